@@ -1,0 +1,147 @@
+#include "engine/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::string Describe(const std::string& what, const std::filesystem::path& path, int errorNumber) {
+    return what + " '" + path.string() + "': " + std::strerror(errorNumber);
+}
+
+// Closes the descriptor on every exit path; Close() reports the close error where it matters.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+
+    [[nodiscard]] int Get() const { return fd; }
+    [[nodiscard]] bool Valid() const { return fd >= 0; }
+
+    // Returns 0 or the errno of a failed close; a failed close can mean lost writes.
+    int Close() {
+        const int closing = fd;
+        fd = -1;
+        return ::close(closing) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd = -1;
+};
+
+int WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+int SyncFolder(const std::filesystem::path& folder) {
+    FileDescriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (!dir.Valid()) return errno;
+    if (::fsync(dir.Get()) != 0) return errno;
+    return dir.Close();
+}
+
+// Creates a fresh file beside the target. O_EXCL guarantees we never reuse someone else's file,
+// and mode 0666 lets the umask decide permissions for brand-new files.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+    static unsigned counter = 0;
+    const std::filesystem::path folder = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = "." + target.filename().string() + ".tmp." + std::to_string(::getpid()) +
+                                 "." + std::to_string(counter++);
+        tempPath = folder / name;
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+StorageResult WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    if (path.filename().empty()) return StorageResult::Failure("no file name in '" + path.string() + "'");
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::filesystem::path target = folder / path.filename();
+
+    std::filesystem::path tempPath;
+    FileDescriptor fd{CreateTemporary(target, tempPath)};
+    if (!fd.Valid()) {
+        return StorageResult::Failure(Describe("cannot create temporary file for", target, errno));
+    }
+
+    const auto fail = [&](const std::string& what, int errorNumber) {
+        if (fd.Valid()) fd.Close();
+        ::unlink(tempPath.c_str());
+        return StorageResult::Failure(Describe(what, target, errorNumber));
+    };
+
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::fchmod(fd.Get(), existing.st_mode & 07777) != 0) {
+        return fail("cannot copy permissions of", errno);
+    }
+    if (const int error = WriteAll(fd.Get(), content); error != 0) return fail("cannot write", error);
+    if (::fsync(fd.Get()) != 0) return fail("cannot flush", errno);
+    if (const int error = fd.Close(); error != 0) return fail("cannot close temporary file for", error);
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("cannot replace", errno);
+
+    // Without this the rename itself may not survive a power loss.
+    if (const int error = SyncFolder(folder); error != 0) {
+        return StorageResult::Failure(Describe("replaced but cannot flush folder of", target, error));
+    }
+    return StorageResult::Success();
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    FileDescriptor fd{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (!fd.Valid()) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
+}
+
+StorageResult CreateFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return StorageResult::Failure("cannot create folder '" + folder.string() + "': " + error.message());
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        return StorageResult::Failure("'" + folder.string() + "' exists but is not a folder");
+    }
+    return StorageResult::Success();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Whole-file reads and crash-safe whole-file writes: after a crash a file holds either its old or its new
+// content, never a torn mix. Also creates folders for callers that need them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/StorageResult.h"
+
+namespace engine {
+
+// Writes a temporary file next to `path`, syncs it, renames it over `path` and syncs the folder.
+// On failure the temporary file is removed and any previous file at `path` is left as it was.
+// An existing file keeps its permission bits.
+StorageResult WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// The file's bytes, or nothing if it is missing, not a regular file or cannot be read.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Creates `folder` and any missing parents; succeeds if it already exists as a folder.
+StorageResult CreateFolders(const std::filesystem::path& folder);
+
+}  // namespace engine
