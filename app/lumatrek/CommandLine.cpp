@@ -1,0 +1,99 @@
+#include "app/lumatrek/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace lumatrek {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: lumatrek [--headless] [--script FILE | --driver] [--settings FILE] [--data DIR]\n"
+           "                [--fps N] [--seed N] [--screen WxH] [--seconds S]\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        const auto value = [&]() -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                error = option + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (option == "--headless") {
+            line.headless = true;
+        } else if (option == "--driver") {
+            line.driver = true;
+        } else if (option == "--help" || option == "-h") {
+            line.help = true;
+        } else if (option == "--script" || option == "--settings" || option == "--data") {
+            const std::string* text = value();
+            if (text == nullptr) return std::nullopt;
+            (option == "--script" ? line.scriptFile : option == "--settings" ? line.settingsFile : line.dataFolder) = *text;
+        } else if (option == "--fps") {
+            const std::string* text = value();
+            int fps = 0;
+            if (text == nullptr) return std::nullopt;
+            if (!ParseNumber(*text, fps) || fps <= 0 || fps > 1000) {
+                error = "--fps takes a whole number from 1 to 1000, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            line.fps = fps;
+        } else if (option == "--seed") {
+            const std::string* text = value();
+            unsigned long long seed = 0;
+            if (text == nullptr) return std::nullopt;
+            if (!ParseNumber(*text, seed)) {
+                error = "--seed takes a whole number, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            line.seed = seed;
+        } else if (option == "--screen") {
+            const std::string* text = value();
+            if (text == nullptr) return std::nullopt;
+            const size_t x = text->find('x');
+            int width = 0;
+            int height = 0;
+            if (x == std::string::npos || !ParseNumber(text->substr(0, x), width) ||
+                !ParseNumber(text->substr(x + 1), height) || width <= 0 || height <= 0) {
+                error = "--screen takes WIDTHxHEIGHT in pixels, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            line.screenWidth = width;
+            line.screenHeight = height;
+        } else if (option == "--seconds") {
+            const std::string* text = value();
+            if (text == nullptr) return std::nullopt;
+            try {
+                size_t used = 0;
+                const double seconds = std::stod(*text, &used);
+                if (used != text->size() || seconds < 0.0) throw std::invalid_argument(*text);
+                line.seconds = seconds;
+            } catch (const std::exception&) {
+                error = "--seconds takes a number of seconds, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + option;
+            return std::nullopt;
+        }
+    }
+    if (line.driver && !line.scriptFile.empty()) {
+        error = "--script and --driver exclude each other";
+        return std::nullopt;
+    }
+    return line;
+}
+
+}  // namespace lumatrek

@@ -1,0 +1,29 @@
+// The game's command-line options.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumatrek {
+
+struct CommandLine {
+    bool headless = false;
+    // Commands from this file, or from standard input with --driver.
+    std::string scriptFile;
+    bool driver = false;
+    std::string settingsFile;
+    std::string dataFolder;
+    std::optional<int> fps;
+    std::optional<unsigned long long> seed;
+    std::optional<int> screenWidth;
+    std::optional<int> screenHeight;
+    std::optional<double> seconds;
+    bool help = false;
+};
+
+// Parses argv (without the program name); on a bad option fills `error` and returns nothing.
+[[nodiscard]] std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+[[nodiscard]] const char* UsageText();
+
+}  // namespace lumatrek

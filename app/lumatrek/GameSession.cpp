@@ -1,0 +1,93 @@
+#include "app/lumatrek/GameSession.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "engine/driver/ScriptDriver.h"
+#include "src/core/GameComponents.h"
+
+namespace lumatrek {
+
+namespace {
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "lumatrek";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local/share/lumatrek";
+    }
+    return std::filesystem::current_path() / "lumatrek-data";
+}
+
+}  // namespace
+
+GameSession::GameSession(const CommandLine& commandLine, const std::filesystem::path& executable)
+    : commandLine(commandLine), executable(executable) {}
+
+bool GameSession::Configure(std::string& error) {
+    engine::Settings& settings = engine.GetSettings();
+    const std::filesystem::path settingsFile = commandLine.settingsFile.empty()
+                                                   ? executable.parent_path() / "settings.jsonc"
+                                                   : std::filesystem::path(commandLine.settingsFile);
+    const std::string problem = settings.Load(settingsFile);
+    if (!problem.empty()) {
+        // A missing default file is not fatal (built-in defaults apply); a named one must be readable.
+        if (!commandLine.settingsFile.empty()) {
+            error = problem;
+            return false;
+        }
+        engine.GetLog().Warning(problem + "; using the built-in defaults");
+    }
+    engine::Application& application = engine.App();
+    application.SetStreamingAssetsPath(settings.GetPath("paths.streamingAssets", "../data/StreamingAssets"));
+    engine.GetResources().SetRoot(settings.GetPath("paths.resources", "../data/Resources"));
+    application.SetPersistentDataPath(!commandLine.dataFolder.empty()
+                                          ? std::filesystem::absolute(commandLine.dataFolder)
+                                          : settings.GetPath("paths.data", DefaultDataFolder()));
+    application.SetScreen({commandLine.screenWidth.value_or(settings.GetInt("engine.screenWidth", 1080)),
+                           commandLine.screenHeight.value_or(settings.GetInt("engine.screenHeight", 1920))});
+    fps = commandLine.fps.value_or(settings.GetInt("engine.fps", 90));
+    engine.GetRandom().Seed(commandLine.seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1))));
+    RegisterGameComponents(engine.Registry());
+    return true;
+}
+
+int GameSession::RunDemo(engine::ScriptDriver& driver) {
+    const double seconds = commandLine.seconds.value_or(engine.GetSettings().GetFloat("demo.seconds", 5.0f));
+    const auto frames = static_cast<long long>(seconds * fps);
+    for (long long i = 0; i < frames && !engine.App().QuitRequested(); ++i) driver.Step();
+    engine.GetLog().Info("Lumatrek ran " + std::to_string(engine.GetClock().FrameCount()) + " frame ticks");
+    return 0;
+}
+
+int GameSession::Run(std::istream& commands, std::ostream& answers) {
+    std::string error;
+    if (!Configure(error)) {
+        std::cerr << "lumatrek: " << error << '\n';
+        return 2;
+    }
+    const bool scripted = commandLine.driver || !commandLine.scriptFile.empty();
+    // Made before the scene loads, so that "log" also shows the start-up lines.
+    engine::ScriptDriver driver(engine, fps);
+    const engine::ScreenSize screen = engine.App().Screen();
+    engine.GetLog().Info("Lumatrek starting: screen " + std::to_string(screen.width) + "x" +
+                         std::to_string(screen.height) + ", " + std::to_string(fps) + " frame ticks a second");
+    if (!engine.LoadScene("Scenes/Game")) {
+        std::cerr << "lumatrek: the first scene cannot be loaded from " << engine.GetResources().Root() << '\n';
+        return 2;
+    }
+    if (scripted) {
+        if (commandLine.driver) return driver.Run(commands, answers);
+        std::ifstream script(commandLine.scriptFile);
+        if (!script) {
+            std::cerr << "lumatrek: cannot read the script " << commandLine.scriptFile << '\n';
+            return 2;
+        }
+        return driver.Run(script, answers);
+    }
+    return RunDemo(driver);
+}
+
+}  // namespace lumatrek

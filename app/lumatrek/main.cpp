@@ -1,0 +1,23 @@
+// The game: headless (fixed frame ticks, scripted or demo) until the desktop backend joins.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/lumatrek/CommandLine.h"
+#include "app/lumatrek/GameSession.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<lumatrek::CommandLine> commandLine = lumatrek::ParseCommandLine(arguments, error);
+    if (!commandLine) {
+        std::cerr << "lumatrek: " << error << '\n' << lumatrek::UsageText();
+        return 2;
+    }
+    if (commandLine->help) {
+        std::cout << lumatrek::UsageText();
+        return 0;
+    }
+    lumatrek::GameSession session(*commandLine, std::filesystem::canonical("/proc/self/exe"));
+    return session.Run(std::cin, std::cout);
+}

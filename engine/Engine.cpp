@@ -1,0 +1,79 @@
+#include "engine/Engine.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/object/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace engine {
+
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine()
+    : scene(std::make_unique<Scene>(clock)), templates(*scene, resources, registry, log) {
+    current = this;
+    registry.Register<RectTransform>();
+    registry.Register<Camera>();
+    registry.Register<AudioSource>();
+    registry.Register<CanvasScaler>();
+}
+
+Engine::~Engine() {
+    // Tasks and tweens may hold references into the scene: drop them first.
+    tasks.StopAll();
+    scene.reset();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() { return *current; }
+
+bool Engine::Exists() { return current != nullptr; }
+
+KeyValueStore* Engine::Prefs() {
+    if (prefs || prefsFailed) return prefs.get();
+    const std::filesystem::path folder = application.PersistentDataPath();
+    if (const StorageResult made = CreateFolders(folder); !made) {
+        log.Error("the key-value store has no folder: " + made.Error());
+        prefsFailed = true;
+        return nullptr;
+    }
+    KeyValueStore::OpenResult opened = KeyValueStore::Open((folder / "prefs.sqlite").string());
+    if (!opened.store) {
+        log.Error("the key-value store cannot be opened: " + opened.error);
+        prefsFailed = true;
+        return nullptr;
+    }
+    prefs = std::move(opened.store);
+    return prefs.get();
+}
+
+bool Engine::LoadScene(std::string_view path) {
+    scene->UnloadAllButKept();
+    return templates.LoadSceneObjects(path);
+}
+
+void Engine::Tick(double realDelta) {
+    clock.BeginFrame(realDelta);
+    scene->StartPending();
+    for (int steps = clock.TakeFixedSteps(); steps > 0; --steps) scene->RunFixedStep();
+    scene->RunFrame();
+    tasks.ResumeWaiting();
+    tweens.Advance(clock.FrameDelta(), clock.RealFrameDelta());
+    scene->RunLateFrame();
+    tasks.ResumeEndOfFrame();
+    scene->ProcessDestroys();
+}
+
+void Engine::SetAppPaused(bool paused) {
+    if (application.Paused() == paused) return;
+    application.SetPaused(paused);
+    scene->NotifyAppPaused(paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// The engine context: owns the scene, time, randomness, resources, tasks, tweens, the log and the
+// key-value store, and runs one frame tick at a time. It is the only global of the engine layer.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/log/Log.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Random.h"
+#include "engine/loop/TaskScheduler.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/Scene.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Templates.h"
+#include "engine/settings/Settings.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+class KeyValueStore;
+
+class Engine {
+public:
+    // Becomes the current engine until it is destroyed; one engine at a time.
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    [[nodiscard]] static Engine& Current();
+    [[nodiscard]] static bool Exists();
+
+    [[nodiscard]] Log& GetLog() { return log; }
+    [[nodiscard]] Clock& GetClock() { return clock; }
+    [[nodiscard]] Random& GetRandom() { return random; }
+    [[nodiscard]] Application& App() { return application; }
+    [[nodiscard]] Settings& GetSettings() { return settings; }
+    [[nodiscard]] Scene& GetScene() { return *scene; }
+    [[nodiscard]] Resources& GetResources() { return resources; }
+    [[nodiscard]] ComponentRegistry& Registry() { return registry; }
+    [[nodiscard]] Templates& GetTemplates() { return templates; }
+    [[nodiscard]] TaskScheduler& Tasks() { return tasks; }
+    [[nodiscard]] TweenManager& Tweens() { return tweens; }
+    // The key-value store in the persistent data folder, opened on first use; nullptr (logged) when it
+    // cannot be opened.
+    [[nodiscard]] KeyValueStore* Prefs();
+
+    // Unloads every top-level object not kept across scenes, then builds the scene template at `path`.
+    bool LoadScene(std::string_view path);
+    // One frame tick of realDelta seconds.
+    void Tick(double realDelta);
+    void SetAppPaused(bool paused);
+
+private:
+    Log log;
+    Clock clock;
+    Random random;
+    Application application;
+    Settings settings;
+    Resources resources{log};
+    ComponentRegistry registry;
+    std::unique_ptr<Scene> scene;
+    Templates templates;
+    TaskScheduler tasks{log};
+    TweenManager tweens;
+    std::unique_ptr<KeyValueStore> prefs;
+    bool prefsFailed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Behaviour attached to a scene object. The scene calls the hooks; a component never calls its own.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/object/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+public:
+    [[nodiscard]] SceneObject& Owner() const { return *owner; }
+    [[nodiscard]] Transform& OwnerTransform() const;
+
+    [[nodiscard]] bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool on);
+    // Enabled and its scene object active in the hierarchy: the only state in which frame hooks run.
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+
+    [[nodiscard]] virtual std::string_view TypeName() const = 0;
+    // Template properties of this component (the object's JSON entry for it).
+    virtual void Load(const nlohmann::json& properties);
+    // A short summary for scene dumps.
+    virtual void Describe(nlohmann::json& summary) const;
+
+protected:
+    Component() = default;
+
+    // Once, when first active in the hierarchy (at once for an active object, else on first activation).
+    virtual void OnCreated() {}
+    virtual void OnActivated() {}
+    virtual void OnDeactivated() {}
+    // Once, at the start of the first frame tick after creation.
+    virtual void OnStarted() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnDestroying() {}
+    virtual void OnAppPaused(bool /*paused*/) {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+    SceneObject* owner = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool activeNotified = false;
+};
+
+}  // namespace engine

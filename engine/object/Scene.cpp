@@ -1,0 +1,206 @@
+#include "engine/object/Scene.h"
+
+#include <algorithm>
+
+#include "engine/loop/Clock.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        parts.push_back(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+}  // namespace
+
+Scene::Scene(const Clock& clock) : clock(clock), root(std::make_shared<SceneObject>(*this, "")) {
+    root->sceneRoot = true;
+}
+
+Scene::~Scene() {
+    // Tear down without hooks: the engine is going away and components must not reach into it.
+    root.reset();
+}
+
+SceneObject& Scene::Create(std::string name, Transform* parent) {
+    Transform& parentTransform = parent != nullptr ? *parent : root->GetTransform();
+    const std::shared_ptr<SceneObject> object = std::make_shared<SceneObject>(*this, std::move(name));
+    object->transform.parent = &parentTransform;
+    parentTransform.children.push_back(object);
+    return *object;
+}
+
+SceneObject* Scene::Find(std::string_view path) const {
+    const std::vector<std::string_view> parts = SplitPath(path);
+    if (parts.empty()) return nullptr;
+    const Transform* current = &root->GetTransform();
+    for (const std::string_view part : parts) {
+        const Transform* next = nullptr;
+        for (const std::shared_ptr<SceneObject>& child : current->children) {
+            if (!child->IsDestroyed() && child->Name() == part) {
+                next = &child->GetTransform();
+                break;
+            }
+        }
+        if (next == nullptr) return nullptr;
+        current = next;
+    }
+    return &current->Owner();
+}
+
+std::vector<SceneObject*> Scene::TopLevel() const {
+    std::vector<SceneObject*> objects;
+    for (const std::shared_ptr<SceneObject>& child : root->GetTransform().children) {
+        if (!child->IsDestroyed()) objects.push_back(child.get());
+    }
+    return objects;
+}
+
+void Scene::CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) const {
+    out.push_back(&object);
+    for (const std::shared_ptr<SceneObject>& child : object.transform.children) CollectSubtree(*child, out);
+}
+
+void Scene::RefreshActivation(SceneObject& object) {
+    if (hookPauses > 0 || object.IsDestroyed()) return;
+    std::vector<SceneObject*> objects;
+    CollectSubtree(object, objects);
+    std::vector<std::shared_ptr<Component>> components;
+    for (SceneObject* each : objects) {
+        components.insert(components.end(), each->components.begin(), each->components.end());
+    }
+    // Hooks may destroy or deactivate anything, so every step re-reads the current state.
+    for (const std::shared_ptr<Component>& component : components) {
+        if (component->IsDestroyed()) continue;
+        const bool activeInTree = component->Owner().ActiveInTree();
+        if (activeInTree && !component->created) {
+            component->created = true;
+            live.push_back(component);
+            pendingStart.push_back(component);
+            component->OnCreated();
+        }
+        if (component->IsDestroyed()) continue;
+        const bool wanted = component->enabled && component->Owner().ActiveInTree();
+        if (wanted && !component->activeNotified) {
+            component->activeNotified = true;
+            component->OnActivated();
+        } else if (!wanted && component->activeNotified) {
+            component->activeNotified = false;
+            component->OnDeactivated();
+        }
+    }
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+    if (object.IsDestroyed() || object.sceneRoot) return;
+    std::vector<SceneObject*> objects;
+    CollectSubtree(object, objects);
+    const std::shared_ptr<SceneObject> keepAlive = std::static_pointer_cast<SceneObject>(object.shared_from_this());
+    for (SceneObject* each : objects) {
+        for (const std::shared_ptr<Component>& component : each->components) {
+            if (component->activeNotified && !component->IsDestroyed()) {
+                component->activeNotified = false;
+                component->OnDeactivated();
+            }
+        }
+    }
+    for (SceneObject* each : objects) {
+        for (const std::shared_ptr<Component>& component : each->components) {
+            if (component->IsDestroyed()) continue;
+            component->destroyed = true;
+            if (component->created) component->OnDestroying();
+        }
+        each->destroyed = true;
+    }
+    if (Transform* parent = object.transform.parent) {
+        const std::shared_ptr<SceneObject> detached = parent->DetachChild(object);
+    }
+}
+
+void Scene::DestroyNow(Component& component) {
+    if (component.IsDestroyed()) return;
+    if (component.activeNotified) {
+        component.activeNotified = false;
+        component.OnDeactivated();
+    }
+    component.destroyed = true;
+    if (component.created) component.OnDestroying();
+    std::vector<std::shared_ptr<Component>>& owned = component.owner->components;
+    std::erase_if(owned, [&component](const std::shared_ptr<Component>& each) { return each.get() == &component; });
+}
+
+void Scene::DestroyAfter(SceneObject& object, float seconds) {
+    pendingDestroys.push_back({Handle<SceneObject>(&object), clock.GameTime() + std::max(0.0f, seconds)});
+}
+
+void Scene::UnloadAllButKept() {
+    for (SceneObject* object : TopLevel()) {
+        if (!object->KeptAcrossScenes()) DestroyNow(*object);
+    }
+}
+
+void Scene::StartPending() {
+    std::vector<std::weak_ptr<Component>> waiting;
+    waiting.swap(pendingStart);
+    for (const std::weak_ptr<Component>& weak : waiting) {
+        const std::shared_ptr<Component> component = weak.lock();
+        if (!component || component->IsDestroyed() || component->started) continue;
+        if (!component->IsActiveAndEnabled()) {
+            pendingStart.push_back(component);
+            continue;
+        }
+        component->started = true;
+        component->OnStarted();
+    }
+}
+
+void Scene::RunHook(Hook hook) {
+    const std::vector<std::weak_ptr<Component>> snapshot = live;
+    for (const std::weak_ptr<Component>& weak : snapshot) {
+        const std::shared_ptr<Component> component = weak.lock();
+        if (!component || component->IsDestroyed() || !component->started || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        switch (hook) {
+            case Hook::Fixed: component->OnFixedStep(); break;
+            case Hook::Frame: component->OnFrame(); break;
+            case Hook::Late: component->OnLateFrame(); break;
+        }
+    }
+}
+
+void Scene::RunFixedStep() { RunHook(Hook::Fixed); }
+void Scene::RunFrame() { RunHook(Hook::Frame); }
+void Scene::RunLateFrame() { RunHook(Hook::Late); }
+
+void Scene::ProcessDestroys() {
+    const float now = clock.GameTime();
+    std::vector<Handle<SceneObject>> due;
+    std::erase_if(pendingDestroys, [&](const PendingDestroy& pending) {
+        if (pending.dueTime > now) return false;
+        due.push_back(pending.object);
+        return true;
+    });
+    for (const Handle<SceneObject>& object : due) {
+        if (SceneObject* alive = object.Get()) DestroyNow(*alive);
+    }
+    std::erase_if(live, [](const std::weak_ptr<Component>& weak) { return weak.expired(); });
+}
+
+void Scene::NotifyAppPaused(bool paused) {
+    const std::vector<std::weak_ptr<Component>> snapshot = live;
+    for (const std::weak_ptr<Component>& weak : snapshot) {
+        const std::shared_ptr<Component> component = weak.lock();
+        if (component && !component->IsDestroyed() && component->IsActiveAndEnabled()) component->OnAppPaused(paused);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Built-in resources by resource path: "Panel/SongItem" names <resources folder>/Panel/SongItem.<ext>.
+// JSON resources are parsed once and cached.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Log;
+
+class Resources {
+public:
+    explicit Resources(Log& log) : log(log) {}
+
+    void SetRoot(std::filesystem::path folder);
+    [[nodiscard]] const std::filesystem::path& Root() const { return root; }
+
+    // The parsed JSON resource at `path`, or nullptr when it is missing; a damaged file is logged.
+    [[nodiscard]] std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
+    [[nodiscard]] std::optional<std::string> LoadBytes(std::string_view path, std::string_view extension) const;
+    [[nodiscard]] bool Exists(std::string_view path, std::string_view extension) const;
+    // Resource paths (without extension) of the files with `extension` directly below `folder`, sorted.
+    [[nodiscard]] std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+    [[nodiscard]] std::filesystem::path FileOf(std::string_view path, std::string_view extension) const;
+
+private:
+    Log& log;
+    std::filesystem::path root;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> jsonCache;
+};
+
+}  // namespace engine

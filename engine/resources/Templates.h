@@ -1,0 +1,61 @@
+// Object templates: scene-object hierarchies stored as JSON resources and instantiated into the scene.
+//
+// Format of one object (every field but "name" may be left out):
+//   {
+//     "name": "Game",                     the object's name
+//     "active": true,                     its own active flag
+//     "layer": "Default",                 render layer name
+//     "position": [0, 0, 0],              local position
+//     "rotation": [0, 0, 0],              local rotation, Euler angles in degrees
+//     "scale": [1, 1, 1],                 local scale (a single number scales all axes)
+//     "rect": {"anchorsMin": [0, 0], "anchorsMax": [1, 1], "pivot": [0.5, 0.5],
+//              "anchoredPosition": [0, 0], "sizeOffset": [0, 0]},   makes it a user-interface rectangle
+//     "components": [{"type": "CanvasScaler", ...the component's own properties}],
+//     "children": [ ...objects ]
+//   }
+// An object may instead be {"template": "Other/Path", "name": "...", "active": ...}: an instance of another
+// template, with those fields overriding its root. A scene template is one object or {"objects": [...]}.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class ComponentRegistry;
+class Log;
+class Resources;
+class Scene;
+class SceneObject;
+class Transform;
+
+class Templates {
+public:
+    // Appended to the name of every instance's root, as a reminder that it is a copy.
+    static constexpr std::string_view cloneSuffix = "(Clone)";
+
+    Templates(Scene& scene, Resources& resources, const ComponentRegistry& registry, Log& log)
+        : scene(scene), resources(resources), registry(registry), log(log) {}
+
+    [[nodiscard]] bool Exists(std::string_view path) const;
+    // An instance of the template at `path` under `parent` (nullptr: top level), named with the clone
+    // suffix. nullptr when there is no such template (not logged: callers say what they were after) or
+    // when it is damaged (logged).
+    SceneObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    // Instantiates every object of a scene template under the top level, names unchanged.
+    bool LoadSceneObjects(std::string_view path);
+
+private:
+    [[nodiscard]] bool Validate(const nlohmann::json& description, std::string_view origin, int depth,
+                                std::string& error);
+    SceneObject* Build(const nlohmann::json& description, Transform* parent, int depth);
+
+    Scene& scene;
+    Resources& resources;
+    const ComponentRegistry& registry;
+    Log& log;
+};
+
+}  // namespace engine

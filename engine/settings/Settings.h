@@ -1,0 +1,38 @@
+// The settings file: JSON with comments, read once at start-up. Values are looked up by dotted keys
+// ("song.serverBaseAddress"); every lookup names its default, so a missing key or file never stops the game.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Settings {
+public:
+    // Reads `file`; on failure returns the error text and keeps the defaults.
+    [[nodiscard]] std::string Load(const std::filesystem::path& file);
+    void LoadText(std::string_view text, const std::filesystem::path& baseFolder);
+
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback) const;
+    [[nodiscard]] int GetInt(std::string_view key, int fallback) const;
+    [[nodiscard]] float GetFloat(std::string_view key, float fallback) const;
+    [[nodiscard]] bool GetBool(std::string_view key, bool fallback) const;
+    // A path value, relative ones taken from the settings file's folder.
+    [[nodiscard]] std::filesystem::path GetPath(std::string_view key, const std::filesystem::path& fallback) const;
+    [[nodiscard]] bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    // Overrides one value (command-line options, tests).
+    void Set(std::string_view key, nlohmann::json value);
+
+    [[nodiscard]] const std::filesystem::path& BaseFolder() const { return baseFolder; }
+
+private:
+    [[nodiscard]] const nlohmann::json* Find(std::string_view key) const;
+
+    nlohmann::json values = nlohmann::json::object();
+    std::filesystem::path baseFolder = ".";
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// The callback types every service uses for completion and result notifications.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <string>
+
+#include "src/core/Delegate.h"
+
+namespace lumatrek {
+
+using CallBack = Delegate<>;
+using IntCallBack = Delegate<int32_t>;
+using BoolCallBack = Delegate<bool>;
+using FloatCallBack = Delegate<float>;
+using ObjectCallBack = Delegate<const std::any&>;
+using StringCallBack = Delegate<const std::string&>;
+using TwoIntCallBack = Delegate<int32_t, int32_t>;
+
+}  // namespace lumatrek

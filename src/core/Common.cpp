@@ -1,0 +1,78 @@
+#include "src/core/Common.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/CanvasScaler.h"
+#include "src/core/MonoUpdateManager.h"
+
+namespace lumatrek {
+
+namespace {
+
+engine::SceneObject* FindAnchor(const char* path) {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::SceneObject* found = engine.GetScene().Find(path);
+    // The first scene must hold every anchor; say which one is missing rather than fail later.
+    if (found == nullptr) engine.GetLog().Error(std::string("the scene anchor is missing: ") + path);
+    return found;
+}
+
+template <class T>
+T* FindAnchorComponent(const char* path) {
+    engine::SceneObject* object = FindAnchor(path);
+    return object != nullptr ? object->Get<T>() : nullptr;
+}
+
+}  // namespace
+
+void Common::OnAwaken() {
+    mainObject = FindAnchor("Game");
+    firstLayerObj = FindAnchor("Game/UIRoot/FirstLayer");
+    secondLayerObj = FindAnchor("Game/UIRoot/SecondLayer");
+    thirdLayerObj = FindAnchor("Game/UIRoot/ThirdLayer");
+    bgAudioSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/BGMAudio");
+    clipAudioSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/ClipAudio");
+    audioClipSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/SoundAudio");
+    auditionClipSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/Audio");
+    sceneTrans = FindAnchor("Game/Scenes");
+    playerTrans = FindAnchor("Game/Players");
+    effectTrans = FindAnchor("Game/Effects");
+    cameraTrans = FindAnchor("Game/Camera");
+    blockTrans = FindAnchor("Game/Blocks");
+    playerCamera = cameraTrans.Get() != nullptr ? cameraTrans.Get()->Get<engine::Camera>() : nullptr;
+    uiCamera = FindAnchorComponent<engine::Camera>("Game/UIRoot/UICamera");
+    displayCamera = FindAnchorComponent<engine::Camera>("Game/DisplayCamera");
+    AppInit();
+    InitParam();
+}
+
+void Common::AppInit() {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::Application& application = engine.App();
+    application.runInBackground = true;
+    application.screenNeverSleeps = true;
+    application.multiTouch = false;
+    engine.GetLog().SetPrinting(true);
+    engine.GetClock().SetTargetFrameRate(90);
+}
+
+void Common::InitParam() {
+    const engine::ScreenSize& screen = engine::Engine::Current().App().Screen();
+    const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    const bool byHeight = ratio >= ReferenceAspect;
+    for (engine::SceneObject* layer : {firstLayerObj.Get(), secondLayerObj.Get(), thirdLayerObj.Get()}) {
+        if (layer == nullptr) continue;
+        if (auto* scaler = layer->Get<engine::CanvasScaler>()) scaler->matchWidthOrHeight = byHeight ? 1.0f : 0.0f;
+    }
+    AspectRatio = byHeight ? ratio / ReferenceAspect : ReferenceAspect / ratio;
+}
+
+void Common::OnStarten() { MonoUpdateManager::Instance()->Startup(); }
+
+void Common::OnApplicationPausen(bool /*paused*/) {}
+
+void Common::OnDestroyen() {}
+
+}  // namespace lumatrek

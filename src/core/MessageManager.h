@@ -1,0 +1,113 @@
+// The message bus: named broadcasts with zero to three typed arguments to every callback subscribed under
+// that name with exactly that signature, at once and in subscription order. Misuse is logged, never thrown.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "src/core/Delegate.h"
+
+namespace lumatrek {
+
+class MessageManager {
+public:
+    template <class... Args>
+        requires(sizeof...(Args) <= 3)
+    using CallBack = Delegate<Args...>;
+
+    template <class... Args>
+    static void AddListener(std::string_view messageName, const CallBack<Args...>& callBack) {
+        const auto slot = messageDic.try_emplace(std::string(messageName)).first;
+        if (!slot->second.IsEmpty() && !slot->second.Holds<Args...>()) {
+            LogError("the messageName is exist", messageName);
+            return;
+        }
+        const CallBack<Args...> combined = slot->second.Get<Args...>().Combined(callBack);
+        if (combined.IsEmpty()) {
+            messageDic.erase(slot);
+            return;
+        }
+        slot->second.Replace<Args...>(combined);
+    }
+
+    template <class... Args>
+    static void RemoveListener(std::string_view messageName, const CallBack<Args...>& callBack) {
+        const auto slot = messageDic.find(messageName);
+        if (slot == messageDic.end()) {
+            if constexpr (sizeof...(Args) <= 1) {
+                LogError("the message name is not exist", messageName);
+            } else if constexpr (sizeof...(Args) == 2) {
+                LogError("the message name is not exist ", messageName);
+            }
+            return;
+        }
+        if (!slot->second.Holds<Args...>()) return;
+        const CallBack<Args...> rest = slot->second.Get<Args...>().Without(callBack);
+        if (rest.IsEmpty()) {
+            messageDic.erase(slot);
+        } else {
+            slot->second.Replace<Args...>(rest);
+        }
+    }
+
+    // The argument types are given explicitly (BroadMessage<float>("OnHandleProgress", 0.5f)): the
+    // signature must match the subscribers' exactly, so it is never guessed from the arguments.
+    template <class... Args>
+    static void BroadMessage(std::string_view messageName, std::type_identity_t<Args>... args) {
+        const auto slot = messageDic.find(messageName);
+        if (slot == messageDic.end()) {
+            LogError("the message name is not exist", messageName);
+            return;
+        }
+        if (!slot->second.Holds<Args...>()) {
+            LogError("the call Back is null, the callBack type is not same", messageName);
+            return;
+        }
+        // A copy of the list: subscriptions made during the broadcast reach only later ones.
+        const CallBack<Args...> callBack = slot->second.Get<Args...>();
+        callBack(args...);
+    }
+
+    [[nodiscard]] static bool IsExist(std::string_view messageName) {
+        return messageDic.find(messageName) != messageDic.end();
+    }
+    static void ClearAllMessage() { messageDic.clear(); }
+
+private:
+    // One name's callback, of whichever exact type was subscribed first.
+    class Slot {
+    public:
+        [[nodiscard]] bool IsEmpty() const { return !value; }
+        template <class... Args>
+        [[nodiscard]] bool Holds() const {
+            return type != nullptr && *type == typeid(CallBack<Args...>);
+        }
+        template <class... Args>
+        [[nodiscard]] CallBack<Args...> Get() const {
+            return value ? *static_cast<const CallBack<Args...>*>(value.get()) : CallBack<Args...>();
+        }
+        template <class... Args>
+        void Replace(const CallBack<Args...>& callBack) {
+            value = std::make_shared<CallBack<Args...>>(callBack);
+            type = &typeid(CallBack<Args...>);
+        }
+
+    private:
+        std::shared_ptr<const void> value;
+        const std::type_info* type = nullptr;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
+    static void LogError(std::string_view text, std::string_view messageName);
+
+    static inline std::unordered_map<std::string, Slot, NameHash, std::equal_to<>> messageDic;
+};
+
+}  // namespace lumatrek

@@ -1,0 +1,41 @@
+// Base of the plain services: one instance per process, made on first use; Init runs after the instance
+// is stored, so Init may itself reach Instance and gets the object under construction.
+#pragma once
+
+#include <memory>
+
+namespace lumatrek {
+
+template <class T>
+class Singleton {
+public:
+    virtual ~Singleton() = default;
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+
+    [[nodiscard]] static T& Instance() {
+        if (!instance) {
+            instance.reset(new T());
+            static_cast<Singleton&>(*instance).Init();
+        }
+        return *instance;
+    }
+    [[nodiscard]] static bool Exists() { return instance != nullptr; }
+
+    // Forces creation at a chosen moment.
+    void StartUp() {}
+    // Empties what the service holds; the object stays the instance.
+    virtual void Dispose() = 0;
+
+protected:
+    Singleton() = default;
+
+    // Forgets the instance so that the next Instance makes a new one. Deletes this object: call it last.
+    virtual void Release() { instance.reset(); }
+    virtual void Init() {}
+
+private:
+    static inline std::unique_ptr<T> instance;
+};
+
+}  // namespace lumatrek

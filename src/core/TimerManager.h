@@ -1,0 +1,36 @@
+// Owns every live timer and advances them once per frame tick through the frame dispatcher. Timers
+// registered during a tick are first advanced on the next one.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "src/core/Singleton.h"
+#include "src/core/Timer.h"
+
+namespace lumatrek {
+
+class TimerManager final : public Singleton<TimerManager> {
+public:
+    void RegisterTimer(const std::shared_ptr<Timer>& timer);
+    void CancelAllTimers();
+    void PauseAllTimers();
+    void ResumeAllTimers();
+    void Dispose() override;
+
+    [[nodiscard]] size_t Count() const { return timerList.size() + addTimerList.size(); }
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<TimerManager>;
+    TimerManager() = default;
+
+    void OnUpdaten();
+
+    std::vector<std::shared_ptr<Timer>> timerList;
+    std::vector<std::shared_ptr<Timer>> addTimerList;
+};
+
+}  // namespace lumatrek
