@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/lumatrek/DriverExtension.h"
 #include "engine/driver/ScriptDriver.h"
 #include "src/core/GameComponents.h"
 
@@ -71,6 +72,7 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     const bool scripted = commandLine.driver || !commandLine.scriptFile.empty();
     // Made before the scene loads, so that "log" also shows the start-up lines.
     engine::ScriptDriver driver(engine, fps);
+    ApplyDriverExtensions(driver, engine);
     const engine::ScreenSize screen = engine.App().Screen();
     engine.GetLog().Info("Lumatrek starting: screen " + std::to_string(screen.width) + "x" +
                          std::to_string(screen.height) + ", " + std::to_string(fps) + " frame ticks a second");
