@@ -26,8 +26,8 @@ Scene::Scene(const Clock& clock) : clock(clock), root(std::make_shared<SceneObje
 }
 
 Scene::~Scene() {
-    // Tear down without hooks: the engine is going away and components must not reach into it.
-    root.reset();
+    // Every object hears of its end, so that services holding on to components let go of them.
+    for (SceneObject* object : TopLevel()) DestroyNow(*object);
 }
 
 SceneObject& Scene::Create(std::string name, Transform* parent) {

@@ -14,6 +14,11 @@
 namespace lumatrek {
 
 class MessageManager {
+    template <class T>
+    struct IsCallBack : std::false_type {};
+    template <class... Args>
+    struct IsCallBack<Delegate<Args...>> : std::true_type {};
+
 public:
     template <class... Args>
         requires(sizeof...(Args) <= 3)
@@ -34,6 +39,13 @@ public:
         slot->second.Replace<Args...>(combined);
     }
 
+    // A lambda or other callable, with the argument types given: AddListener<float>(name, [](float) {}).
+    template <class... Args, class F>
+        requires(!IsCallBack<std::remove_cvref_t<F>>::value)
+    static void AddListener(std::string_view messageName, F&& callable) {
+        AddListener<Args...>(messageName, CallBack<Args...>(std::forward<F>(callable)));
+    }
+
     template <class... Args>
     static void RemoveListener(std::string_view messageName, const CallBack<Args...>& callBack) {
         const auto slot = messageDic.find(messageName);
@@ -52,6 +64,12 @@ public:
         } else {
             slot->second.Replace<Args...>(rest);
         }
+    }
+
+    template <class... Args, class F>
+        requires(!IsCallBack<std::remove_cvref_t<F>>::value)
+    static void RemoveListener(std::string_view messageName, F&& callable) {
+        RemoveListener<Args...>(messageName, CallBack<Args...>(std::forward<F>(callable)));
     }
 
     // The argument types are given explicitly (BroadMessage<float>("OnHandleProgress", 0.5f)): the

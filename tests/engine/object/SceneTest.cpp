@@ -1,0 +1,144 @@
+#include "engine/object/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace {
+
+// Writes every hook it hears into a shared trace, tagged with its name.
+class Probe final : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "Probe";
+    [[nodiscard]] std::string_view TypeName() const override { return typeName; }
+
+    Probe(std::vector<std::string>& trace, std::string tag) : trace(trace), tag(std::move(tag)) {}
+    std::function<void()> onCreated;
+
+protected:
+    void OnCreated() override {
+        trace.push_back(tag + ".created");
+        if (onCreated) onCreated();
+    }
+    void OnActivated() override { trace.push_back(tag + ".activated"); }
+    void OnDeactivated() override { trace.push_back(tag + ".deactivated"); }
+    void OnStarted() override { trace.push_back(tag + ".started"); }
+    void OnFrame() override { trace.push_back(tag + ".frame"); }
+    void OnLateFrame() override { trace.push_back(tag + ".late"); }
+    void OnDestroying() override { trace.push_back(tag + ".destroying"); }
+
+private:
+    std::vector<std::string>& trace;
+    std::string tag;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    // Before the engine: the engine's end still reaches the probes.
+    std::vector<std::string> trace;
+    engine::Engine engine;
+    engine::Scene& scene = engine.GetScene();
+    void Tick() { engine.Tick(0.02); }
+};
+
+TEST_F(SceneTest, HooksRunInLifecycleOrder) {
+    engine::SceneObject& object = scene.Create("A");
+    object.Add<Probe>(trace, "a");
+    Tick();
+    object.SetActiveFlag(false);
+    Tick();
+    object.SetActiveFlag(true);
+    scene.DestroyNow(object);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.created", "a.activated", "a.started", "a.frame", "a.late",
+                                               "a.deactivated", "a.activated", "a.deactivated", "a.destroying"}));
+}
+
+TEST_F(SceneTest, AnInactiveParentDefersCreationUntilActivation) {
+    engine::SceneObject& parent = scene.Create("Parent");
+    parent.SetActiveFlag(false);
+    engine::SceneObject& child = scene.Create("Child", &parent.GetTransform());
+    child.Add<Probe>(trace, "c");
+    Tick();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(child.ActiveFlag());
+    EXPECT_FALSE(child.ActiveInTree());
+    parent.SetActiveFlag(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c.created", "c.activated"}));
+}
+
+TEST_F(SceneTest, PathsSiblingsAndWorldPlacement) {
+    engine::SceneObject& game = scene.Create("Game");
+    engine::SceneObject& ui = scene.Create("UIRoot", &game.GetTransform());
+    engine::SceneObject& first = scene.Create("First", &ui.GetTransform());
+    engine::SceneObject& second = scene.Create("Second", &ui.GetTransform());
+    EXPECT_EQ(scene.Find("Game/UIRoot/Second"), &second);
+    EXPECT_EQ(scene.Find("Game/UIRoot/Third"), nullptr);
+    EXPECT_EQ(second.Path(), "Game/UIRoot/Second");
+
+    second.GetTransform().MoveToFirst();
+    EXPECT_EQ(second.GetTransform().SiblingIndex(), 0u);
+    EXPECT_EQ(first.GetTransform().SiblingIndex(), 1u);
+
+    game.GetTransform().SetLocalPosition({1, 2, 3});
+    game.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    game.GetTransform().SetLocalEulerDegrees({0, 90, 0});
+    first.GetTransform().SetLocalPosition({1, 0, 0});
+    const glm::vec3 world = first.GetTransform().WorldPosition();
+    EXPECT_NEAR(world.x, 1.0f, 1e-4);
+    EXPECT_NEAR(world.y, 2.0f, 1e-4);
+    EXPECT_NEAR(world.z, 1.0f, 1e-4);
+
+    // Re-parenting keeps the world placement unless told otherwise.
+    first.GetTransform().AttachTo(nullptr);
+    EXPECT_EQ(first.GetTransform().Parent(), nullptr);
+    EXPECT_NEAR(glm::distance(first.GetTransform().WorldPosition(), world), 0.0f, 1e-4);
+    EXPECT_NEAR(first.GetTransform().LocalScale().x, 2.0f, 1e-4);
+}
+
+TEST_F(SceneTest, HandlesReportDestructionNowAfterADelayAndAtTheEndOfTheFrame) {
+    engine::SceneObject& now = scene.Create("Now");
+    engine::SceneObject& parent = scene.Create("Later");
+    engine::SceneObject& child = scene.Create("Child", &parent.GetTransform());
+    engine::SceneObject& frameEnd = scene.Create("FrameEnd");
+    const engine::Handle<engine::SceneObject> nowHandle(&now);
+    const engine::Handle<engine::SceneObject> childHandle(&child);
+    const engine::Handle<engine::SceneObject> frameEndHandle(&frameEnd);
+
+    scene.DestroyNow(now);
+    EXPECT_FALSE(nowHandle.IsAlive());
+
+    scene.DestroyAfter(parent, 0.3f);
+    scene.DestroyAtFrameEnd(frameEnd);
+    EXPECT_TRUE(frameEndHandle.IsAlive());
+    Tick();
+    EXPECT_FALSE(frameEndHandle.IsAlive());
+    for (int i = 0; i < 13; ++i) Tick();
+    EXPECT_TRUE(childHandle.IsAlive()) << "0.28 s have passed";
+    Tick();
+    EXPECT_FALSE(childHandle.IsAlive()) << "a destroyed parent takes its children";
+}
+
+TEST_F(SceneTest, AComponentDestroyingItsObjectWhileCreatedStopsTheRestOfItsHooks) {
+    engine::SceneObject& object = scene.Create("Doomed");
+    object.SetActiveFlag(false);
+    Probe& first = object.Add<Probe>(trace, "first");
+    object.Add<Probe>(trace, "second");
+    first.onCreated = [&] { scene.DestroyNow(object); };
+    object.SetActiveFlag(true);
+    Tick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"first.created", "first.destroying"}));
+}
+
+TEST_F(SceneTest, LoadingASceneKeepsOnlyTheObjectsMarkedToSurvive) {
+    engine::SceneObject& kept = scene.Create("Kept");
+    kept.KeepAcrossScenes();
+    scene.Create("Dropped");
+    scene.UnloadAllButKept();
+    ASSERT_EQ(scene.TopLevel().size(), 1u);
+    EXPECT_EQ(scene.TopLevel()[0], &kept);
+}
+
+}  // namespace
