@@ -40,7 +40,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (option == "--script" || option == "--settings" || option == "--data") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;
-            (option == "--script" ? line.scriptFile : option == "--settings" ? line.settingsFile : line.dataFolder) = *text;
+            (option == "--script"     ? line.scriptFile
+             : option == "--settings" ? line.settingsFile
+                                      : line.dataFolder) = *text;
         } else if (option == "--fps") {
             const std::string* text = value();
             int fps = 0;

@@ -23,7 +23,8 @@ struct CommandLine {
 };
 
 // Parses argv (without the program name); on a bad option fills `error` and returns nothing.
-[[nodiscard]] std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+[[nodiscard]] std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                          std::string& error);
 [[nodiscard]] const char* UsageText();
 
 }  // namespace lumatrek

@@ -18,7 +18,9 @@ public:
     [[nodiscard]] const std::vector<float>& Samples() const { return samples; }
     [[nodiscard]] int Channels() const { return channels; }
     [[nodiscard]] int SampleRate() const { return sampleRate; }
-    [[nodiscard]] size_t FrameCount() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+    [[nodiscard]] size_t FrameCount() const {
+        return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+    }
     [[nodiscard]] float LengthSeconds() const {
         return sampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(sampleRate) : 0.0f;
     }

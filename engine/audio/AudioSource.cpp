@@ -19,7 +19,9 @@ void AudioSource::Play() {
     playing = true;
 }
 
-void AudioSource::Pause() { playing = false; }
+void AudioSource::Pause() {
+    playing = false;
+}
 
 void AudioSource::Stop() {
     playing = false;
@@ -44,7 +46,9 @@ void AudioSource::Advance(float seconds) {
     }
 }
 
-void AudioSource::OnFrame() { Advance(Engine::Current().GetClock().RealFrameDelta()); }
+void AudioSource::OnFrame() {
+    Advance(Engine::Current().GetClock().RealFrameDelta());
+}
 
 void AudioSource::Load(const nlohmann::json& properties) {
     volume = properties.value("volume", volume);

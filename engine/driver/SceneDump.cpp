@@ -10,9 +10,13 @@ namespace engine {
 namespace {
 
 // Rounded so that dumps compare well across platforms.
-double Round(float value) { return std::round(static_cast<double>(value) * 10000.0) / 10000.0 + 0.0; }
+double Round(float value) {
+    return std::round(static_cast<double>(value) * 10000.0) / 10000.0 + 0.0;
+}
 
-nlohmann::json Vector(const glm::vec3& value) { return {Round(value.x), Round(value.y), Round(value.z)}; }
+nlohmann::json Vector(const glm::vec3& value) {
+    return {Round(value.x), Round(value.y), Round(value.z)};
+}
 
 }  // namespace
 
@@ -32,7 +36,8 @@ nlohmann::json DumpSubtree(const SceneObject& object) {
     nlohmann::json components = nlohmann::json::array();
     for (const std::shared_ptr<Component>& component : object.Components()) {
         if (component->IsDestroyed()) continue;
-        nlohmann::json summary = {{"type", std::string(component->TypeName())}, {"enabled", component->IsEnabled()}};
+        nlohmann::json summary = {{"type", std::string(component->TypeName())},
+                                  {"enabled", component->IsEnabled()}};
         component->Describe(summary);
         components.push_back(std::move(summary));
     }

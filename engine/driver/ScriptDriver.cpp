@@ -19,8 +19,10 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
-void ExpectArguments(const std::vector<std::string>& arguments, size_t least, size_t most, const char* usage) {
-    if (arguments.size() < least || arguments.size() > most) throw DriverError(std::string("usage: ") + usage);
+void ExpectArguments(const std::vector<std::string>& arguments, size_t least, size_t most,
+                     const char* usage) {
+    if (arguments.size() < least || arguments.size() > most)
+        throw DriverError(std::string("usage: ") + usage);
 }
 
 }  // namespace
@@ -46,8 +48,9 @@ double ParseNumberArgument(const std::string& text, const char* what) {
 
 ScriptDriver::ScriptDriver(Engine& engine, int framesPerSecond)
     : engine(engine), frameSeconds(1.0 / (framesPerSecond > 0 ? framesPerSecond : 90)) {
-    logListener = engine.GetLog().AddListener(
-        [this](LogLevel level, std::string_view text) { captured.push_back({level, std::string(text)}); });
+    logListener = engine.GetLog().AddListener([this](LogLevel level, std::string_view text) {
+        captured.push_back({level, std::string(text)});
+    });
 
     Register("step", [this](const std::vector<std::string>& arguments) {
         ExpectArguments(arguments, 1, 1, "step N");
@@ -82,7 +85,8 @@ ScriptDriver::ScriptDriver(Engine& engine, int framesPerSecond)
     Register("log", [this](const std::vector<std::string>& arguments) {
         ExpectArguments(arguments, 0, 0, "log");
         nlohmann::json lines = nlohmann::json::array();
-        for (const Line& line : captured) lines.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
+        for (const Line& line : captured)
+            lines.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
         captured.clear();
         return nlohmann::json{{"lines", std::move(lines)}};
     });
@@ -93,11 +97,17 @@ ScriptDriver::ScriptDriver(Engine& engine, int framesPerSecond)
     });
 }
 
-ScriptDriver::~ScriptDriver() { engine.GetLog().RemoveListener(logListener); }
+ScriptDriver::~ScriptDriver() {
+    engine.GetLog().RemoveListener(logListener);
+}
 
-void ScriptDriver::Register(const std::string& name, Handler handler) { handlers[name] = std::move(handler); }
+void ScriptDriver::Register(const std::string& name, Handler handler) {
+    handlers[name] = std::move(handler);
+}
 
-void ScriptDriver::Step() { engine.Tick(frameSeconds); }
+void ScriptDriver::Step() {
+    engine.Tick(frameSeconds);
+}
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out) {
     std::string line;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-TaskScheduler::~TaskScheduler() { StopAll(); }
+TaskScheduler::~TaskScheduler() {
+    StopAll();
+}
 
 uint64_t TaskScheduler::Start(Task task, Handle<Object> owner) {
     Running started{nextId++, task.Release(), owner, owner.IsAlive()};
@@ -26,7 +28,9 @@ void TaskScheduler::Finish(Running& task) {
     running.erase(task.id);
 }
 
-void TaskScheduler::Stop(uint64_t id) { running.erase(id); }
+void TaskScheduler::Stop(uint64_t id) {
+    running.erase(id);
+}
 
 void TaskScheduler::StopAll() {
     for (Running& task : tasks) task.handle.destroy();
@@ -34,7 +38,9 @@ void TaskScheduler::StopAll() {
     running.clear();
 }
 
-bool TaskScheduler::IsRunning(uint64_t id) const { return running.contains(id); }
+bool TaskScheduler::IsRunning(uint64_t id) const {
+    return running.contains(id);
+}
 
 bool TaskScheduler::Step(Running& task) {
     task.handle.resume();
@@ -63,7 +69,8 @@ void TaskScheduler::Resume(TaskWake phase) {
             continue;
         }
         Task::promise_type& promise = task.handle.promise();
-        const bool due = promise.wake == phase && (phase == TaskWake::EndOfFrame || !promise.ready || promise.ready());
+        const bool due =
+            promise.wake == phase && (phase == TaskWake::EndOfFrame || !promise.ready || promise.ready());
         if (due && !Step(task)) {
             Finish(task);
             continue;
@@ -74,7 +81,11 @@ void TaskScheduler::Resume(TaskWake phase) {
     tasks.swap(kept);
 }
 
-void TaskScheduler::ResumeWaiting() { Resume(TaskWake::Condition); }
-void TaskScheduler::ResumeEndOfFrame() { Resume(TaskWake::EndOfFrame); }
+void TaskScheduler::ResumeWaiting() {
+    Resume(TaskWake::Condition);
+}
+void TaskScheduler::ResumeEndOfFrame() {
+    Resume(TaskWake::EndOfFrame);
+}
 
 }  // namespace engine

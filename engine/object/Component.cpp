@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Transform& Component::OwnerTransform() const { return owner->GetTransform(); }
+Transform& Component::OwnerTransform() const {
+    return owner->GetTransform();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled == on) return;

@@ -18,8 +18,8 @@ public:
     }
     Handle(const std::shared_ptr<T>& object) : pointer(object) {}  // NOLINT(google-explicit-constructor)
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : pointer(other.Weak()) {}  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : pointer(other.Weak()) {}  // NOLINT(google-explicit-constructor)
 
     // The object, or nullptr once it has been destroyed.
     [[nodiscard]] T* Get() const {
@@ -33,7 +33,9 @@ public:
     void Reset() { pointer.reset(); }
 
     [[nodiscard]] const std::weak_ptr<T>& Weak() const { return pointer; }
-    [[nodiscard]] bool Refers(const T* object) const { return !pointer.expired() && pointer.lock().get() == object; }
+    [[nodiscard]] bool Refers(const T* object) const {
+        return !pointer.expired() && pointer.lock().get() == object;
+    }
 
 private:
     std::weak_ptr<T> pointer;

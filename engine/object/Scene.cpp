@@ -103,7 +103,8 @@ void Scene::DestroyNow(SceneObject& object) {
     if (object.IsDestroyed() || object.sceneRoot) return;
     std::vector<SceneObject*> objects;
     CollectSubtree(object, objects);
-    const std::shared_ptr<SceneObject> keepAlive = std::static_pointer_cast<SceneObject>(object.shared_from_this());
+    const std::shared_ptr<SceneObject> keepAlive =
+        std::static_pointer_cast<SceneObject>(object.shared_from_this());
     for (SceneObject* each : objects) {
         for (const std::shared_ptr<Component>& component : each->components) {
             if (component->activeNotified && !component->IsDestroyed()) {
@@ -134,7 +135,8 @@ void Scene::DestroyNow(Component& component) {
     component.destroyed = true;
     if (component.created) component.OnDestroying();
     std::vector<std::shared_ptr<Component>>& owned = component.owner->components;
-    std::erase_if(owned, [&component](const std::shared_ptr<Component>& each) { return each.get() == &component; });
+    std::erase_if(owned,
+                  [&component](const std::shared_ptr<Component>& each) { return each.get() == &component; });
 }
 
 void Scene::DestroyAfter(SceneObject& object, float seconds) {
@@ -166,20 +168,33 @@ void Scene::RunHook(Hook hook) {
     const std::vector<std::weak_ptr<Component>> snapshot = live;
     for (const std::weak_ptr<Component>& weak : snapshot) {
         const std::shared_ptr<Component> component = weak.lock();
-        if (!component || component->IsDestroyed() || !component->started || !component->IsActiveAndEnabled()) {
+        if (!component || component->IsDestroyed() || !component->started ||
+            !component->IsActiveAndEnabled()) {
             continue;
         }
         switch (hook) {
-            case Hook::Fixed: component->OnFixedStep(); break;
-            case Hook::Frame: component->OnFrame(); break;
-            case Hook::Late: component->OnLateFrame(); break;
+            case Hook::Fixed:
+                component->OnFixedStep();
+                break;
+            case Hook::Frame:
+                component->OnFrame();
+                break;
+            case Hook::Late:
+                component->OnLateFrame();
+                break;
         }
     }
 }
 
-void Scene::RunFixedStep() { RunHook(Hook::Fixed); }
-void Scene::RunFrame() { RunHook(Hook::Frame); }
-void Scene::RunLateFrame() { RunHook(Hook::Late); }
+void Scene::RunFixedStep() {
+    RunHook(Hook::Fixed);
+}
+void Scene::RunFrame() {
+    RunHook(Hook::Frame);
+}
+void Scene::RunLateFrame() {
+    RunHook(Hook::Late);
+}
 
 void Scene::ProcessDestroys() {
     const float now = clock.GameTime();
@@ -199,7 +214,8 @@ void Scene::NotifyAppPaused(bool paused) {
     const std::vector<std::weak_ptr<Component>> snapshot = live;
     for (const std::weak_ptr<Component>& weak : snapshot) {
         const std::shared_ptr<Component> component = weak.lock();
-        if (component && !component->IsDestroyed() && component->IsActiveAndEnabled()) component->OnAppPaused(paused);
+        if (component && !component->IsDestroyed() && component->IsActiveAndEnabled())
+            component->OnAppPaused(paused);
     }
 }
 

@@ -39,8 +39,7 @@ public:
     [[nodiscard]] bool KeptAcrossScenes() const { return keptAcrossScenes; }
 
     template <class T, class... Args>
-        requires std::is_base_of_v<Component, T>
-    T& Add(Args&&... args) {
+    requires std::is_base_of_v<Component, T> T& Add(Args&&... args) {
         const std::shared_ptr<T> component = std::make_shared<T>(std::forward<Args>(args)...);
         Attach(component);
         return *component;

@@ -13,11 +13,14 @@ Transform* Transform::Parent() const {
     return parent;
 }
 
-Transform& Transform::ChildAt(size_t index) const { return children.at(index)->GetTransform(); }
+Transform& Transform::ChildAt(size_t index) const {
+    return children.at(index)->GetTransform();
+}
 
 std::shared_ptr<SceneObject> Transform::DetachChild(SceneObject& child) {
-    const auto found = std::find_if(children.begin(), children.end(),
-                                    [&child](const std::shared_ptr<SceneObject>& each) { return each.get() == &child; });
+    const auto found =
+        std::find_if(children.begin(), children.end(),
+                     [&child](const std::shared_ptr<SceneObject>& each) { return each.get() == &child; });
     if (found == children.end()) return nullptr;
     std::shared_ptr<SceneObject> detached = *found;
     children.erase(found);
@@ -51,8 +54,9 @@ void Transform::AttachTo(Transform* newParent, bool keepWorld) {
 size_t Transform::SiblingIndex() const {
     if (parent == nullptr) return 0;
     const auto& siblings = parent->children;
-    const auto found = std::find_if(siblings.begin(), siblings.end(),
-                                    [this](const std::shared_ptr<SceneObject>& each) { return each.get() == owner; });
+    const auto found =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::shared_ptr<SceneObject>& each) { return each.get() == owner; });
     return static_cast<size_t>(found - siblings.begin());
 }
 
@@ -97,7 +101,9 @@ bool Transform::IsDescendantOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::SetLocalEulerDegrees(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerDegrees(const glm::vec3& degrees) {
+    localRotation = glm::quat(glm::radians(degrees));
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);

@@ -32,7 +32,9 @@ constexpr FieldOf<Record, Type> Field(std::string_view name, Type Record::*membe
 }
 
 template <class T>
-concept Reflected = requires { std::tuple_size<std::remove_cvref_t<decltype(T::fields)>>::value; };
+concept Reflected = requires {
+    std::tuple_size<std::remove_cvref_t<decltype(T::fields)>>::value;
+};
 
 template <Reflected Record>
 constexpr size_t FieldCount() {
@@ -41,7 +43,7 @@ constexpr size_t FieldCount() {
 
 // Calls visit(name, value) for every field in declaration order; const records give const values.
 template <class Record, class Visit>
-    requires Reflected<std::remove_const_t<Record>>
+requires Reflected<std::remove_const_t<Record>>
 void ForEachField(Record& record, Visit&& visit) {
     std::apply([&](const auto&... field) { (visit(field.name, record.*(field.member)), ...); },
                std::remove_const_t<Record>::fields);

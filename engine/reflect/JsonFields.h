@@ -23,7 +23,9 @@ template <class T>
 [[nodiscard]] nlohmann::ordered_json ToJson(const T& value) {
     if constexpr (Reflected<T>) {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        ForEachField(value, [&](std::string_view name, const auto& field) { object[std::string(name)] = ToJson(field); });
+        ForEachField(value, [&](std::string_view name, const auto& field) {
+            object[std::string(name)] = ToJson(field);
+        });
         return object;
     } else if constexpr (IsVector<T>::value) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -47,7 +49,8 @@ bool FromJson(const Json& json, T& value, std::string& error, const std::string&
             if (!ok) return;
             const auto found = json.find(std::string(name));
             if (found == json.end()) return;
-            ok = FromJson(*found, field, error, where.empty() ? std::string(name) : where + "." + std::string(name));
+            ok = FromJson(*found, field, error,
+                          where.empty() ? std::string(name) : where + "." + std::string(name));
         });
         return ok;
     } else if constexpr (IsVector<T>::value) {

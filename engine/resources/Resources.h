@@ -25,7 +25,8 @@ public:
 
     // The parsed JSON resource at `path`, or nullptr when it is missing; a damaged file is logged.
     [[nodiscard]] std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
-    [[nodiscard]] std::optional<std::string> LoadBytes(std::string_view path, std::string_view extension) const;
+    [[nodiscard]] std::optional<std::string> LoadBytes(std::string_view path,
+                                                       std::string_view extension) const;
     [[nodiscard]] bool Exists(std::string_view path, std::string_view extension) const;
     // Resource paths (without extension) of the files with `extension` directly below `folder`, sorted.
     [[nodiscard]] std::vector<std::string> List(std::string_view folder, std::string_view extension) const;

@@ -29,7 +29,9 @@ glm::vec3 ReadVec3(const nlohmann::json& value) {
 
 }  // namespace
 
-bool Templates::Exists(std::string_view path) const { return resources.Exists(path, "json"); }
+bool Templates::Exists(std::string_view path) const {
+    return resources.Exists(path, "json");
+}
 
 bool Templates::Validate(const nlohmann::json& description, std::string_view origin, int depth,
                          std::string& error) {
@@ -64,7 +66,8 @@ bool Templates::Validate(const nlohmann::json& description, std::string_view ori
             return false;
         }
     }
-    if (description.contains("scale") && !description["scale"].is_number() && !IsVector(description["scale"], 3)) {
+    if (description.contains("scale") && !description["scale"].is_number() &&
+        !IsVector(description["scale"], 3)) {
         error = "\"scale\" of " + name->get<std::string>() + " must be a number or three numbers";
         return false;
     }
@@ -80,7 +83,8 @@ bool Templates::Validate(const nlohmann::json& description, std::string_view ori
                 return false;
             }
             if (!registry.Knows(type->get<std::string>())) {
-                error = "unknown component type " + type->get<std::string>() + " on " + name->get<std::string>();
+                error =
+                    "unknown component type " + type->get<std::string>() + " on " + name->get<std::string>();
                 return false;
             }
         }
@@ -103,7 +107,8 @@ SceneObject* Templates::Build(const nlohmann::json& description, Transform* pare
         SceneObject* object = Build(*inner, parent, depth + 1);
         if (description.contains("name")) object->SetName(description["name"].get<std::string>());
         if (description.contains("active")) object->SetActiveFlag(description["active"].get<bool>());
-        if (description.contains("position")) object->GetTransform().SetLocalPosition(ReadVec3(description["position"]));
+        if (description.contains("position"))
+            object->GetTransform().SetLocalPosition(ReadVec3(description["position"]));
         return object;
     }
     SceneObject& object = scene.Create(description["name"].get<std::string>(), parent);
@@ -155,8 +160,8 @@ bool Templates::LoadSceneObjects(std::string_view path) {
         log.Error("the scene is not among the resources: " + std::string(path));
         return false;
     }
-    nlohmann::json objects = description->contains("objects") ? (*description)["objects"]
-                                                               : nlohmann::json::array({*description});
+    nlohmann::json objects =
+        description->contains("objects") ? (*description)["objects"] : nlohmann::json::array({*description});
     std::string error;
     for (const nlohmann::json& each : objects) {
         if (!Validate(each, path, 0, error)) {

@@ -11,7 +11,8 @@ std::string Settings::Load(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false, true);
-    if (parsed.is_discarded() || !parsed.is_object()) return "the settings file is not valid JSON: " + file.string();
+    if (parsed.is_discarded() || !parsed.is_object())
+        return "the settings file is not valid JSON: " + file.string();
     values = std::move(parsed);
     baseFolder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     return {};

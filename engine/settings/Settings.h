@@ -21,7 +21,8 @@ public:
     [[nodiscard]] float GetFloat(std::string_view key, float fallback) const;
     [[nodiscard]] bool GetBool(std::string_view key, bool fallback) const;
     // A path value, relative ones taken from the settings file's folder.
-    [[nodiscard]] std::filesystem::path GetPath(std::string_view key, const std::filesystem::path& fallback) const;
+    [[nodiscard]] std::filesystem::path GetPath(std::string_view key,
+                                                const std::filesystem::path& fallback) const;
     [[nodiscard]] bool Has(std::string_view key) const { return Find(key) != nullptr; }
     // Overrides one value (command-line options, tests).
     void Set(std::string_view key, nlohmann::json value);

@@ -6,7 +6,8 @@
 namespace engine {
 
 float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenWidth <= 0.0f || screenHeight <= 0.0f) {
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenWidth <= 0.0f ||
+        screenHeight <= 0.0f) {
         return 1.0f;
     }
     const float widthLog = std::log2(screenWidth / referenceResolution.x);
@@ -16,7 +17,8 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
 }
 
 void CanvasScaler::Load(const nlohmann::json& properties) {
-    if (const auto found = properties.find("referenceResolution"); found != properties.end() && found->size() == 2) {
+    if (const auto found = properties.find("referenceResolution");
+        found != properties.end() && found->size() == 2) {
         referenceResolution = {(*found)[0].get<float>(), (*found)[1].get<float>()};
     }
     matchWidthOrHeight = properties.value("matchWidthOrHeight", matchWidthOrHeight);

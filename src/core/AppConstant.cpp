@@ -8,16 +8,26 @@ namespace lumatrek {
 
 namespace {
 
-std::string StreamingFolder() { return engine::Engine::Current().App().StreamingAssetsPath().string(); }
-std::string PersistentFolder() { return engine::Engine::Current().App().PersistentDataPath().string(); }
+std::string StreamingFolder() {
+    return engine::Engine::Current().App().StreamingAssetsPath().string();
+}
+std::string PersistentFolder() {
+    return engine::Engine::Current().App().PersistentDataPath().string();
+}
 
 }  // namespace
 
-std::string AppConstant::StreamingAsset() { return StreamingFolder() + "/"; }
+std::string AppConstant::StreamingAsset() {
+    return StreamingFolder() + "/";
+}
 
-std::string AppConstant::StreamingAssets() { return StreamingFolder() + "/Song/{0}.mp3"; }
+std::string AppConstant::StreamingAssets() {
+    return StreamingFolder() + "/Song/{0}.mp3";
+}
 
-std::string AppConstant::PersistentDataPath() { return PersistentFolder() + "/"; }
+std::string AppConstant::PersistentDataPath() {
+    return PersistentFolder() + "/";
+}
 
 std::string AppConstant::ApplicationPersistentPath() {
     const std::filesystem::path songFolder = PersistentFolder() + "/Song/";
@@ -26,6 +36,8 @@ std::string AppConstant::ApplicationPersistentPath() {
     return PersistentFolder() + "/Song/{0}.mp3";
 }
 
-std::string AppConstant::JsonDataPath() { return PersistentFolder() + "/json/"; }
+std::string AppConstant::JsonDataPath() {
+    return PersistentFolder() + "/json/";
+}
 
 }  // namespace lumatrek

@@ -30,17 +30,23 @@ public:
 
     // Any callable, equal only to its own copies.
     template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, Delegate> && std::invocable<F&, Args...>)
-    Delegate(F&& callable)  // NOLINT(google-explicit-constructor): lets callers pass lambdas directly
-        : entries(std::make_shared<const List>(
-              List{Entry{nullptr, detail::NextCallableIdentity(), std::function<void(Args...)>(std::forward<F>(callable)),
-                         {}, false}})) {}
+    requires(!std::same_as<std::remove_cvref_t<F>, Delegate> && std::invocable<F&, Args...>)
+        Delegate(F&& callable)  // NOLINT(google-explicit-constructor): lets callers pass lambdas directly
+        : entries(
+              std::make_shared<const List>(List{Entry{nullptr,
+                                                      detail::NextCallableIdentity(),
+                                                      std::function<void(Args...)>(std::forward<F>(callable)),
+                                                      {},
+                                                      false}})) {}
 
     // A member operation bound to its target.
     template <auto Method, class Target>
     [[nodiscard]] static Delegate Of(Target* target) {
-        Entry entry{target, reinterpret_cast<uintptr_t>(&tag<Method, Target>),
-                    [target](Args... args) { (target->*Method)(args...); }, {}, false};
+        Entry entry{target,
+                    reinterpret_cast<uintptr_t>(&tag<Method, Target>),
+                    [target](Args... args) { (target->*Method)(args...); },
+                    {},
+                    false};
         if constexpr (std::is_base_of_v<engine::Object, Target>) {
             entry.life = target->weak_from_this();
             entry.guarded = !entry.life.expired();
@@ -85,7 +91,8 @@ public:
             List rest;
             rest.reserve(own.size() - removed.size());
             rest.insert(rest.end(), own.begin(), own.begin() + static_cast<std::ptrdiff_t>(start));
-            rest.insert(rest.end(), own.begin() + static_cast<std::ptrdiff_t>(start + removed.size()), own.end());
+            rest.insert(rest.end(), own.begin() + static_cast<std::ptrdiff_t>(start + removed.size()),
+                        own.end());
             return rest.empty() ? Delegate() : Delegate(std::make_shared<const List>(std::move(rest)));
         }
         return *this;

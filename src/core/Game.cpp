@@ -16,7 +16,9 @@ void Game::OnCreated() {
     Common::OnAwaken();
 }
 
-void Game::OnStarted() { Common::OnStarten(); }
+void Game::OnStarted() {
+    Common::OnStarten();
+}
 
 void Game::OnAppPaused(bool paused) {
     if (owner) Common::OnApplicationPausen(paused);

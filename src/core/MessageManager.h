@@ -21,8 +21,7 @@ class MessageManager {
 
 public:
     template <class... Args>
-        requires(sizeof...(Args) <= 3)
-    using CallBack = Delegate<Args...>;
+    requires(sizeof...(Args) <= 3) using CallBack = Delegate<Args...>;
 
     template <class... Args>
     static void AddListener(std::string_view messageName, const CallBack<Args...>& callBack) {
@@ -41,8 +40,8 @@ public:
 
     // A lambda or other callable, with the argument types given: AddListener<float>(name, [](float) {}).
     template <class... Args, class F>
-        requires(!IsCallBack<std::remove_cvref_t<F>>::value)
-    static void AddListener(std::string_view messageName, F&& callable) {
+    requires(!IsCallBack<std::remove_cvref_t<F>>::value) static void AddListener(std::string_view messageName,
+                                                                                 F&& callable) {
         AddListener<Args...>(messageName, CallBack<Args...>(std::forward<F>(callable)));
     }
 
@@ -67,8 +66,8 @@ public:
     }
 
     template <class... Args, class F>
-        requires(!IsCallBack<std::remove_cvref_t<F>>::value)
-    static void RemoveListener(std::string_view messageName, F&& callable) {
+    requires(!IsCallBack<std::remove_cvref_t<F>>::value) static void RemoveListener(
+        std::string_view messageName, F&& callable) {
         RemoveListener<Args...>(messageName, CallBack<Args...>(std::forward<F>(callable)));
     }
 

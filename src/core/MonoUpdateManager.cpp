@@ -10,12 +10,24 @@ void MonoUpdateManager::Register(CallBack& chain, const CallBack& callBack) {
     chain += callBack;
 }
 
-void MonoUpdateManager::RegisterUpdate(const CallBack& callBack) { Register(updateAction, callBack); }
-void MonoUpdateManager::RegisterFixedUpdate(const CallBack& callBack) { Register(fixedUpdateAction, callBack); }
-void MonoUpdateManager::RegisterLateUpdate(const CallBack& callBack) { Register(lateUpdateAction, callBack); }
-void MonoUpdateManager::RemoveUpdate(const CallBack& callBack) { updateAction -= callBack; }
-void MonoUpdateManager::RemoveFixedUpdate(const CallBack& callBack) { fixedUpdateAction -= callBack; }
-void MonoUpdateManager::RemoveLateUpdate(const CallBack& callBack) { lateUpdateAction -= callBack; }
+void MonoUpdateManager::RegisterUpdate(const CallBack& callBack) {
+    Register(updateAction, callBack);
+}
+void MonoUpdateManager::RegisterFixedUpdate(const CallBack& callBack) {
+    Register(fixedUpdateAction, callBack);
+}
+void MonoUpdateManager::RegisterLateUpdate(const CallBack& callBack) {
+    Register(lateUpdateAction, callBack);
+}
+void MonoUpdateManager::RemoveUpdate(const CallBack& callBack) {
+    updateAction -= callBack;
+}
+void MonoUpdateManager::RemoveFixedUpdate(const CallBack& callBack) {
+    fixedUpdateAction -= callBack;
+}
+void MonoUpdateManager::RemoveLateUpdate(const CallBack& callBack) {
+    lateUpdateAction -= callBack;
+}
 
 void MonoUpdateManager::OnFrame() {
     if (!updateAction.IsEmpty()) updateAction();

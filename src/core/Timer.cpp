@@ -5,8 +5,8 @@
 
 namespace lumatrek {
 
-std::shared_ptr<Timer> Timer::Register(float _duration, CallBack _onComplete, FloatCallBack _onUpate, bool _isLooped,
-                                       bool _useRealTime) {
+std::shared_ptr<Timer> Timer::Register(float _duration, CallBack _onComplete, FloatCallBack _onUpate,
+                                       bool _isLooped, bool _useRealTime) {
     const auto timer = std::make_shared<Timer>();
     timer->duration = _duration;
     timer->onComplete = std::move(_onComplete);

@@ -22,8 +22,9 @@ public:
     float lastUpdateTime = 0.0f;
 
     // Builds a timer starting now and hands it to the timer manager.
-    static std::shared_ptr<Timer> Register(float _duration, CallBack _onComplete = {}, FloatCallBack _onUpate = {},
-                                           bool _isLooped = false, bool _useRealTime = false);
+    static std::shared_ptr<Timer> Register(float _duration, CallBack _onComplete = {},
+                                           FloatCallBack _onUpate = {}, bool _isLooped = false,
+                                           bool _useRealTime = false);
     static void Cancel(const std::shared_ptr<Timer>& timer);
     static void Pause(const std::shared_ptr<Timer>& timer);
     static void Resume(const std::shared_ptr<Timer>& timer);

@@ -11,7 +11,9 @@ void TimerManager::Init() {
     MonoUpdateManager::RegisterUpdate(CallBack::Of<&TimerManager::OnUpdaten>(this));
 }
 
-void TimerManager::RegisterTimer(const std::shared_ptr<Timer>& timer) { addTimerList.push_back(timer); }
+void TimerManager::RegisterTimer(const std::shared_ptr<Timer>& timer) {
+    addTimerList.push_back(timer);
+}
 
 void TimerManager::CancelAllTimers() {
     for (const std::shared_ptr<Timer>& timer : timerList) timer->Cancel();

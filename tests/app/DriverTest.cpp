@@ -20,8 +20,8 @@ TEST(DriverTest, StartsTheGameAndDumpsTheSceneAnchors) {
     EXPECT_EQ(game["name"], "Game");
     std::vector<std::string> children;
     for (const nlohmann::json& child : game["children"]) children.push_back(child["name"]);
-    EXPECT_EQ(children, (std::vector<std::string>{"UIRoot", "Audio", "Scenes", "Players", "Effects", "Camera", "Blocks",
-                                                  "DisplayCamera"}));
+    EXPECT_EQ(children, (std::vector<std::string>{"UIRoot", "Audio", "Scenes", "Players", "Effects", "Camera",
+                                                  "Blocks", "DisplayCamera"}));
     const nlohmann::json& firstLayer = game["children"][0]["children"][0];
     EXPECT_EQ(firstLayer["name"], "FirstLayer");
     EXPECT_EQ(firstLayer["components"][1]["type"], "CanvasScaler");

@@ -23,8 +23,10 @@ inline GameRun RunGame(const std::string& script, const std::string& options = "
     const ScratchFolder folder;
     const std::filesystem::path scriptFile = folder.Path() / "script.txt";
     std::ofstream(scriptFile) << script;
-    std::string command = std::string(LUMATREK_EXE) + " --headless --script " + scriptFile.string() + " " + options;
-    if (options.find("--data") == std::string::npos) command += " --data " + (folder.Path() / "data").string();
+    std::string command =
+        std::string(LUMATREK_EXE) + " --headless --script " + scriptFile.string() + " " + options;
+    if (options.find("--data") == std::string::npos)
+        command += " --data " + (folder.Path() / "data").string();
     command += " 2>/dev/null";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");

@@ -16,7 +16,8 @@ void BroadMessageTwoIntsToFourListeners(benchmark::State& state) {
     ScoreListener listeners[4];
     for (ScoreListener& listener : listeners) {
         lumatrek::MessageManager::AddListener(
-            "OnHandleScore", lumatrek::MessageManager::CallBack<int32_t, int32_t>::Of<&ScoreListener::OnScore>(&listener));
+            "OnHandleScore",
+            lumatrek::MessageManager::CallBack<int32_t, int32_t>::Of<&ScoreListener::OnScore>(&listener));
     }
     int32_t score = 0;
     for (auto _ : state) {

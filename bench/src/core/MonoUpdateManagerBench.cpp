@@ -14,7 +14,8 @@ struct Step {
 void MonoUpdateManagerTickWithTenSteps(benchmark::State& state) {
     engine::Engine engine;
     Step steps[10];
-    for (Step& step : steps) lumatrek::MonoUpdateManager::RegisterUpdate(lumatrek::CallBack::Of<&Step::OnUpdaten>(&step));
+    for (Step& step : steps)
+        lumatrek::MonoUpdateManager::RegisterUpdate(lumatrek::CallBack::Of<&Step::OnUpdaten>(&step));
     engine.Tick(1.0 / 90.0);
     for (auto _ : state) engine.Tick(1.0 / 90.0);
     benchmark::DoNotOptimize(steps[9].count);

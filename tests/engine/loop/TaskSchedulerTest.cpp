@@ -65,7 +65,8 @@ engine::Task Failing() {
 
 TEST_F(TaskSchedulerTest, AFailingTaskIsLoggedAndDropped) {
     std::vector<std::string> errors;
-    const int id = engine.GetLog().AddListener([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
+    const int id = engine.GetLog().AddListener(
+        [&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
     engine.GetLog().SetPrinting(false);
     engine.Tasks().Start(Failing());
     Tick();

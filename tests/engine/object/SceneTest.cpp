@@ -52,8 +52,9 @@ TEST_F(SceneTest, HooksRunInLifecycleOrder) {
     Tick();
     object.SetActiveFlag(true);
     scene.DestroyNow(object);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.created", "a.activated", "a.started", "a.frame", "a.late",
-                                               "a.deactivated", "a.activated", "a.deactivated", "a.destroying"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.created", "a.activated", "a.started", "a.frame", "a.late",
+                                        "a.deactivated", "a.activated", "a.deactivated", "a.destroying"}));
 }
 
 TEST_F(SceneTest, AnInactiveParentDefersCreationUntilActivation) {

@@ -66,7 +66,8 @@ TEST_F(TemplatesTest, AMissingTemplateIsQuietAndADamagedOneIsLoggedAndBuildsNoth
 
 TEST_F(TemplatesTest, NestedTemplatesTakeTheOverridesOfTheirEntry) {
     Write("Parts/Star", R"({"name": "Star", "position": [1, 1, 1]})");
-    Write("Panel/Stars", R"({"name": "Stars", "children": [{"template": "Parts/Star", "name": "Star1", "active": false}]})");
+    Write("Panel/Stars",
+          R"({"name": "Stars", "children": [{"template": "Parts/Star", "name": "Star1", "active": false}]})");
     engine::SceneObject* stars = engine.GetTemplates().Instantiate("Panel/Stars");
     ASSERT_NE(stars, nullptr);
     const engine::SceneObject& star = stars->GetTransform().ChildAt(0).Owner();

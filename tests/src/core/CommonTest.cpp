@@ -31,14 +31,16 @@ TEST_P(AspectRuleTest, ScalesTheThreeLayersByTheNineBySixteenRule) {
     const AspectCase& screen = GetParam();
     engine.App().SetScreen({screen.width, screen.height});
     ASSERT_TRUE(engine.LoadScene("Scenes/Game"));
-    for (const char* layer : {"Game/UIRoot/FirstLayer", "Game/UIRoot/SecondLayer", "Game/UIRoot/ThirdLayer"}) {
+    for (const char* layer :
+         {"Game/UIRoot/FirstLayer", "Game/UIRoot/SecondLayer", "Game/UIRoot/ThirdLayer"}) {
         EXPECT_EQ(MatchOf(layer), screen.match) << layer;
     }
     EXPECT_NEAR(lumatrek::Common::AspectRatio, screen.aspectRatio, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AspectRuleTest,
-                         ::testing::Values(AspectCase{1080, 1920, 1.0f, 1.0f}, AspectCase{1080, 2400, 0.0f, 1.25f},
+                         ::testing::Values(AspectCase{1080, 1920, 1.0f, 1.0f},
+                                           AspectCase{1080, 2400, 0.0f, 1.25f},
                                            AspectCase{1200, 1600, 1.0f, 1.3333f}));
 
 TEST_F(CommonTest, AwakeningFindsEveryAnchorAndSetsTheParameters) {
@@ -46,8 +48,10 @@ TEST_F(CommonTest, AwakeningFindsEveryAnchorAndSetsTheParameters) {
     using lumatrek::Common;
     EXPECT_EQ(Common::MainObject(), engine.GetScene().Find("Game"));
     EXPECT_EQ(Common::ThirdLayerObj(), engine.GetScene().Find("Game/UIRoot/ThirdLayer"));
-    EXPECT_EQ(Common::BGAudioSource(), engine.GetScene().Find("Game/Audio/BGMAudio")->Get<engine::AudioSource>());
-    EXPECT_EQ(Common::AuditionClipSource(), engine.GetScene().Find("Game/Audio/Audio")->Get<engine::AudioSource>());
+    EXPECT_EQ(Common::BGAudioSource(),
+              engine.GetScene().Find("Game/Audio/BGMAudio")->Get<engine::AudioSource>());
+    EXPECT_EQ(Common::AuditionClipSource(),
+              engine.GetScene().Find("Game/Audio/Audio")->Get<engine::AudioSource>());
     EXPECT_EQ(Common::BlockTrans(), &engine.GetScene().Find("Game/Blocks")->GetTransform());
     EXPECT_EQ(Common::PlayerCamera(), engine.GetScene().Find("Game/Camera")->Get<engine::Camera>());
     EXPECT_NE(Common::UICamera(), nullptr);
@@ -79,7 +83,8 @@ TEST_F(CommonTest, ASecondGameInALaterSceneRemovesItselfAndKeepsTheFirst) {
     Tick();
 
     const std::vector<engine::SceneObject*> top = engine.GetScene().TopLevel();
-    EXPECT_EQ(std::count_if(top.begin(), top.end(), [](auto* object) { return object->Name() == "Game"; }), 1);
+    EXPECT_EQ(std::count_if(top.begin(), top.end(), [](auto* object) { return object->Name() == "Game"; }),
+              1);
     EXPECT_EQ(lumatrek::Common::MainObject(), first);
     EXPECT_EQ(lumatrek::Common::FirstLayerObj(), firstLayer);
 }

@@ -14,8 +14,11 @@ using lumatrek::MessageManager;
 
 class Listener {
 public:
-    explicit Listener(std::vector<std::string>& calls, std::string name) : calls(calls), name(std::move(name)) {}
-    void OnScore(int32_t score, int32_t hits) { calls.push_back(name + std::to_string(score) + "," + std::to_string(hits)); }
+    explicit Listener(std::vector<std::string>& calls, std::string name)
+        : calls(calls), name(std::move(name)) {}
+    void OnScore(int32_t score, int32_t hits) {
+        calls.push_back(name + std::to_string(score) + "," + std::to_string(hits));
+    }
     void OnProgress(float value) { calls.push_back(name + std::to_string(value)); }
 
 private:
@@ -64,9 +67,10 @@ TEST_F(MessageManagerTest, MisuseIsLoggedWithTheExactTextsAndChangesNothing) {
     MessageManager::BroadMessage<float>("OnHandleDownLoad", 0.5f);
     MessageManager::BroadMessage("OnHandleNobody");
 
-    EXPECT_EQ(capture.errors, (std::vector<std::string>{"the call Back is null, the callBack type is not sameOnHandleProgress",
-                                                        "the messageName is existOnHandleDownLoad",
-                                                        "the message name is not existOnHandleNobody"}));
+    EXPECT_EQ(capture.errors, (std::vector<std::string>{
+                                  "the call Back is null, the callBack type is not sameOnHandleProgress",
+                                  "the messageName is existOnHandleDownLoad",
+                                  "the message name is not existOnHandleNobody"}));
     EXPECT_EQ(calls, (std::vector<std::string>{"A0.500000"}));
 }
 
@@ -87,16 +91,18 @@ TEST_F(MessageManagerTest, RemovingFromAMissingNameLogsPerForm) {
     MessageManager::RemoveListener<float>("M1", [](float) {});
     MessageManager::RemoveListener<int32_t, int32_t>("M2", [](int32_t, int32_t) {});
     MessageManager::RemoveListener<int32_t, int32_t, int32_t>("M3", [](int32_t, int32_t, int32_t) {});
-    EXPECT_EQ(capture.errors, (std::vector<std::string>{"the message name is not existM0", "the message name is not existM1",
-                                                        "the message name is not exist M2"}));
+    EXPECT_EQ(capture.errors,
+              (std::vector<std::string>{"the message name is not existM0", "the message name is not existM1",
+                                        "the message name is not exist M2"}));
 }
 
 TEST_F(MessageManagerTest, SubscriptionsDuringABroadcastReachOnlyLaterBroadcasts) {
     int late = 0;
     MessageManager::AddListener("OnHandleBloodMessage", MessageManager::CallBack<>([&] {
-        calls.push_back("first");
-        MessageManager::AddListener("OnHandleBloodMessage", MessageManager::CallBack<>([&] { ++late; }));
-    }));
+                                    calls.push_back("first");
+                                    MessageManager::AddListener("OnHandleBloodMessage",
+                                                                MessageManager::CallBack<>([&] { ++late; }));
+                                }));
     MessageManager::BroadMessage("OnHandleBloodMessage");
     EXPECT_EQ(late, 0);
     MessageManager::BroadMessage("OnHandleBloodMessage");

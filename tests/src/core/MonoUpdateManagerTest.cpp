@@ -23,7 +23,9 @@ protected:
     std::string trace;
     Recorder a{trace, 'A'};
     Recorder b{trace, 'B'};
-    lumatrek::CallBack StepOf(Recorder& recorder) { return lumatrek::CallBack::Of<&Recorder::Step>(&recorder); }
+    lumatrek::CallBack StepOf(Recorder& recorder) {
+        return lumatrek::CallBack::Of<&Recorder::Step>(&recorder);
+    }
 };
 
 TEST_F(MonoUpdateManagerTest, InstanceCreatesOneKeptSceneObject) {

@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(TimerTest, ReportsRisingElapsedTimeThenTheDurationAndCompletesOnce) {
-    Timer::Register(3.0f, [&] { ++completions; }, [&](float seconds) { elapsed.push_back(seconds); });
+    Timer::Register(
+        3.0f, [&] { ++completions; }, [&](float seconds) { elapsed.push_back(seconds); });
     Step(35);
     ASSERT_GE(elapsed.size(), 30u);
     EXPECT_NEAR(elapsed.front(), 0.0f, 0.11f);
@@ -58,7 +59,8 @@ TEST_F(TimerTest, APauseMovesTheFireTimeOnByItsLength) {
 
 TEST_F(TimerTest, ALateTickStartsTheNextLoopPeriodAtThatTick) {
     std::vector<float> fires;
-    Timer::Register(1.0f, [&] { fires.push_back(engine.GetClock().GameTime()); }, {}, true);
+    Timer::Register(
+        1.0f, [&] { fires.push_back(engine.GetClock().GameTime()); }, {}, true);
     Step(3);       // 0.3 s
     Step(3, 0.3);  // 1.2 s: fires late; the next period counts from here, not from 1.0 s
     Step(12);      // 2.4 s
@@ -70,7 +72,8 @@ TEST_F(TimerTest, ALateTickStartsTheNextLoopPeriodAtThatTick) {
 
 TEST_F(TimerTest, RealTimeTimersRunWhileTheTimeScaleIsZero) {
     engine.GetClock().SetTimeScale(0.0f);
-    Timer::Register(1.0f, [&] { ++completions; }, {}, false, true);
+    Timer::Register(
+        1.0f, [&] { ++completions; }, {}, false, true);
     Timer::Register(1.0f, [&] { completions += 100; });
     Step(15);
     EXPECT_EQ(completions, 1);
