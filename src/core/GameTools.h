@@ -1,22 +1,102 @@
-// Shared helpers of the game: the cipher for tables and saves. (Template loading and panel tweens join
-// this class in their own source file.)
+// Shared helpers of the game: the cipher for tables and saves, template loading from the built-in
+// resources and from asset packages, panel scale tweens, a value-tween timer and hierarchy helpers.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "engine/Engine.h"
+#include "engine/object/RectTransform.h"
+#include "engine/object/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "src/core/CallBack.h"
 
 namespace lumatrek {
 
 class GameTools {
 public:
+    // A new instance of the template at `path` (top level, clone suffix kept), or of the component T on
+    // its root; nullptr (logged) when there is none.
+    template <class T>
+    requires std::is_same_v<T, engine::SceneObject> || std::is_base_of_v<engine::Component, T>
+    static T* ResourceLoad(std::string_view path) {
+        engine::SceneObject* made = engine::Engine::Current().GetTemplates().Instantiate(path);
+        if (made == nullptr) {
+            LogMissing("the path obj is null, check the path", path);
+            return nullptr;
+        }
+        if constexpr (std::is_same_v<T, engine::SceneObject>) {
+            return made;
+        } else {
+            T* component = made->Get<T>();
+            if (component == nullptr) {
+                engine::Engine::Current().GetScene().DestroyNow(*made);
+                LogMissing("the path obj is null, check the path", path);
+            }
+            return component;
+        }
+    }
+    // An instance of every template directly below the folder `path`, in name order; logged when none.
+    template <class T>
+    requires std::is_same_v<T, engine::SceneObject> || std::is_base_of_v<engine::Component, T>
+    static std::vector<T*> ResourceLoadAll(std::string_view path) {
+        std::vector<T*> made;
+        for (const std::string& each : engine::Engine::Current().GetResources().List(path, "json")) {
+            engine::SceneObject* object = engine::Engine::Current().GetTemplates().Instantiate(each);
+            if (object == nullptr) continue;
+            if constexpr (std::is_same_v<T, engine::SceneObject>) {
+                made.push_back(object);
+            } else if (T* component = object->Get<T>()) {
+                made.push_back(component);
+            } else {
+                engine::Engine::Current().GetScene().DestroyNow(*object);
+            }
+        }
+        if (made.empty()) LogMissing("the resources obj is null,check the path", path);
+        return made;
+    }
+    // Instance under `parent`, named after its template, at local origin, scale 1, no rotation.
+    static engine::SceneObject* ResourceLoad(std::string_view path, engine::Transform* parent);
+    // User-interface instance under `parent`: scale 1, local origin, size offset 0; rotation kept.
+    static engine::SceneObject* ResourceLoadPanel(std::string_view path, engine::Transform* parent);
+    static engine::SceneObject* ResourceLoadPanel(std::string_view path, engine::SceneObject* parent);
+    // As ResourceLoadPanel, size offset kept.
+    static engine::SceneObject* ResourceLoadRect(std::string_view path, engine::Transform* parent);
+    static engine::SceneObject* ResourceLoadRect(std::string_view path, engine::SceneObject* parent);
+
+    // Drops the 7-character clone suffix that starts at the last "(".
+    [[nodiscard]] static std::string RemoveName(std::string_view name);
+    // Grows the object from scale 0 to 1 in 0.3 s with `ease`, then calls `callBack`.
+    static void PlayOpenTweener(engine::RectTransform* anchorTrans, const CallBack& callBack,
+                                engine::Ease ease);
+    // Shrinks the object from scale 1 to 0 in 0.2 s, then calls `callBack`.
+    static void PlayCloseTweener(engine::RectTransform* anchorTrans, const CallBack& callBack);
+    // A float from `start` to `end` over `time` seconds: `updateCallBack` after every step, then
+    // `completeCallBack`; either may be empty.
+    static void RegisterTimer(float time, float start, float end, const CallBack& completeCallBack,
+                              const FloatCallBack& updateCallBack);
+    // The `length` integers from `start` upwards, shuffled with the engine's random generator.
+    [[nodiscard]] static std::vector<int32_t> GetRandomArr(int32_t start, int32_t length);
+    // Sets the render layer of `obj` and of all its descendants, parents first.
+    static void SetChildLayer(engine::SceneObject* obj, const std::string& layer);
+    static void SetChildLayer(engine::Transform* trans, const std::string& layer);
+    // Destroys every child of `parent` 0.3 s from now, last child first.
+    static void ClearAllChild(engine::Transform* parent);
+    static void ClearAllChild(engine::SceneObject* parent);
+
     // UTF-8 text -> DES-CBC with PKCS#7 padding -> standard Base64.
     [[nodiscard]] static std::string Encrypt(const std::string& str);
     // The reverse; nothing when the Base64, the block count or the padding is wrong.
     [[nodiscard]] static std::optional<std::string> Decrypt(const std::string& str);
     [[nodiscard]] static std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& arr);
     [[nodiscard]] static std::optional<std::vector<uint8_t>> Decrypt(const std::vector<uint8_t>& byteArr);
+
+private:
+    static void LogMissing(std::string_view text, std::string_view name);
 };
 
 }  // namespace lumatrek
