@@ -6,21 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        parts.push_back(path.substr(0, slash));
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return parts;
-}
-
-}  // namespace
-
 Scene::Scene(const Clock& clock) : clock(clock), root(std::make_shared<SceneObject>(*this, "")) {
     root->sceneRoot = true;
 }
@@ -39,21 +24,9 @@ SceneObject& Scene::Create(std::string name, Transform* parent) {
 }
 
 SceneObject* Scene::Find(std::string_view path) const {
-    const std::vector<std::string_view> parts = SplitPath(path);
-    if (parts.empty()) return nullptr;
-    const Transform* current = &root->GetTransform();
-    for (const std::string_view part : parts) {
-        const Transform* next = nullptr;
-        for (const std::shared_ptr<SceneObject>& child : current->children) {
-            if (!child->IsDestroyed() && child->Name() == part) {
-                next = &child->GetTransform();
-                break;
-            }
-        }
-        if (next == nullptr) return nullptr;
-        current = next;
-    }
-    return &current->Owner();
+    if (path.empty()) return nullptr;
+    Transform* found = root->GetTransform().FindByPath(path);
+    return found != nullptr ? &found->Owner() : nullptr;
 }
 
 std::vector<SceneObject*> Scene::TopLevel() const {
