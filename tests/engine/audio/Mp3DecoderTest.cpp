@@ -1,0 +1,51 @@
+#include "engine/audio/Mp3Decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/TestMp3.h"
+
+namespace {
+
+TEST(Mp3DecoderTest, DecodesExactlyTheEncodedFramesWithChannelsAndRate) {
+    const struct {
+        int channels;
+        int rate;
+        int frames;
+    } cases[] = {{2, 44100, 44100}, {1, 22050, 5000}, {2, 48000, 1152 * 3 + 7}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::to_string(each.channels) + " channels at " + std::to_string(each.rate));
+        const std::vector<float> input = testsupport::SineFrames(each.frames, each.channels, each.rate);
+        const engine::Mp3DecodeResult result =
+            engine::Mp3Decoder::Decode(testsupport::EncodeMp3(input, each.channels, each.rate), "1090");
+        ASSERT_NE(result.clip, nullptr) << result.error;
+        EXPECT_EQ(result.clip->Name(), "1090");
+        EXPECT_EQ(result.clip->Channels(), each.channels);
+        EXPECT_EQ(result.clip->SampleRate(), each.rate);
+        // Gapless: no encoder delay in front, no padding behind.
+        EXPECT_EQ(result.clip->FrameCount(), static_cast<size_t>(each.frames));
+        const std::vector<float>& samples = result.clip->Samples();
+        const float peak = *std::max_element(samples.begin(), samples.end());
+        EXPECT_NEAR(peak, 0.5f, 0.05f);
+        // The tone starts at once: the first milliseconds are not silence.
+        const auto head = std::max_element(samples.begin(), samples.begin() + 200 * each.channels);
+        EXPECT_GT(*head, 0.2f);
+    }
+}
+
+TEST(Mp3DecoderTest, DataThatIsNoMp3GivesAnErrorAndNoClip) {
+    const std::string good = testsupport::EncodeMp3(testsupport::SineFrames(4410, 1, 44100), 1, 44100);
+    for (const std::string& bad :
+         {std::string(), std::string(5000, '\0'), std::string("<html>404</html>"), std::string(1000, 'x')}) {
+        const engine::Mp3DecodeResult result = engine::Mp3Decoder::Decode(bad, "bad");
+        EXPECT_EQ(result.clip, nullptr);
+        EXPECT_FALSE(result.error.empty());
+    }
+    // A file cut short is shorter than its tag says: damaged, not a shorter song.
+    const engine::Mp3DecodeResult cut = engine::Mp3Decoder::Decode(good.substr(0, good.size() / 2), "cut");
+    EXPECT_EQ(cut.clip, nullptr);
+    EXPECT_EQ(cut.error, "the MP3 data ends early");
+}
+
+}  // namespace
