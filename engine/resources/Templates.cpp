@@ -139,15 +139,20 @@ SceneObject* Templates::Build(const nlohmann::json& description, Transform* pare
 SceneObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     const std::shared_ptr<const nlohmann::json> description = resources.LoadJson(path);
     if (!description) return nullptr;
+    return InstantiateDescription(*description, path, parent);
+}
+
+SceneObject* Templates::InstantiateDescription(const nlohmann::json& description, std::string_view origin,
+                                               Transform* parent) {
     std::string error;
-    if (!Validate(*description, path, 0, error)) {
-        log.Error("the template " + std::string(path) + " is damaged: " + error);
+    if (!Validate(description, origin, 0, error)) {
+        log.Error("the template " + std::string(origin) + " is damaged: " + error);
         return nullptr;
     }
     SceneObject* object = nullptr;
     {
         const Scene::HookPause pause(scene);
-        object = Build(*description, parent, 0);
+        object = Build(description, parent, 0);
         object->SetName(object->Name() + std::string(cloneSuffix));
     }
     scene.RefreshActivation(*object);

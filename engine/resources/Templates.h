@@ -44,6 +44,9 @@ public:
     // suffix. nullptr when there is no such template (not logged: callers say what they were after) or
     // when it is damaged (logged).
     SceneObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    // As Instantiate, from a description held elsewhere (an asset package); `origin` names it in errors.
+    SceneObject* InstantiateDescription(const nlohmann::json& description, std::string_view origin,
+                                        Transform* parent = nullptr);
     // Instantiates every object of a scene template under the top level, names unchanged.
     bool LoadSceneObjects(std::string_view path);
 

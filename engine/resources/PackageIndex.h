@@ -1,0 +1,39 @@
+// The package index: which packages exist and which packages each one needs loaded first.
+//
+// Format (the JSON value of the asset "AssetBundleManifest" in the index package):
+//   { "packages": { "ui": ["common", "fonts"], "common": ["fonts"], "fonts": [] } }
+// Every package is listed with its direct dependencies; each dependency must itself be listed, and the
+// graph must have no cycle. Both are checked when the index is read.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class PackageIndex {
+public:
+    struct ReadResult {
+        std::shared_ptr<PackageIndex> index;  // nullptr on failure
+        std::string error;
+    };
+
+    [[nodiscard]] static ReadResult FromJson(const nlohmann::json& value);
+
+    [[nodiscard]] std::vector<std::string> PackageNames() const;
+    [[nodiscard]] std::vector<std::string> DirectDependencies(std::string_view package) const;
+    // Direct and indirect dependencies, each once, every package after the ones it needs.
+    [[nodiscard]] std::vector<std::string> AllDependencies(std::string_view package) const;
+
+private:
+    void Collect(const std::string& package, std::vector<std::string>& ordered) const;
+
+    std::map<std::string, std::vector<std::string>, std::less<>> direct;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/resources/AssetPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/ScratchFolder.h"
+
+namespace {
+
+TEST(AssetPackageTest, LoadsNamedAssetsThatOutliveThePackage) {
+    testsupport::ScratchFolder folder;
+    std::ofstream(folder.Path() / "ui")
+        << R"({"package": "ui", "assets": {"Row": {"name": "Row"}, "Config": [1, 2]}})";
+    auto loaded = engine::AssetPackage::Load(folder.Path() / "ui");
+    ASSERT_NE(loaded.package, nullptr) << loaded.error;
+    EXPECT_EQ(loaded.package->Name(), "ui");
+    EXPECT_EQ(loaded.package->AssetNames(), (std::vector<std::string>{"Config", "Row"}));
+    EXPECT_EQ(loaded.package->Asset("Missing"), nullptr);
+    const std::shared_ptr<const nlohmann::json> row = loaded.package->Asset("Row");
+    loaded.package.reset();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)["name"], "Row");
+}
+
+TEST(AssetPackageTest, MissingOrDamagedFilesGiveAnErrorNamingTheFile) {
+    testsupport::ScratchFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {"broken", "{\"package\": "},
+        {"nameless", R"({"assets": {}})"},
+        {"assetless", R"({"package": "x", "assets": []})"},
+    };
+    for (const auto& [file, text] : cases) std::ofstream(folder.Path() / file) << text;
+    for (const char* file : {"broken", "nameless", "assetless", "absent"}) {
+        SCOPED_TRACE(file);
+        const auto loaded = engine::AssetPackage::Load(folder.Path() / file);
+        EXPECT_EQ(loaded.package, nullptr);
+        EXPECT_NE(loaded.error.find(file), std::string::npos) << loaded.error;
+    }
+}
+
+}  // namespace
