@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -45,6 +47,13 @@ public:
     static inline float Speed = 15.0f;
     static inline glm::vec3 CameraOriginPos{0.0f, 3.2f, -6.0f};
     static inline glm::vec3 PlayerOriginPos{0.0f, 0.0f, 0.0f};
+
+    // Cipher key and initialisation vector of tables and saves: settings "cipher.key" and "cipher.iv",
+    // 8 ASCII characters each; a missing or malformed value means the built-in one.
+    [[nodiscard]] static std::string StrKey();
+    [[nodiscard]] static std::string StrIV();
+    static constexpr std::string_view DefaultStrKey = "Lu7mTr3k";
+    static constexpr std::string_view DefaultStrIV = "Tv1m0Ks9";
 
     static constexpr float OpenPanelTime = 0.3f;
     static constexpr float ClosePanelTime = 0.2f;
