@@ -1,0 +1,131 @@
+#include "src/save/JsonDataTool.h"
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/KeyValueStore.h"
+#include "src/core/AppConstant.h"
+#include "src/core/GameTools.h"
+
+namespace lumatrek {
+
+namespace {
+
+engine::Log& GameLog() {
+    return engine::Engine::Current().GetLog();
+}
+
+// Deciphers and parses `text` into the caller's record; returns why that failed, or empty.
+std::string Decode(const std::string& text, const std::string& where,
+                   const std::function<std::string(const nlohmann::ordered_json&)>& parse) {
+    if (text.empty()) return where + " is empty";
+    const std::optional<std::string> json = GameTools::Decrypt(text);
+    if (!json) return where + " cannot be deciphered";
+    nlohmann::ordered_json parsed;
+    try {
+        parsed = nlohmann::ordered_json::parse(*json);
+    } catch (const nlohmann::ordered_json::exception& error) {
+        return where + " is not JSON: " + error.what();
+    }
+    const std::string problem = parse(parsed);
+    return problem.empty() ? problem : where + " does not hold a record: " + problem;
+}
+
+// The save's name + ".damaged-" + local date and time, with "-2", "-3", ... when that is taken.
+std::filesystem::path AsidePath(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    std::filesystem::path aside = base;
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++n) {
+        aside = base + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+// Moves the unusable file and writes the unusable key-value copy beside it, so a new record destroys
+// nothing the player had; returns the names they were kept under.
+std::vector<std::string> KeepAside(const std::filesystem::path& file, bool fileExists,
+                                   const std::string& fileText, const std::string& copy) {
+    std::vector<std::string> kept;
+    if (fileExists) {
+        const std::filesystem::path aside = AsidePath(file);
+        std::error_code error;
+        std::filesystem::rename(file, aside, error);
+        if (error) {
+            GameLog().Error("the damaged save cannot be kept aside: " + error.message() + " " +
+                            file.string());
+        } else {
+            kept.push_back(aside.string());
+        }
+    }
+    if (!copy.empty() && copy != fileText) {
+        const std::filesystem::path aside = AsidePath(file);
+        if (const engine::StorageResult written = engine::WriteFileAtomically(aside, copy); !written) {
+            GameLog().Error("the damaged key-value copy cannot be kept aside: " + written.Error());
+        } else {
+            kept.push_back(aside.string());
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+void JsonDataTool::StoreText(const std::string& path, const std::string& json) {
+    const std::string text = GameTools::Encrypt(json);
+    const std::string folder = AppConstant::JsonDataPath();
+    if (const engine::StorageResult made = engine::CreateFolders(folder); !made) {
+        GameLog().Error(made.Error());
+    } else if (const engine::StorageResult written = engine::WriteFileAtomically(folder + path, text);
+               !written) {
+        GameLog().Error(written.Error());
+    }
+    if (engine::KeyValueStore* prefs = engine::Engine::Current().Prefs()) {
+        if (const engine::StorageResult put = prefs->Put(path, text); !put) GameLog().Error(put.Error());
+    }
+}
+
+JsonDataTool::Outcome JsonDataTool::LoadText(const std::string& path, const Parse& parse) {
+    const std::filesystem::path file = AppConstant::JsonDataPath() + path;
+    std::error_code ignored;
+    const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+    std::string fileText;
+    std::string failure;
+    if (!fileExists) {
+        failure = "the save file is missing: " + file.string();
+    } else if (const std::optional<std::string> read = engine::ReadWholeFile(file)) {
+        fileText = *read;
+        failure = Decode(fileText, "the save file " + file.string(), parse);
+        if (failure.empty()) return Outcome::FromFile;
+    } else {
+        failure = "the save file cannot be read: " + file.string();
+    }
+
+    const engine::KeyValueStore* prefs = engine::Engine::Current().Prefs();
+    const std::string copy = prefs != nullptr ? prefs->Get(path) : std::string();
+    // A first start: nothing stored anywhere.
+    if (!fileExists && copy.empty()) return Outcome::Default;
+    GameLog().Info(failure + "; parsing the key-value copy: " + copy);
+    const std::string copyFailure = Decode(copy, "the key-value copy " + path, parse);
+    if (copyFailure.empty()) return Outcome::FromCopy;
+
+    std::string names;
+    for (const std::string& each : KeepAside(file, fileExists, fileText, copy)) {
+        names += (names.empty() ? "" : ", ") + each;
+    }
+    GameLog().Error("the save cannot be read (" + failure + "; " + copyFailure + "), a new record starts" +
+                    (names.empty() ? std::string() : "; the damaged save is kept as " + names));
+    return Outcome::Default;
+}
+
+}  // namespace lumatrek

@@ -1,0 +1,25 @@
+// Sign-in timestamps: seconds of local wall-clock time since the local-time equivalent of 1970-01-01 00:00
+// UTC, and the day test that tells whether a new local day has begun since such a timestamp.
+#pragma once
+
+#include <cstdint>
+
+namespace lumatrek {
+
+struct LocalDate {
+    int year = 1970;
+    int month = 1;  // 1 to 12
+    int day = 1;    // day of the month, 1 to 31
+};
+
+// Now as a timestamp, truncated to 32 bits.
+[[nodiscard]] int32_t NowTimestamp();
+// The local date a timestamp stands for.
+[[nodiscard]] LocalDate LocalDateOf(int32_t timestamp);
+[[nodiscard]] LocalDate Today();
+// Year, then month, then day of the month, each compared on its own: the first that is smaller decides.
+[[nodiscard]] bool IsNewDay(const LocalDate& stored, const LocalDate& today);
+// A timestamp of 0 (never set) is always a new day.
+[[nodiscard]] bool IsNewDay(int32_t timestamp);
+
+}  // namespace lumatrek
