@@ -1,0 +1,57 @@
+// Whole table streams (deciphered): an int16 record count, then for each record its key and its body.
+// Used by the table loader and by the export tool.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "src/config/ByteSerialize.h"
+#include "src/config/BytesConverter.h"
+#include "src/config/ConfigTable.h"
+
+namespace lumatrek {
+
+// The table in `bytes`; nothing, with the reason in `error`, when it runs out before its count is read.
+// A count of 0 or less is an empty table; bytes after the last record are ignored.
+template <TableRecord T>
+[[nodiscard]] std::optional<ConfigTable<T>> DecodeTable(std::span<const uint8_t> bytes, std::string& error) {
+    BytesConverter bytesConverter(bytes, 0);
+    const int16_t count = bytesConverter.PopShort();
+    ConfigTable<T> table;
+    for (int16_t i = 0; i < count && !bytesConverter.Failed(); ++i) {
+        KeyTypeOf<T> key{};
+        ByteSerialize::ReadValue(bytesConverter, key);
+        T record = ByteSerialize::DeserializationBytes<T>(bytesConverter);
+        if (!bytesConverter.Failed()) table.Insert(key, std::move(record));
+    }
+    if (bytesConverter.Failed()) {
+        error = std::string(BytesConverter::shortText);
+        return std::nullopt;
+    }
+    return table;
+}
+
+// The stream of `records` in their order; nothing, with the reason in `error`, when it cannot be encoded.
+template <TableRecord T>
+[[nodiscard]] std::optional<std::vector<uint8_t>> EncodeTable(const std::vector<T>& records,
+                                                              std::string& error) {
+    if (records.size() > BytesConverter::maxLength) {
+        error = "a table holds at most 32767 records";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out = BytesConverter::GetBytes(static_cast<int16_t>(records.size()));
+    for (size_t i = 0; i < records.size(); ++i) {
+        std::optional<std::vector<uint8_t>> body = ByteSerialize::SerializeObject(records[i]);
+        if (!ByteSerialize::AppendValue(out, KeyOf(records[i])) || !body) {
+            error = "record " + std::to_string(i + 1) + " has a text or list longer than 32767";
+            return std::nullopt;
+        }
+        out.insert(out.end(), body->begin(), body->end());
+    }
+    return out;
+}
+
+}  // namespace lumatrek
