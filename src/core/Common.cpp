@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/CanvasScaler.h"
 #include "src/core/MonoUpdateManager.h"
+#include "src/services/AssetBundleManager.h"
+#include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
 
@@ -69,7 +71,11 @@ void Common::InitParam() {
     AspectRatio = byHeight ? ratio / ReferenceAspect : ReferenceAspect / ratio;
 }
 
-void Common::OnStarten() { MonoUpdateManager::Instance()->Startup(); }
+void Common::OnStarten() {
+    MonoUpdateManager::Instance()->Startup();
+    AssetBundleManager::Instance().StartUp();
+    UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
+}
 
 void Common::OnApplicationPausen(bool /*paused*/) {}
 

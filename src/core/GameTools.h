@@ -68,6 +68,18 @@ public:
     static engine::SceneObject* ResourceLoadRect(std::string_view path, engine::Transform* parent);
     static engine::SceneObject* ResourceLoadRect(std::string_view path, engine::SceneObject* parent);
 
+    // The asset `assetName` of the package `bundleName` (loaded with its dependencies) instantiated at the
+    // top level, or nullptr (logged) when the package or the asset is missing.
+    static engine::SceneObject* AssetLoad(std::string_view bundleName, std::string_view assetName);
+    // As ResourceLoad(path, parent) with the template taken from a package.
+    static engine::SceneObject* AssetLoad(std::string_view bundleName, std::string_view assetName,
+                                          engine::Transform* parent);
+    // As ResourceLoadPanel, stretched over the parent (anchors (0, 0) to (1, 1)).
+    static engine::SceneObject* AssetLoadPanel(std::string_view bundleName, std::string_view assetName,
+                                               engine::Transform* parent);
+    static engine::SceneObject* AssetLoadPanel(std::string_view bundleName, std::string_view assetName,
+                                               engine::SceneObject* parent);
+
     // Drops the 7-character clone suffix that starts at the last "(".
     [[nodiscard]] static std::string RemoveName(std::string_view name);
     // Grows the object from scale 0 to 1 in 0.3 s with `ease`, then calls `callBack`.

@@ -4,6 +4,7 @@
 #include "engine/tween/ValueTween.h"
 #include "src/core/Common.h"
 #include "src/core/GameTools.h"
+#include "src/services/AssetBundleManager.h"
 
 namespace lumatrek {
 
@@ -88,6 +89,42 @@ engine::SceneObject* GameTools::ResourceLoadRect(std::string_view path, engine::
 
 engine::SceneObject* GameTools::ResourceLoadRect(std::string_view path, engine::SceneObject* parent) {
     return ResourceLoadRect(path, TransformOf(parent));
+}
+
+engine::SceneObject* GameTools::AssetLoad(std::string_view bundleName, std::string_view assetName) {
+    engine::SceneObject* made = nullptr;
+    AssetBundleManager::Instance().LoadAssetBundle(std::string(bundleName), [&](const std::any& result) {
+        const auto& package = std::any_cast<const std::shared_ptr<engine::AssetPackage>&>(result);
+        const std::shared_ptr<const nlohmann::json> asset = package->Asset(assetName);
+        if (asset) made = engine::Engine::Current().GetTemplates().InstantiateDescription(*asset, assetName);
+    });
+    if (made == nullptr)
+        LogMissing("the path obj is null, check the path",
+                   std::string(bundleName) + "/" + std::string(assetName));
+    return made;
+}
+
+engine::SceneObject* GameTools::AssetLoad(std::string_view bundleName, std::string_view assetName,
+                                          engine::Transform* parent) {
+    engine::SceneObject* made = Seat(AssetLoad(bundleName, assetName), parent);
+    if (made != nullptr) ResetPlacement(*made);
+    return made;
+}
+
+engine::SceneObject* GameTools::AssetLoadPanel(std::string_view bundleName, std::string_view assetName,
+                                               engine::Transform* parent) {
+    engine::SceneObject* made = Seat(AssetLoad(bundleName, assetName), parent);
+    if (made == nullptr) return nullptr;
+    ResetRect(*made, true);
+    if (engine::RectTransform* rect = made->Get<engine::RectTransform>()) {
+        rect->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+    }
+    return made;
+}
+
+engine::SceneObject* GameTools::AssetLoadPanel(std::string_view bundleName, std::string_view assetName,
+                                               engine::SceneObject* parent) {
+    return AssetLoadPanel(bundleName, assetName, TransformOf(parent));
 }
 
 std::string GameTools::RemoveName(std::string_view name) {

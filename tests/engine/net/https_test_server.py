@@ -1,5 +1,6 @@
 # A static HTTPS server for the tests: serves a folder on 127.0.0.1, prints its port, and knows one
-# special address, /cut/<n>, which announces n bytes, sends half of them and closes the connection.
+# special address, /cut/<n>[/anything], which announces n bytes, sends half of them and closes the
+# connection.
 import argparse
 import functools
 import http.server
@@ -10,7 +11,7 @@ import sys
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         if self.path.startswith("/cut/"):
-            size = int(self.path[len("/cut/"):])
+            size = int(self.path[len("/cut/"):].split("/")[0])
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")
             self.send_header("Content-Length", str(size))
@@ -25,6 +26,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    # Clients that give up mid-transfer (the tests cause that on purpose) are not worth a traceback.
+    def handle_error(self, request, client_address):
+        pass
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
@@ -32,7 +39,7 @@ def main():
     parser.add_argument("--key", required=True)
     arguments = parser.parse_args()
     handler = functools.partial(Handler, directory=arguments.root)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = Server(("127.0.0.1", 0), handler)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(arguments.cert, arguments.key)
     server.socket = context.wrap_socket(server.socket, server_side=True)

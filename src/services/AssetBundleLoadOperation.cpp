@@ -1,0 +1,148 @@
+#include "src/services/AssetBundleLoadOperation.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/audio/Mp3Decoder.h"
+#include "engine/resources/AssetPackage.h"
+#include "engine/resources/PackageIndex.h"
+#include "src/services/WebRequestCert.h"
+
+namespace lumatrek {
+
+namespace {
+
+engine::Log& GameLog() {
+    return engine::Engine::Current().GetLog();
+}
+
+std::string ClipName(const std::string& url) {
+    const size_t slash = url.find_last_of('/');
+    const std::string file = slash == std::string::npos ? url : url.substr(slash + 1);
+    const size_t dot = file.rfind('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+}  // namespace
+
+AssetBundleLoadOperation::AssetBundleLoadOperation(std::string url, AssetObjectType type,
+                                                   const ObjectCallBack& doneCallBack,
+                                                   const FloatCallBack& progressCallBack,
+                                                   const StringCallBack& failCallBack)
+    : objectType(type),
+      doneCallBack(doneCallBack),
+      progressCallBack(progressCallBack),
+      failCallBack(failCallBack),
+      assetName(std::move(url)) {
+    if (assetName.empty()) {
+        GameLog().Error("the url is null" + assetName);
+        return;
+    }
+    www = std::make_unique<engine::WebRequest>(assetName, WebRequestCert::Options());
+}
+
+void AssetBundleLoadOperation::Update() {
+    if (ended) return;
+    if (!www) {
+        ended = true;
+        if (failCallBack) failCallBack("the url is null");
+        return;
+    }
+    www->Poll();
+    if (www->HasError()) {
+        Fail(www->Error());
+        return;
+    }
+    if (progressCallBack) progressCallBack(www->Progress());
+    if (!www->IsDone()) return;
+    ended = true;
+    // Anything but 200 is a failed request: the caller must hear of it rather than wait for ever.
+    if (www->ResponseCode() != 200) {
+        Fail("HTTP " + std::to_string(www->ResponseCode()));
+        return;
+    }
+    if (!doneCallBack) return;
+    std::string problem;
+    std::any result = ReadResult(problem);
+    if (!problem.empty()) {
+        Fail(problem);
+        return;
+    }
+    downObject = std::move(result);
+    const ObjectCallBack listeners = doneCallBack;
+    listeners(downObject);
+}
+
+std::any AssetBundleLoadOperation::ReadResult(std::string& problem) {
+    const int64_t expected = www->ExpectedBytes();
+    if (expected >= 0 && static_cast<int64_t>(www->Body().size()) != expected) {
+        problem = "the download is incomplete: " + std::to_string(www->Body().size()) + " of " +
+                  std::to_string(expected) + " bytes";
+        return {};
+    }
+    switch (objectType) {
+        case AssetObjectType::AudioClip: {
+            engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(www->Body(), ClipName(assetName));
+            // An undecodable clip is no clip: the song service decides whether to fetch it again.
+            if (!decoded.clip) {
+                GameLog().Warning(decoded.error + ": " + assetName);
+                return std::shared_ptr<engine::AudioClip>();
+            }
+            return decoded.clip;
+        }
+        case AssetObjectType::Bytes: {
+            const std::string& body = www->Body();
+            return std::vector<uint8_t>(body.begin(), body.end());
+        }
+        case AssetObjectType::Text:
+            return www->TakeBody();
+        case AssetObjectType::AssetBundle:
+        case AssetObjectType::AssetBundleManifest: {
+            const nlohmann::json document = nlohmann::json::parse(www->Body(), nullptr, false);
+            engine::AssetPackage::LoadResult loaded = engine::AssetPackage::FromJson(document, assetName);
+            if (!loaded.package) {
+                problem = loaded.error;
+                return {};
+            }
+            if (objectType == AssetObjectType::AssetBundle) return loaded.package;
+            const std::shared_ptr<const nlohmann::json> manifest =
+                loaded.package->Asset("AssetBundleManifest");
+            engine::PackageIndex::ReadResult read =
+                manifest
+                    ? engine::PackageIndex::FromJson(*manifest)
+                    : engine::PackageIndex::ReadResult{nullptr, "the package holds no AssetBundleManifest"};
+            if (!read.index) problem = read.error;
+            return read.index;
+        }
+    }
+    return {};
+}
+
+void AssetBundleLoadOperation::Fail(const std::string& text) {
+    ended = true;
+    GameLog().Error(text);
+    if (failCallBack) failCallBack(text);
+}
+
+bool AssetBundleLoadOperation::IsDone() const {
+    if (!www) return ended;
+    return ended || www->IsDone();
+}
+
+void AssetBundleLoadOperation::Dispose() {
+    if (www) www->Abort();
+    www.reset();
+}
+
+void AssetBundleLoadOperation::Release() {
+    Dispose();
+    ended = true;
+    downObject.reset();
+    doneCallBack = {};
+    progressCallBack = {};
+    failCallBack = {};
+}
+
+}  // namespace lumatrek

@@ -1,0 +1,47 @@
+// One request of the request manager: starts its engine request at once, is advanced once per frame
+// tick, and tells its listeners the progress, the result of the asked-for kind, or the error text.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/net/WebRequest.h"
+#include "src/core/CallBack.h"
+#include "src/services/AssetBundleOperation.h"
+#include "src/services/AssetObjectType.h"
+
+namespace lumatrek {
+
+class AssetBundleLoadOperation final : public AssetBundleOperation {
+public:
+    // An empty address logs "the url is null" followed by the address and sends nothing; the operation
+    // then tells its failure listener on the first Update and is done.
+    AssetBundleLoadOperation(std::string url, AssetObjectType type, const ObjectCallBack& doneCallBack,
+                             const FloatCallBack& progressCallBack, const StringCallBack& failCallBack);
+
+    void Update() override;
+    [[nodiscard]] bool IsDone() const override;
+    void Dispose() override;
+    void Release() override;
+
+    void AddDoneListener(const ObjectCallBack& listener) { doneCallBack += listener; }
+    [[nodiscard]] bool HasResult() const { return downObject.has_value(); }
+    [[nodiscard]] const std::any& Result() const { return downObject; }
+    [[nodiscard]] const std::string& AssetName() const { return assetName; }
+
+private:
+    void Fail(const std::string& text);
+    [[nodiscard]] std::any ReadResult(std::string& problem);
+
+    std::unique_ptr<engine::WebRequest> www;
+    std::any downObject;
+    AssetObjectType objectType;
+    ObjectCallBack doneCallBack;
+    FloatCallBack progressCallBack;
+    StringCallBack failCallBack;
+    std::string assetName;
+    bool ended = false;
+};
+
+}  // namespace lumatrek

@@ -1,0 +1,346 @@
+#include "src/services/AssetBundleManager.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/storage/AtomicFile.h"
+#include "src/core/AppConstant.h"
+#include "src/core/MessageManager.h"
+#include "src/core/MonoUpdateManager.h"
+
+namespace lumatrek {
+
+namespace {
+
+constexpr std::string_view filePrefix = "file://";
+constexpr std::string_view defaultServer = "https://songs.lumatrek.example";
+// A damaged cached song is downloaded again this many times before the failure is reported.
+constexpr int maxSongReloads = 1;
+
+engine::Log& GameLog() {
+    return engine::Engine::Current().GetLog();
+}
+
+std::string WithId(std::string pattern, int32_t songId) {
+    const size_t at = pattern.find("{0}");
+    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(songId));
+    return pattern;
+}
+
+// Until the song table can be asked (its record field inLocal), a song counts as built in when its file
+// ships among the streaming assets.
+bool IsBuiltInSong(int32_t songId) {
+    return std::filesystem::exists(AssetBundleManager::BuiltInSongPath(songId));
+}
+
+void ShowTip(const std::string& text) {
+    if (MessageManager::IsExist("OnHandleTipMessage"))
+        MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+}
+
+constexpr std::string_view packageFolder = "AssetBundles/Android/";
+
+}  // namespace
+
+void AssetBundleManager::Init() {
+    Singleton::Init();
+    httpList.clear();
+    assetDic.clear();
+    assetBundleDic.clear();
+    dependencieDic.clear();
+    assetUseDic.clear();
+    MonoUpdateManager::RegisterUpdate(CallBack::Of<&AssetBundleManager::OnUpdaten>(this));
+}
+
+std::string AssetBundleManager::SongServerAddress(int32_t songId) {
+    const std::string base =
+        engine::Engine::Current().GetSettings().GetString("song.serverBaseAddress", defaultServer);
+    return base + WithId("/lumatrek/{0}.mp3", songId);
+}
+
+std::string AssetBundleManager::SongCachePath(int32_t songId) {
+    return WithId(AppConstant::ApplicationPersistentPath(), songId);
+}
+
+std::string AssetBundleManager::BuiltInSongPath(int32_t songId) {
+    return WithId(AppConstant::StreamingAssets(), songId);
+}
+
+std::string AssetBundleManager::PlatformFolderName() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    return "iOS";
+#elif defined(_WIN32)
+    return "StandaloneWindows";
+#elif defined(__APPLE__)
+    return "OSX";
+#elif defined(__EMSCRIPTEN__)
+    return "WebGL";
+#elif defined(__linux__)
+    return "Linux";
+#else
+    return "";
+#endif
+}
+
+void AssetBundleManager::DownLoadSong(int32_t songId, const ObjectCallBack& callBack,
+                                      const FloatCallBack& progress, const StringCallBack& fail) {
+    DownLoadSongAttempt(songId, callBack, progress, fail, 0);
+}
+
+void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ObjectCallBack& callBack,
+                                             const FloatCallBack& progress, const StringCallBack& fail,
+                                             int reloads) {
+    const std::string path = SongCachePath(songId);
+    const bool builtIn = IsBuiltInSong(songId);
+    std::string address;
+    if (builtIn) {
+        address = BuiltInSongPath(songId);
+    } else if (!std::filesystem::exists(path)) {
+        HttpSend(
+            SongServerAddress(songId), AssetObjectType::Bytes,
+            [this, songId, callBack, progress, fail, reloads](const std::any& result) {
+                StoreDownloadedSong(songId, result, callBack, progress, fail, reloads);
+            },
+            progress,
+            [fail](const std::string& text) {
+                if (fail) fail(text);
+                ShowTip(text);
+            });
+        return;
+    } else {
+        address = std::string(filePrefix) + path;
+    }
+    DownLoadAsset(
+        address, AssetObjectType::AudioClip,
+        [this, songId, address, builtIn, callBack, progress, fail, reloads](const std::any& result) {
+            CheckSongClip(songId, address, builtIn, result, callBack, progress, fail, reloads);
+        },
+        progress, fail);
+}
+
+void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& result,
+                                             const ObjectCallBack& callBack, const FloatCallBack& progress,
+                                             const StringCallBack& fail, int reloads) {
+    const auto* bytes = std::any_cast<std::vector<uint8_t>>(&result);
+    const std::string path = SongCachePath(songId);
+    // Written beside the cache file and renamed over it only when complete: the cache never holds a torn
+    // song.
+    const engine::StorageResult written =
+        bytes != nullptr
+            ? engine::WriteFileAtomically(
+                  path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+            : engine::StorageResult::Failure("the download gave no bytes");
+    if (!written) {
+        const std::string text = "the song cannot be stored: " + written.Error();
+        GameLog().Error(text);
+        if (fail) fail(text);
+        ShowTip(text);
+        return;
+    }
+    DownLoadSongAttempt(songId, callBack, progress, fail, reloads);
+}
+
+void AssetBundleManager::CheckSongClip(int32_t songId, const std::string& address, bool builtIn,
+                                       const std::any& result, const ObjectCallBack& callBack,
+                                       const FloatCallBack& progress, const StringCallBack& fail,
+                                       int reloads) {
+    const auto* clip = std::any_cast<std::shared_ptr<engine::AudioClip>>(&result);
+    if (clip != nullptr && *clip && !(*clip)->IsDestroyed()) {
+        if (callBack) callBack(result);
+        return;
+    }
+    assetDic.erase(address);
+    if (clip != nullptr && *clip) {
+        // Destroyed since it was cached: the file itself is fine, read it again.
+        DownLoadSongAttempt(songId, callBack, progress, fail, reloads);
+        return;
+    }
+    if (!builtIn && reloads < maxSongReloads) {
+        std::error_code ignored;
+        std::filesystem::remove(SongCachePath(songId), ignored);
+        DownLoadSongAttempt(songId, callBack, progress, fail, reloads + 1);
+        return;
+    }
+    if (!builtIn) {
+        // Left in place it would be read, and fail, on every later attempt.
+        std::error_code ignored;
+        std::filesystem::remove(SongCachePath(songId), ignored);
+    }
+    const std::string text = "the song file is damaged" + std::to_string(songId);
+    GameLog().Error(text);
+    if (fail) fail(text);
+}
+
+void AssetBundleManager::DownLoadAsset(const std::string& url, AssetObjectType type,
+                                       const ObjectCallBack& callBack, const FloatCallBack& progress,
+                                       const StringCallBack& fail) {
+    if (const auto found = assetDic.find(url); found != assetDic.end()) {
+        const std::shared_ptr<AssetBundleLoadOperation> operation = found->second;
+        if (operation->HasResult()) {
+            if (callBack) callBack(operation->Result());
+        } else {
+            operation->AddDoneListener(callBack);
+        }
+        return;
+    }
+    const std::shared_ptr<AssetBundleLoadOperation> operation = Start(url, type, callBack, progress, fail);
+    assetDic[url] = operation;
+}
+
+void AssetBundleManager::HttpSend(const std::string& url, AssetObjectType type,
+                                  const ObjectCallBack& callBack, const FloatCallBack& progress,
+                                  const StringCallBack& fail) {
+    Start(url, type, callBack, progress, fail);
+}
+
+std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::Start(const std::string& url,
+                                                                    AssetObjectType type,
+                                                                    const ObjectCallBack& callBack,
+                                                                    const FloatCallBack& progress,
+                                                                    const StringCallBack& fail) {
+    auto operation = std::make_shared<AssetBundleLoadOperation>(url, type, callBack, progress, fail);
+    httpList.push_back(operation);
+    return operation;
+}
+
+void AssetBundleManager::DownLoadRemoteFile(const std::string& url, const CallBack& doneCallBack,
+                                            const FloatCallBack& progress, const StringCallBack& fail) {
+    // Only the last part of the address names the file, so no address can write outside the folder.
+    const std::string name =
+        std::filesystem::path(url.substr(0, url.find_first_of("?#"))).filename().string();
+    if (name.empty() || name == "." || name == "..") {
+        GameLog().Error("the url names no file" + url);
+        if (fail) fail("the url names no file" + url);
+        return;
+    }
+    HttpSend(
+        url, AssetObjectType::Bytes,
+        [name, doneCallBack, fail](const std::any& result) {
+            const std::filesystem::path folder = AppConstant::PersistentDataPath() + "TempFile/";
+            const auto& bytes = std::any_cast<const std::vector<uint8_t>&>(result);
+            engine::StorageResult written = engine::CreateFolders(folder);
+            if (written) {
+                std::error_code ignored;
+                std::filesystem::remove(folder / name, ignored);
+                written = engine::WriteFileAtomically(
+                    folder / name,
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            }
+            if (!written) {
+                GameLog().Error(written.Error());
+                if (fail) fail(written.Error());
+                return;
+            }
+            if (doneCallBack) doneCallBack();
+        },
+        progress, fail);
+}
+
+void AssetBundleManager::OnUpdaten() {
+    // Listeners may start or cancel operations: walk a copy, then drop the finished ones.
+    const std::vector<std::shared_ptr<AssetBundleLoadOperation>> running = httpList;
+    std::vector<std::shared_ptr<AssetBundleLoadOperation>> finished;
+    for (auto each = running.rbegin(); each != running.rend(); ++each) {
+        const std::shared_ptr<AssetBundleLoadOperation>& operation = *each;
+        operation->Update();
+        if (!operation->IsDone()) continue;
+        operation->Dispose();
+        finished.push_back(operation);
+    }
+    for (const std::shared_ptr<AssetBundleLoadOperation>& operation : finished) {
+        std::erase(httpList, operation);
+        ForgetUnfinished(operation);
+    }
+}
+
+void AssetBundleManager::ForgetUnfinished(const std::shared_ptr<AssetBundleLoadOperation>& operation) {
+    if (operation->HasResult()) return;
+    const auto entry = assetDic.find(operation->AssetName());
+    if (entry != assetDic.end() && entry->second == operation) assetDic.erase(entry);
+}
+
+void AssetBundleManager::LoadAssetBundle(const std::string& assetName, const ObjectCallBack& callBack) {
+    std::shared_ptr<engine::AssetPackage> package;
+    if (const auto found = assetBundleDic.find(assetName); found != assetBundleDic.end()) {
+        package = found->second;
+    } else {
+        std::string folder = AppConstant::PersistentDataPath() + std::string(packageFolder);
+        if (!std::filesystem::exists(folder + assetName))
+            folder = AppConstant::StreamingAsset() + std::string(packageFolder);
+        engine::AssetPackage::LoadResult loaded = engine::AssetPackage::Load(folder + assetName);
+        if (!loaded.package) {
+            GameLog().Error(loaded.error);
+            return;
+        }
+        if (assetBundleManifest && !dependencieDic.empty()) {
+            if (const auto listed = dependencieDic.find(assetName); listed != dependencieDic.end()) {
+                for (const std::string& dependency : listed->second) LoadAssetBundle(dependency, {});
+            }
+        }
+        package = std::move(loaded.package);
+        assetBundleDic[assetName] = package;
+    }
+    if (callBack) callBack(std::any(package));
+}
+
+void AssetBundleManager::Initialize() {
+    const std::string platform = PlatformFolderName();
+    const std::string relative = "AssetBundles/" + platform + "/" + platform;
+    std::string path = AppConstant::PersistentDataPath() + relative;
+    if (!std::filesystem::exists(path)) path = AppConstant::StreamingAsset() + relative;
+    const engine::AssetPackage::LoadResult loaded = engine::AssetPackage::Load(path);
+    const std::shared_ptr<const nlohmann::json> manifest =
+        loaded.package ? loaded.package->Asset("AssetBundleManifest") : nullptr;
+    engine::PackageIndex::ReadResult read = manifest
+                                                ? engine::PackageIndex::FromJson(*manifest)
+                                                : engine::PackageIndex::ReadResult{nullptr, loaded.error};
+    if (!read.index) {
+        GameLog().Error("initlize failed the mainfest is none");
+        if (!read.error.empty()) GameLog().Error(read.error);
+        return;
+    }
+    assetBundleManifest = std::move(read.index);
+    dependencieDic.clear();
+    for (const std::string& name : assetBundleManifest->PackageNames()) {
+        dependencieDic[name] = assetBundleManifest->AllDependencies(name);
+    }
+}
+
+std::vector<std::string> AssetBundleManager::Dependencies(const std::string& assetName) const {
+    const auto found = dependencieDic.find(assetName);
+    return found != dependencieDic.end() ? found->second : std::vector<std::string>{};
+}
+
+void AssetBundleManager::DisposeDownRequest() {
+    const std::vector<std::shared_ptr<AssetBundleLoadOperation>> running = std::move(httpList);
+    httpList.clear();
+    for (const std::shared_ptr<AssetBundleLoadOperation>& operation : running) {
+        operation->Dispose();
+        ForgetUnfinished(operation);
+    }
+}
+
+int32_t AssetBundleManager::IncreaseAsset(const std::string& assetName) {
+    return ++assetUseDic[assetName];
+}
+
+int32_t AssetBundleManager::DecreaseAsset(const std::string& assetName) {
+    return --assetUseDic[assetName];
+}
+
+void AssetBundleManager::Dispose() {
+    for (const auto& [url, operation] : assetDic) operation->Release();
+    assetDic.clear();
+    for (const std::shared_ptr<AssetBundleLoadOperation>& operation : httpList) operation->Dispose();
+    httpList.clear();
+    assetBundleDic.clear();
+    dependencieDic.clear();
+    assetUseDic.clear();
+    assetBundleManifest.reset();
+}
+
+}  // namespace lumatrek

@@ -1,0 +1,97 @@
+// Runs every asynchronous file and network request of the game, advancing them once per frame tick,
+// and knows where song audio comes from: the built-in files, the local song cache, or the song server
+// (downloaded into the cache first). Also loads asset packages with their dependencies.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/resources/AssetPackage.h"
+#include "engine/resources/PackageIndex.h"
+#include "src/core/CallBack.h"
+#include "src/core/Singleton.h"
+#include "src/services/AssetBundleLoadOperation.h"
+#include "src/services/AssetObjectType.h"
+
+namespace lumatrek {
+
+class AssetBundleManager final : public Singleton<AssetBundleManager> {
+public:
+    // Tells `callBack` the song's audio clip (std::shared_ptr<engine::AudioClip>) or `fail` the error text;
+    // `progress` hears every tick while a request for it runs.
+    void DownLoadSong(int32_t songId, const ObjectCallBack& callBack, const FloatCallBack& progress,
+                      const StringCallBack& fail);
+    // One shared operation per address: a repeated request joins it, or is answered at once when the result
+    // is there. Used for the table files (AssetObjectType::Bytes).
+    void DownLoadAsset(const std::string& url, AssetObjectType type, const ObjectCallBack& callBack,
+                       const FloatCallBack& progress, const StringCallBack& fail);
+    // A request of its own, not shared.
+    void HttpSend(const std::string& url, AssetObjectType type, const ObjectCallBack& callBack,
+                  const FloatCallBack& progress, const StringCallBack& fail);
+    // Downloads into the persistent "TempFile/" folder under the address's file name.
+    void DownLoadRemoteFile(const std::string& url, const CallBack& doneCallBack,
+                            const FloatCallBack& progress, const StringCallBack& fail);
+    // Loads the package (and, once the index is loaded, its dependencies) from its file; synchronous.
+    // `callBack` (may be empty) is told the std::shared_ptr<engine::AssetPackage> before this returns.
+    void LoadAssetBundle(const std::string& assetName, const ObjectCallBack& callBack);
+    // Loads the package index and fills the dependency table.
+    void Initialize();
+    // Aborts and drops every running operation without telling their listeners.
+    void DisposeDownRequest();
+    int32_t IncreaseAsset(const std::string& assetName);
+    int32_t DecreaseAsset(const std::string& assetName);
+    // Releases every cached operation and empties the cache, the running list, the loaded packages and the
+    // package index.
+    void Dispose() override;
+
+    // The frame-tick step, registered with the frame dispatcher when the manager is made.
+    void OnUpdaten();
+
+    // Address of a song on the server: setting "song.serverBaseAddress" + "/lumatrek/{0}.mp3".
+    [[nodiscard]] static std::string SongServerAddress(int32_t songId);
+    // Where a downloaded song lies; makes the song folder when missing.
+    [[nodiscard]] static std::string SongCachePath(int32_t songId);
+    [[nodiscard]] static std::string BuiltInSongPath(int32_t songId);
+    // The package index's folder name for the running platform.
+    [[nodiscard]] static std::string PlatformFolderName();
+
+    [[nodiscard]] size_t RunningCount() const { return httpList.size(); }
+    [[nodiscard]] bool IsCached(const std::string& url) const { return assetDic.contains(url); }
+    [[nodiscard]] bool HasManifest() const { return assetBundleManifest != nullptr; }
+    [[nodiscard]] std::vector<std::string> Dependencies(const std::string& assetName) const;
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<AssetBundleManager>;
+    AssetBundleManager() = default;
+
+    void DownLoadSongAttempt(int32_t songId, const ObjectCallBack& callBack, const FloatCallBack& progress,
+                             const StringCallBack& fail, int reloads);
+    void StoreDownloadedSong(int32_t songId, const std::any& result, const ObjectCallBack& callBack,
+                             const FloatCallBack& progress, const StringCallBack& fail, int reloads);
+    void CheckSongClip(int32_t songId, const std::string& address, bool builtIn, const std::any& result,
+                       const ObjectCallBack& callBack, const FloatCallBack& progress,
+                       const StringCallBack& fail, int reloads);
+    std::shared_ptr<AssetBundleLoadOperation> Start(const std::string& url, AssetObjectType type,
+                                                    const ObjectCallBack& callBack,
+                                                    const FloatCallBack& progress,
+                                                    const StringCallBack& fail);
+    // An entry without result and without running request only holds listeners: drop it, so that a later
+    // request starts afresh.
+    void ForgetUnfinished(const std::shared_ptr<AssetBundleLoadOperation>& operation);
+
+    std::vector<std::shared_ptr<AssetBundleLoadOperation>> httpList;
+    std::map<std::string, std::shared_ptr<AssetBundleLoadOperation>, std::less<>> assetDic;
+    std::map<std::string, std::shared_ptr<engine::AssetPackage>, std::less<>> assetBundleDic;
+    std::map<std::string, std::vector<std::string>, std::less<>> dependencieDic;
+    std::map<std::string, int32_t, std::less<>> assetUseDic;
+    std::shared_ptr<engine::PackageIndex> assetBundleManifest;
+};
+
+}  // namespace lumatrek

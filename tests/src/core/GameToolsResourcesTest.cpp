@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "engine/tween/Ease.h"
+#include "src/core/GameTools.h"
+#include "src/services/AssetBundleManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using lumatrek::GameTools;
+
+class GameToolsResourcesTest : public testsupport::GameFixture {
+protected:
+    GameToolsResourcesTest() {
+        engine.GetResources().SetRoot(resources.Path());
+        Write(resources.Path() / "Panel" / "Row.json", R"({"name": "Row", "position": [3, 4, 5], "scale": 2,
+            "rotation": [10, 45, 0], "rect": {"sizeOffset": [40, 50], "anchorsMin": [0.5, 0.5],
+            "anchorsMax": [0.5, 0.5]}, "children": [{"name": "Icon"}]})");
+        Write(resources.Path() / "Model" / "Cube (big).json",
+              R"json({"name": "Cube (big)", "position": [1, 1, 1]})json");
+        lumatrek::AssetBundleManager::Instance().Dispose();
+    }
+
+    static void Write(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    // Ticks of a tenth of a second keep the tween arithmetic readable.
+    void Step(int ticks) {
+        for (int i = 0; i < ticks; ++i) engine.Tick(0.1);
+    }
+
+    testsupport::ScratchFolder resources;
+    engine::SceneObject& parent = engine.GetScene().Create("Parent");
+};
+
+TEST_F(GameToolsResourcesTest, RemoveNameCutsTheSuffixAtTheLastParenthesisOnly) {
+    EXPECT_EQ(GameTools::RemoveName("SongItem(Clone)"), "SongItem");
+    EXPECT_EQ(GameTools::RemoveName("Cube (big)(Clone)"), "Cube (big)");
+    EXPECT_EQ(GameTools::RemoveName("Plain"), "Plain");
+}
+
+TEST_F(GameToolsResourcesTest, PlacingLoadsSeatTheInstanceUnderItsParent) {
+    engine::SceneObject* placed = GameTools::ResourceLoad("Model/Cube (big)", &parent.GetTransform());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->Name(), "Cube (big)");
+
+    engine::SceneObject* row = GameTools::ResourceLoad("Panel/Row", &parent.GetTransform());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Name(), "Row");
+    EXPECT_EQ(row->GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(row->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(row->GetTransform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(row->GetTransform().LocalRotation(), glm::quat(1, 0, 0, 0));
+
+    engine::SceneObject* panel = GameTools::ResourceLoadPanel("Panel/Row", &parent);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Name(), "Row");
+    EXPECT_EQ(panel->GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(panel->GetTransform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(panel->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(panel->Get<engine::RectTransform>()->SizeOffset(), glm::vec2(0.0f));
+    EXPECT_NE(panel->GetTransform().LocalRotation(), glm::quat(1, 0, 0, 0));
+
+    engine::SceneObject* rect = GameTools::ResourceLoadRect("Panel/Row", &parent);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->Get<engine::RectTransform>()->SizeOffset(), glm::vec2(40, 50));
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 4u);
+}
+
+TEST_F(GameToolsResourcesTest, MissingTemplatesAreLoggedWithTheirPathAndGiveNothing) {
+    EXPECT_EQ(GameTools::ResourceLoad("Panel/Nothing", &parent.GetTransform()), nullptr);
+    EXPECT_EQ(GameTools::ResourceLoadPanel("Panel/Nothing", &parent), nullptr);
+    EXPECT_EQ(GameTools::ResourceLoad<engine::RectTransform>("Model/Cube (big)"), nullptr);
+    EXPECT_TRUE(GameTools::ResourceLoadAll<engine::SceneObject>("Empty").empty());
+    EXPECT_EQ(capture.errors,
+              (std::vector<std::string>{"the path obj is null, check the pathPanel/Nothing",
+                                        "the path obj is null, check the pathPanel/Nothing",
+                                        "the path obj is null, check the pathModel/Cube (big)",
+                                        "the resources obj is null,check the pathEmpty"}));
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
+    const std::vector<engine::SceneObject*> all = GameTools::ResourceLoadAll<engine::SceneObject>("Panel");
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->Name(), "Row(Clone)");
+}
+
+TEST_F(GameToolsResourcesTest, PackageLoadsStretchPanelsOverTheirParent) {
+    Write(data.Path() / "streaming" / "AssetBundles" / "Android" / "ui",
+          R"({"package": "ui", "assets": {"Row": {"name": "Row", "position": [3, 4, 5],
+              "rect": {"sizeOffset": [40, 50]}}}})");
+    engine::SceneObject* panel = GameTools::AssetLoadPanel("ui", "Row", &parent);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Name(), "Row");
+    EXPECT_EQ(panel->GetTransform().Parent(), &parent.GetTransform());
+    const engine::RectTransform* rect = panel->Get<engine::RectTransform>();
+    EXPECT_EQ(rect->AnchorsMin(), glm::vec2(0.0f));
+    EXPECT_EQ(rect->AnchorsMax(), glm::vec2(1.0f));
+    EXPECT_EQ(rect->SizeOffset(), glm::vec2(0.0f));
+    engine::SceneObject* placed = GameTools::AssetLoad("ui", "Row", &parent.GetTransform());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(GameTools::AssetLoad("ui", "Missing"), nullptr);
+    EXPECT_EQ(capture.errors.back(), "the path obj is null, check the pathui/Missing");
+}
+
+TEST_F(GameToolsResourcesTest, GetRandomArrShufflesTheStartValues) {
+    EXPECT_EQ(GameTools::GetRandomArr(0, 1), std::vector<int32_t>{0});
+    EXPECT_TRUE(GameTools::GetRandomArr(0, 0).empty());
+    std::vector<int32_t> values = GameTools::GetRandomArr(5, 3);
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<int32_t>{5, 6, 7}));
+    // Every order of three turns up over enough draws.
+    std::set<std::vector<int32_t>> orders;
+    for (int i = 0; i < 200; ++i) orders.insert(GameTools::GetRandomArr(0, 3));
+    EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST_F(GameToolsResourcesTest, HierarchyHelpersWalkEveryDescendant) {
+    engine::SceneObject& a = engine.GetScene().Create("A", &parent.GetTransform());
+    engine::SceneObject& b = engine.GetScene().Create("B", &parent.GetTransform());
+    engine::SceneObject& c = engine.GetScene().Create("C", &parent.GetTransform());
+    engine::SceneObject& grandchild = engine.GetScene().Create("A1", &a.GetTransform());
+    GameTools::SetChildLayer(&parent, "Player");
+    for (const engine::SceneObject* each : {&parent, &a, &b, &c, &grandchild})
+        EXPECT_EQ(each->Layer(), "Player");
+
+    const engine::Handle<engine::SceneObject> handles[] = {&a, &b, &c};
+    GameTools::ClearAllChild(&parent);
+    Step(2);
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 3u);
+    Step(2);
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
+    for (const auto& handle : handles) EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST_F(GameToolsResourcesTest, PanelTweensAndTheTimerRunTheirCourseThenCallBackOnce) {
+    engine::SceneObject* panel = GameTools::ResourceLoadPanel("Panel/Row", &parent);
+    ASSERT_NE(panel, nullptr);
+    int opened = 0;
+    GameTools::PlayOpenTweener(
+        panel->Get<engine::RectTransform>(), [&] { ++opened; }, engine::Ease::OutBack);
+    EXPECT_EQ(panel->GetTransform().LocalScale(), glm::vec3(0.0f));
+    Step(4);
+    EXPECT_EQ(panel->GetTransform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(opened, 1);
+    GameTools::PlayCloseTweener(panel->Get<engine::RectTransform>(), {});
+    Step(3);
+    EXPECT_EQ(panel->GetTransform().LocalScale(), glm::vec3(0.0f));
+
+    std::vector<float> values;
+    int done = 0;
+    GameTools::RegisterTimer(
+        1.0f, 0.0f, 10.0f, [&] { ++done; }, [&](float value) { values.push_back(value); });
+    Step(12);
+    ASSERT_GE(values.size(), 9u);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_FLOAT_EQ(values.back(), 10.0f);
+    EXPECT_EQ(done, 1);
+    // A tween whose object is destroyed stops writing and still completes.
+    GameTools::PlayOpenTweener(panel->Get<engine::RectTransform>(), {}, engine::Ease::Linear);
+    engine.GetScene().DestroyNow(*panel);
+    Step(4);
+}
+
+}  // namespace

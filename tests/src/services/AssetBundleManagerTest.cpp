@@ -1,0 +1,275 @@
+#include "src/services/AssetBundleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/TestMp3.h"
+#include "engine/net/TestHttpsServer.h"
+#include "src/core/MessageManager.h"
+#include "src/core/MonoUpdateManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using lumatrek::AssetBundleManager;
+using lumatrek::AssetObjectType;
+
+constexpr int songFrames = 11025;
+
+class AssetBundleManagerTest : public testsupport::GameFixture {
+protected:
+    AssetBundleManagerTest() {
+        std::filesystem::create_directories(www / "lumatrek");
+        std::filesystem::create_directories(streaming / "Song");
+        manager.Dispose();
+        // The frame step joins the dispatcher of this test's engine, once.
+        const lumatrek::CallBack step = lumatrek::CallBack::Of<&AssetBundleManager::OnUpdaten>(&manager);
+        lumatrek::MonoUpdateManager::RemoveUpdate(step);
+        lumatrek::MonoUpdateManager::RegisterUpdate(step);
+        engine.GetSettings().Set("net.extraCaFile", authority.CaFile().string());
+        engine.GetSettings().Set("song.serverBaseAddress", server.Base());
+        lumatrek::MessageManager::ClearAllMessage();
+        lumatrek::MessageManager::AddListener<std::string>(
+            "OnHandleTipMessage", [this](const std::string& text) { tips.push_back(text); });
+    }
+    ~AssetBundleManagerTest() override {
+        manager.Dispose();
+        lumatrek::MessageManager::ClearAllMessage();
+    }
+
+    static void Write(const std::filesystem::path& file, const std::string& bytes) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    [[nodiscard]] static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Frame ticks until `done` holds; the bound only keeps a broken transfer from hanging the test.
+    void TickUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 10000 && !done(); ++i) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void RequestSong(int32_t songId) {
+        manager.DownLoadSong(
+            songId,
+            [this](const std::any& result) {
+                clips.push_back(std::any_cast<std::shared_ptr<engine::AudioClip>>(result));
+            },
+            [this](float value) { progress.push_back(value); },
+            [this](const std::string& text) { failures.push_back(text); });
+    }
+    void RunSong(int32_t songId) {
+        RequestSong(songId);
+        TickUntil([this] { return !clips.empty() || !failures.empty(); });
+        Tick(3);
+    }
+    [[nodiscard]] std::vector<std::string> CacheFiles() const {
+        std::vector<std::string> names;
+        if (!std::filesystem::exists(cache)) return names;
+        for (const auto& entry : std::filesystem::directory_iterator(cache))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+
+    AssetBundleManager& manager = AssetBundleManager::Instance();
+    std::filesystem::path www = data.Path() / "www";
+    std::filesystem::path streaming = data.Path() / "streaming";
+    std::filesystem::path cache = data.Path() / "persistent" / "Song";
+    testsupport::TestAuthority authority{data.Path() / "ca", "Lumatrek Test CA"};
+    testsupport::TestHttpsServer server{www, authority};
+    std::string song = testsupport::EncodeMp3(testsupport::SineFrames(songFrames, 2, 44100), 2, 44100);
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    std::vector<float> progress;
+    std::vector<std::string> failures;
+    std::vector<std::string> tips;
+};
+
+TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfterARestart) {
+    ASSERT_TRUE(authority.Ok() && server.Ok());
+    Write(www / "lumatrek" / "1081.mp3", song);
+    RunSong(1081);
+    ASSERT_EQ(clips.size(), 1u) << (failures.empty() ? "" : failures[0]);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(clips[0]->FrameCount(), static_cast<size_t>(songFrames));
+    EXPECT_EQ(clips[0]->Channels(), 2);
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"1081.mp3"});
+    EXPECT_EQ(Read(cache / "1081.mp3"), song);
+    EXPECT_FALSE(progress.empty());
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(manager.IsCached("file://" + (cache / "1081.mp3").string()));
+    EXPECT_EQ(manager.RunningCount(), 0u);
+
+    // The server no longer has it: the cache answers, at once from the shared result, and after a
+    // restart from the file.
+    std::filesystem::remove(www / "lumatrek" / "1081.mp3");
+    RequestSong(1081);
+    EXPECT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[1], clips[0]);
+    manager.Dispose();
+    RunSong(1081);
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_NE(clips[2], clips[0]);
+    EXPECT_EQ(clips[2]->FrameCount(), static_cast<size_t>(songFrames));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(AssetBundleManagerTest, ABuiltInSongIsNeverDownloaded) {
+    Write(streaming / "Song" / "1090.mp3", song);
+    engine.GetSettings().Set("song.serverBaseAddress", "https://127.0.0.1:1");
+    RunSong(1090);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothingInTheCache) {
+    ASSERT_TRUE(server.Ok());
+    testsupport::TestAuthority stranger{data.Path() / "stranger", "Unknown CA"};
+    testsupport::TestHttpsServer untrusted{www, stranger};
+    ASSERT_TRUE(untrusted.Ok());
+    Write(www / "lumatrek" / "1082.mp3", song);
+    const struct {
+        const char* what;
+        std::string base;
+        std::string failure;  // exact text, or empty when only its presence is checked
+    } cases[] = {
+        {"not on the server", server.Base() + "/missing", "HTTP 404"},
+        {"connection cut in the middle", server.Base() + "/cut/100000", ""},
+        {"server certificate not trusted", untrusted.Base(), ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        failures.clear();
+        tips.clear();
+        engine.GetSettings().Set("song.serverBaseAddress", each.base);
+        RunSong(1082);
+        Tick(5);
+        ASSERT_EQ(failures.size(), 1u);
+        if (!each.failure.empty()) {
+            EXPECT_EQ(failures[0], each.failure);
+        }
+        EXPECT_EQ(tips, failures);
+        EXPECT_TRUE(clips.empty());
+        EXPECT_TRUE(CacheFiles().empty());
+        EXPECT_EQ(manager.RunningCount(), 0u);
+        EXPECT_EQ(capture.errors.back(), failures[0]);
+    }
+}
+
+TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFailureIsReported) {
+    ASSERT_TRUE(server.Ok());
+    Write(cache / "1083.mp3", std::string(4000, 'x'));
+    Write(www / "lumatrek" / "1083.mp3", song);
+    RunSong(1083);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(Read(cache / "1083.mp3"), song);
+
+    // The server's copy is damaged too: one more download, then the failure, and no damaged file kept.
+    Write(cache / "1084.mp3", std::string(4000, 'x'));
+    Write(www / "lumatrek" / "1084.mp3", std::string(3000, 'y'));
+    clips.clear();
+    RunSong(1084);
+    Tick(30);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "the song file is damaged1084");
+    EXPECT_TRUE(clips.empty());
+    EXPECT_FALSE(std::filesystem::exists(cache / "1084.mp3"));
+    EXPECT_EQ(manager.RunningCount(), 0u);
+}
+
+TEST_F(AssetBundleManagerTest, RequestsForOneAddressShareOneOperationAndItsResult) {
+    const std::string table = "\x01\x02\x00\x03 table bytes";
+    Write(streaming / "Configs" / "SongConfigure.bytes", table);
+    const std::string url = (streaming / "Configs" / "SongConfigure.bytes").string();
+    std::vector<std::vector<uint8_t>> answers;
+    const lumatrek::ObjectCallBack keep = [&](const std::any& result) {
+        answers.push_back(std::any_cast<std::vector<uint8_t>>(result));
+    };
+    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
+    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
+    EXPECT_EQ(manager.RunningCount(), 1u);
+    Tick();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], std::vector<uint8_t>(table.begin(), table.end()));
+    EXPECT_EQ(manager.RunningCount(), 0u);
+    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
+    EXPECT_EQ(answers.size(), 3u);
+    EXPECT_EQ(manager.RunningCount(), 0u);
+}
+
+TEST_F(AssetBundleManagerTest, BadAddressesFailOnceAndLeaveTheRunningList) {
+    int doneCount = 0;
+    for (const std::string& url : {std::string(), (streaming / "Configs" / "Missing.bytes").string()}) {
+        SCOPED_TRACE(url);
+        failures.clear();
+        manager.DownLoadAsset(
+            url, AssetObjectType::Bytes, [&](const std::any&) { ++doneCount; }, {},
+            [this](const std::string& text) { failures.push_back(text); });
+        Tick(3);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(manager.RunningCount(), 0u);
+        // A failed entry is dropped, so that a later request tries afresh.
+        EXPECT_FALSE(manager.IsCached(url));
+    }
+    EXPECT_EQ(capture.errors.front(), "the url is null");
+    EXPECT_EQ(doneCount, 0);
+}
+
+TEST_F(AssetBundleManagerTest, DisposedRequestsTellNobody) {
+    ASSERT_TRUE(server.Ok());
+    Write(www / "lumatrek" / "1085.mp3", song);
+    RequestSong(1085);
+    Tick();
+    manager.DisposeDownRequest();
+    EXPECT_EQ(manager.RunningCount(), 0u);
+    Tick(50);
+    EXPECT_TRUE(clips.empty());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(AssetBundleManagerTest, PackagesLoadOnceWithTheirDependenciesFromTheIndex) {
+    const std::filesystem::path packages = streaming / "AssetBundles" / "Android";
+    for (const char* name : {"ui", "common", "fonts"}) {
+        Write(packages / name,
+              std::string(R"({"package": ")") + name + R"(", "assets": {"Row": {"name": "Row"}}})");
+    }
+    const std::string platform = AssetBundleManager::PlatformFolderName();
+    manager.Initialize();
+    EXPECT_EQ(capture.errors.front(), "initlize failed the mainfest is none");
+    EXPECT_FALSE(manager.HasManifest());
+
+    Write(streaming / "AssetBundles" / platform / platform,
+          R"({"package": "index", "assets": {"AssetBundleManifest":
+              {"packages": {"ui": ["common"], "common": ["fonts"], "fonts": []}}}})");
+    manager.Initialize();
+    ASSERT_TRUE(manager.HasManifest());
+    EXPECT_EQ(manager.Dependencies("ui"), (std::vector<std::string>{"fonts", "common"}));
+
+    std::vector<std::shared_ptr<engine::AssetPackage>> told;
+    const lumatrek::ObjectCallBack keep = [&](const std::any& result) {
+        told.push_back(std::any_cast<std::shared_ptr<engine::AssetPackage>>(result));
+    };
+    manager.LoadAssetBundle("ui", keep);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0]->Name(), "ui");
+    // Loaded once: the files are no longer needed, for the package or its dependencies.
+    for (const char* name : {"ui", "common", "fonts"}) std::filesystem::remove(packages / name);
+    manager.LoadAssetBundle("ui", keep);
+    manager.LoadAssetBundle("fonts", keep);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[1], told[0]);
+    EXPECT_EQ(told[2]->Name(), "fonts");
+}
+
+}  // namespace
