@@ -5,7 +5,14 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -22,6 +29,13 @@ Engine::Engine()
     registry.Register<Camera>();
     registry.Register<AudioSource>();
     registry.Register<CanvasScaler>();
+    registry.Register<Image>();
+    registry.Register<Text>();
+    registry.Register<Button>();
+    registry.Register<Slider>();
+    registry.Register<ScrollArea>();
+    registry.Register<CanvasGroup>();
+    registry.Register<RectClip>();
 }
 
 Engine::~Engine() {

@@ -18,6 +18,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/PointerInput.h"
 
 namespace engine {
 
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] Templates& GetTemplates() { return templates; }
     [[nodiscard]] TaskScheduler& Tasks() { return tasks; }
     [[nodiscard]] TweenManager& Tweens() { return tweens; }
+    // The pointer of the user interface (mouse or one touch).
+    [[nodiscard]] PointerInput& Pointer() { return pointer; }
     // The key-value store in the persistent data folder, opened on first use; nullptr (logged) when it
     // cannot be opened.
     [[nodiscard]] KeyValueStore* Prefs();
@@ -67,6 +70,7 @@ private:
     Templates templates;
     TaskScheduler tasks{log};
     TweenManager tweens;
+    PointerInput pointer{*this};
     std::unique_ptr<KeyValueStore> prefs;
     bool prefsFailed = false;
 };

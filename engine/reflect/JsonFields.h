@@ -1,4 +1,5 @@
-// JSON of reflected records, in field declaration order: numbers, booleans, texts, lists, nested records.
+// JSON of reflected records, in field declaration order: numbers, enumerations (as numbers), booleans,
+// texts, lists, nested records.
 // Reading is tolerant the way stored data needs: a missing member keeps the field's default, and a member
 // of the wrong kind is reported.
 #pragma once
@@ -72,6 +73,14 @@ bool FromJson(const Json& json, T& value, std::string& error, const std::string&
             return false;
         }
         value = json.template get<bool>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        // Enumerations are stored as their numbers.
+        if (!json.is_number_integer()) {
+            error = where + " is not a whole number";
+            return false;
+        }
+        value = static_cast<T>(json.template get<std::underlying_type_t<T>>());
         return true;
     } else if constexpr (std::is_arithmetic_v<T>) {
         if (!json.is_number()) {

@@ -15,6 +15,19 @@
 //   }
 // An object may instead be {"template": "Other/Path", "name": "...", "active": ...}: an instance of another
 // template, with those fields overriding its root. A scene template is one object or {"objects": [...]}.
+//
+// User-interface components (engine/ui) read these properties; every one may be left out:
+//   Image        color ("#RRGGBB", "#RRGGBBAA" or [r, g, b, a]), raycastTarget, sprite {"atlas", "name"},
+//                imageType ("Simple" | "Filled"), fillMethod ("Horizontal" | "Vertical"), fillOrigin (0 | 1),
+//                fillAmount
+//   Text         color, raycastTarget, text (may hold <color='#FF0042'>...</color> tags), fontSize,
+//                alignment ("TopLeft" ... "Center" ... "BottomRight"), richText
+//   Button       interactable            Slider      interactable, wholeNumbers, minValue, maxValue, value
+//   CanvasGroup  alpha, blocksRaycasts   RectClip    (none: clips the pointer to the rectangle)
+//   ScrollArea   content, viewport (paths below the object, as for Transform::FindByPath), horizontal,
+//                vertical, elastic, elasticity, inertia, decelerationRate
+// Components that name other objects of the template do so by such relative paths, resolved once the
+// whole hierarchy exists (the game's panel container lists its named children this way).
 #pragma once
 
 #include <string>

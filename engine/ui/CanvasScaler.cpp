@@ -3,6 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
+#include "engine/ui/CanvasLayout.h"
+
 namespace engine {
 
 float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
@@ -14,6 +17,14 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
     const float heightLog = std::log2(screenHeight / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(widthLog + (heightLog - widthLog) * match);
+}
+
+void CanvasScaler::OnCreated() {
+    FitCanvas(Owner(), Engine::Current().App().Screen());
+}
+
+void CanvasScaler::OnLateFrame() {
+    FitCanvas(Owner(), Engine::Current().App().Screen());
 }
 
 void CanvasScaler::Load(const nlohmann::json& properties) {

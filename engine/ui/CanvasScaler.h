@@ -1,5 +1,6 @@
 // Scales a user-interface canvas to the screen: a reference resolution and how much the width or the
-// height decides the scale (0: width, 1: height, in between: a blend in log space).
+// height decides the scale (0: width, 1: height, in between: a blend in log space). Keeps its object's
+// rectangle sized to the screen in canvas units.
 #pragma once
 
 #include <string_view>
@@ -23,6 +24,10 @@ public:
 
     void Load(const nlohmann::json& properties) override;
     void Describe(nlohmann::json& summary) const override;
+
+protected:
+    void OnCreated() override;
+    void OnLateFrame() override;
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+// A sprite drawn over the rectangle, whole or filled to a fraction along one axis (progress bars).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A sprite named by its atlas and its name; the texture rectangle is the whole texture until an atlas
+// narrows it.
+struct SpriteRef {
+    std::string atlas;
+    std::string name;
+    glm::vec2 uvMin{0.0f};
+    glm::vec2 uvMax{1.0f};
+    [[nodiscard]] bool IsSet() const { return !name.empty(); }
+};
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical };
+
+class Image : public Graphic {
+public:
+    static constexpr std::string_view typeName = "Image";
+    [[nodiscard]] std::string_view TypeName() const override { return typeName; }
+
+    SpriteRef sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    // 0: fills from the left (or bottom), 1: from the right (or top).
+    int fillOrigin = 0;
+
+    [[nodiscard]] float FillAmount() const { return fillAmount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float value);
+
+    void Load(const nlohmann::json& properties) override;
+    void Describe(nlohmann::json& summary) const override;
+
+protected:
+    void BuildMesh(UiMesh& mesh) override;
+
+private:
+    float fillAmount = 1.0f;
+};
+
+}  // namespace engine
