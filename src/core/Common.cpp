@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/services/AssetBundleManager.h"
+#include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
 
@@ -73,6 +74,7 @@ void Common::InitParam() {
 void Common::OnStarten() {
     MonoUpdateManager::Instance()->Startup();
     AssetBundleManager::Instance().StartUp();
+    UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
 }
 
 void Common::OnApplicationPausen(bool /*paused*/) {}

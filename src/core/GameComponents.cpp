@@ -3,12 +3,18 @@
 #include "engine/object/ComponentRegistry.h"
 #include "src/core/Game.h"
 #include "src/core/MonoUpdateManager.h"
+#include "src/ui/framework/EventTriggerListener.h"
+#include "src/ui/framework/PanelContainer.h"
+#include "src/ui/framework/UICircleImage.h"
 
 namespace lumatrek {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Game>();
     registry.Register<MonoUpdateManager>();
+    registry.Register<PanelContainer>();
+    registry.Register<EventTriggerListener>();
+    registry.Register<UICircleImage>();
 }
 
 }  // namespace lumatrek

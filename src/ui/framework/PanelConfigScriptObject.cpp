@@ -1,0 +1,43 @@
+#include "src/ui/framework/PanelConfigScriptObject.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/reflect/JsonFields.h"
+
+namespace lumatrek {
+
+PanelConfigScriptObject& PanelConfigScriptObject::Instance() {
+    if (instance) return *instance;
+    instance = std::make_unique<PanelConfigScriptObject>();
+    engine::Engine& engine = engine::Engine::Current();
+    const std::shared_ptr<const nlohmann::json> asset = engine.GetResources().LoadJson(assetPath);
+    std::string error;
+    if (!asset) {
+        engine.GetLog().Error("the panel configuration asset is missing: " + std::string(assetPath));
+    } else if (PanelConfigScriptObject loaded; !engine::FromJson(*asset, loaded, error)) {
+        engine.GetLog().Error("the panel configuration asset is damaged: " + error);
+    } else {
+        instance->panelArr = std::move(loaded.panelArr);
+    }
+    instance->BuildDic();
+    return *instance;
+}
+
+void PanelConfigScriptObject::Unload() {
+    instance.reset();
+}
+
+void PanelConfigScriptObject::BuildDic() {
+    panelDic.clear();
+    for (const PanelConfig& config : panelArr) panelDic[config.panelType] = config;
+}
+
+const PanelConfig* PanelConfigScriptObject::GetPanelConfigByType(PanelType type) const {
+    const auto found = panelDic.find(type);
+    if (found != panelDic.end()) return &found->second;
+    engine::Engine::Current().GetLog().Error("the config is not in dic" + NameOf(type));
+    return nullptr;
+}
+
+}  // namespace lumatrek

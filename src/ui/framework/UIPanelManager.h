@@ -1,0 +1,36 @@
+// The single entry point to the panels: opens, closes and destroys them by type, creating each pair of
+// logic and view on first use from its configuration record, and keeping it for reuse.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "src/core/Singleton.h"
+#include "src/ui/framework/BaseLogic.h"
+#include "src/ui/framework/PanelConfigScriptObject.h"
+
+namespace lumatrek {
+
+class UIPanelManager final : public Singleton<UIPanelManager> {
+public:
+    void OpenPanel(PanelType type);
+    void ClosePanel(PanelType type);
+    void DestroyPanel(PanelType type);
+    void RefreshLanguage();
+    void Dispose() override;
+
+    // The logic of a created panel, or nullptr.
+    [[nodiscard]] BaseLogic* Find(PanelType type) const;
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<UIPanelManager>;
+    UIPanelManager() = default;
+
+    std::map<PanelType, std::shared_ptr<BaseLogic>> panelDic;
+    PanelConfigScriptObject* panelConfigScript = nullptr;
+};
+
+}  // namespace lumatrek
