@@ -4,6 +4,7 @@
 // of the wrong kind is reported.
 #pragma once
 
+#include <charconv>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -32,6 +33,14 @@ template <class T>
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const auto& each : value) list.push_back(ToJson(each));
         return list;
+    } else if constexpr (std::is_same_v<T, float>) {
+        // The shortest decimal that reads back as the same float, so 7.3f is written 7.3, not
+        // 7.300000190734863.
+        char text[32] = {};
+        const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+        double shortest = value;
+        std::from_chars(text, end, shortest);
+        return nlohmann::ordered_json(shortest);
     } else {
         return nlohmann::ordered_json(value);
     }

@@ -57,6 +57,8 @@ TEST_F(JsonDataToolTest, WrittenRecordsReadBackTheSame) {
     record.songList = {{1081, 1, 10}, {1090, 3, 999}};
     record.collectList = {1090, 1081};
     JsonDataTool::WriteJson(storageName, record);
+    EXPECT_NE(GameTools::Decrypt(FileText())->find("\"sensitivity\": 7.3,"), std::string::npos)
+        << "floats are written as typed";
     EXPECT_EQ(engine::ToJson(JsonDataTool::ReadJson<UserData>(storageName)), engine::ToJson(record));
 }
 
