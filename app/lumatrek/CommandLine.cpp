@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 const char* UsageText() {
     return "usage: lumatrek [--headless] [--script FILE | --driver] [--settings FILE] [--data DIR]\n"
-           "                [--fps N] [--seed N] [--screen WxH] [--seconds S]\n";
+           "                [--fps N] [--seed N] [--screen WxH] [--seconds S] [--set KEY=VALUE]...\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
@@ -74,6 +74,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             }
             line.screenWidth = width;
             line.screenHeight = height;
+        } else if (option == "--set") {
+            const std::string* text = value();
+            if (text == nullptr) return std::nullopt;
+            const size_t equals = text->find('=');
+            if (equals == std::string::npos || equals == 0) {
+                error = "--set takes KEY=VALUE, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            line.overrides.emplace_back(text->substr(0, equals), text->substr(equals + 1));
         } else if (option == "--seconds") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct CommandLine {
     std::optional<int> screenWidth;
     std::optional<int> screenHeight;
     std::optional<double> seconds;
+    // --set KEY=VALUE: settings overrides, applied after the settings file (VALUE as JSON, else as text).
+    std::vector<std::pair<std::string, std::string>> overrides;
     bool help = false;
 };
 

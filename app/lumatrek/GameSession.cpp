@@ -41,6 +41,10 @@ bool GameSession::Configure(std::string& error) {
         }
         engine.GetLog().Warning(problem + "; using the built-in defaults");
     }
+    for (const auto& [key, text] : commandLine.overrides) {
+        nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+        settings.Set(key, value.is_discarded() ? nlohmann::json(text) : std::move(value));
+    }
     engine::Application& application = engine.App();
     application.SetStreamingAssetsPath(settings.GetPath("paths.streamingAssets", "../data/StreamingAssets"));
     engine.GetResources().SetRoot(settings.GetPath("paths.resources", "../data/Resources"));
