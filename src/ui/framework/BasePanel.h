@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -55,7 +56,8 @@ protected:
     void SendBtnClickMessage(PanelBtnType type);
     // Subscribes to a message for as long as this panel lives; use it instead of MessageManager directly.
     template <class... Args>
-    void AddMessageListener(std::string_view messageName, const MessageManager::CallBack<Args...>& callBack) {
+    void AddMessageListener(std::string_view messageName,
+                            const std::type_identity_t<MessageManager::CallBack<Args...>>& callBack) {
         MessageManager::AddListener<Args...>(messageName, callBack);
         subscriptions.push_back([name = std::string(messageName), callBack] {
             MessageManager::RemoveListener<Args...>(name, callBack);
