@@ -1,0 +1,198 @@
+#include "src/config/ConfigData.h"
+
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/ui/Color.h"
+#include "src/config/ConfigManager.h"
+#include "src/core/GameTools.h"
+#include "src/save/UserDataManager.h"
+
+namespace lumatrek {
+
+namespace {
+
+void LogMissing(std::string_view text, int32_t id) {
+    engine::Engine::Current().GetLog().Error(std::string(text) + std::to_string(id));
+}
+
+template <class T>
+const T* FindIn(const std::map<int32_t, T>& dic, int32_t id, std::string_view text) {
+    const auto found = dic.find(id);
+    if (found != dic.end()) return &found->second;
+    LogMissing(text, id);
+    return nullptr;
+}
+
+}  // namespace
+
+void ConfigData::Init() {
+    Singleton::Init();
+    RequestTables();
+}
+
+void ConfigData::RequestTables() {
+    arrived = 0;
+    ConfigManager& manager = ConfigManager::Instance();
+    manager.RegisterConfigCallBack<SongConfigure>(
+        ConfigCallBack<SongConfigure>::Of<&ConfigData::OnSongTable>(this));
+    manager.RegisterConfigCallBack<PlayerConfigure>(
+        ConfigCallBack<PlayerConfigure>::Of<&ConfigData::OnPlayerTable>(this));
+    manager.RegisterConfigCallBack<SceneConfigure>(
+        ConfigCallBack<SceneConfigure>::Of<&ConfigData::OnSceneTable>(this));
+    manager.RegisterConfigCallBack<SceneColorConfigure>(
+        ConfigCallBack<SceneColorConfigure>::Of<&ConfigData::OnColorTable>(this));
+    manager.RegisterConfigCallBack<LanguageConfigure>(
+        ConfigCallBack<LanguageConfigure>::Of<&ConfigData::OnLanguageTable>(this));
+}
+
+void ConfigData::OnSongTable(const ConfigTable<SongConfigure>& table) {
+    Fill(table, songConfigureDic, songDataArr);
+    arrived |= 1u;
+}
+
+void ConfigData::OnPlayerTable(const ConfigTable<PlayerConfigure>& table) {
+    Fill(table, playerDic, playerDataArr);
+    arrived |= 2u;
+}
+
+void ConfigData::OnSceneTable(const ConfigTable<SceneConfigure>& table) {
+    Fill(table, sceneDic, sceneArr);
+    arrived |= 4u;
+}
+
+void ConfigData::OnColorTable(const ConfigTable<SceneColorConfigure>& table) {
+    Fill(table, colorDic, colorArr);
+    arrived |= 8u;
+}
+
+void ConfigData::OnLanguageTable(const ConfigTable<LanguageConfigure>& table) {
+    Fill(table, languageDic, languageArr);
+    arrived |= 16u;
+}
+
+const SongConfigure* ConfigData::Song(int32_t id) const {
+    return FindIn(songConfigureDic, id, "the song id is not exist");
+}
+
+const SceneConfigure* ConfigData::Scene(int32_t id) const {
+    return FindIn(sceneDic, id, "the scene id is not exist");
+}
+
+std::string ConfigData::GetLanguage(int32_t id) const {
+    const LanguageConfigure* text = FindIn(languageDic, id, "the language id is not exist");
+    if (text == nullptr) return {};
+    constexpr size_t english = 1;
+    const int32_t wanted = UserDataManager::Instance().LanguageIndex();
+    const size_t index = wanted == 0 || wanted == 1 ? static_cast<size_t>(wanted) : english;
+    if (index < text->arr.size()) return text->arr[index];
+    return text->arr.size() > english ? text->arr[english] : std::string();
+}
+
+bool ConfigData::InLocal(int32_t id) const {
+    const SongConfigure* song = Song(id);
+    return song != nullptr && song->inLocal == 1;
+}
+
+std::string ConfigData::GetSongName(int32_t id) const {
+    const SongConfigure* song = Song(id);
+    return song != nullptr ? song->songName : std::string();
+}
+
+std::string ConfigData::GetSongLV(int32_t id) const {
+    const SongConfigure* song = Song(id);
+    return song != nullptr ? song->level : std::string();
+}
+
+int32_t ConfigData::GetSongSpeed(int32_t id) const {
+    const SongConfigure* song = Song(id);
+    return song != nullptr ? song->speed : 0;
+}
+
+int32_t ConfigData::GetSongSceneId(int32_t id) const {
+    const SongConfigure* song = Song(id);
+    if (song == nullptr) return 0;
+    if (song->sceneId != -1) return song->sceneId;
+    return engine::Engine::Current().GetRandom().Range(1, static_cast<int>(sceneArr.size()) + 1);
+}
+
+SongConfigure ConfigData::GetSongConfigByID(int32_t id) const {
+    const SongConfigure* song = Song(id);
+    return song != nullptr ? *song : SongConfigure{};
+}
+
+int32_t ConfigData::GetNextSong(int32_t id) const {
+    if (songDataArr.empty()) return -1;
+    for (size_t i = 0; i + 1 < songDataArr.size(); ++i) {
+        if (songDataArr[i].id == id) return songDataArr[i + 1].id;
+    }
+    return songDataArr.front().id;
+}
+
+std::vector<SongConfigure> ConfigData::GetSongADArr() const {
+    const UserDataManager& save = UserDataManager::Instance();
+    std::vector<SongConfigure> ordered;
+    ordered.reserve(songDataArr.size());
+    for (const SongConfigure& song : songDataArr) {
+        if (song.lockType == 0 || save.IsExistSong(song.id)) {
+            ordered.push_back(song);
+        } else {
+            ordered.insert(ordered.begin(), song);
+        }
+    }
+    return ordered;
+}
+
+int32_t ConfigData::GetADSong() const {
+    const UserDataManager& save = UserDataManager::Instance();
+    for (const int32_t index : GameTools::GetRandomArr(0, static_cast<int32_t>(songDataArr.size()))) {
+        const SongConfigure& song = songDataArr[static_cast<size_t>(index)];
+        if (song.lockType == 2 && !save.IsExistSong(song.id)) return song.id;
+    }
+    return -1;
+}
+
+const PlayerConfigure* ConfigData::GetPlayerConfigureByID(int32_t id) const {
+    const auto found = playerDic.find(id);
+    return found != playerDic.end() ? &found->second : nullptr;
+}
+
+std::string ConfigData::GetPlayerTemplatePath(int32_t id) const {
+    const PlayerConfigure* skin = FindIn(playerDic, id, "the player id is not exist");
+    return skin != nullptr ? skin->templatePath : std::string();
+}
+
+int32_t ConfigData::GetADPlayer() const {
+    const UserDataManager& save = UserDataManager::Instance();
+    for (const int32_t index : GameTools::GetRandomArr(0, static_cast<int32_t>(playerDataArr.size()))) {
+        const PlayerConfigure& skin = playerDataArr[static_cast<size_t>(index)];
+        if (skin.lockType == 2 && !save.IsExistPlayer(skin.id) && skin.gold < 3) return skin.id;
+    }
+    return -1;
+}
+
+std::string ConfigData::GetSceneTemplatePath(int32_t id) const {
+    const SceneConfigure* scene = Scene(id);
+    return scene != nullptr ? scene->templatePath : std::string();
+}
+
+int32_t ConfigData::GetSceneColorIndex(int32_t id) const {
+    const SceneConfigure* scene = Scene(id);
+    return scene != nullptr ? scene->colorIndex : 0;
+}
+
+glm::vec4 ConfigData::GetSceneColorByIndex(int32_t colorId, int32_t colorIndex) const {
+    const SceneColorConfigure* colors = FindIn(colorDic, colorId, "the color id is not exist");
+    if (colors == nullptr || colorIndex < 0 || static_cast<size_t>(colorIndex) >= colors->colorArr.size()) {
+        return glm::vec4(0.0f);
+    }
+    return engine::ParseColor(colors->colorArr[static_cast<size_t>(colorIndex)]).value_or(glm::vec4(0.0f));
+}
+
+void ConfigData::Dispose() {
+    songConfigureDic.clear();
+    playerDic.clear();
+    sceneDic.clear();
+}
+
+}  // namespace lumatrek

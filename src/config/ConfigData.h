@@ -1,0 +1,107 @@
+// The game's view of the five tables: requests them when it is made, keeps each as a map by id and an
+// array in file order as it arrives, and answers the lookups of the run, the panels and the downloads.
+// An id that is not in its table gives an empty or zero answer and an error line.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "src/config/ConfigTable.h"
+#include "src/config/LanguageConfigure.h"
+#include "src/config/PlayerConfigure.h"
+#include "src/config/SceneColorConfigure.h"
+#include "src/config/SceneConfigure.h"
+#include "src/config/SongConfigure.h"
+#include "src/core/Singleton.h"
+
+namespace lumatrek {
+
+class ConfigData final : public Singleton<ConfigData> {
+public:
+    // The text in the save's language; a language index other than 0 (Chinese) or 1 means English.
+    [[nodiscard]] std::string GetLanguage(int32_t id) const;
+    [[nodiscard]] bool InLocal(int32_t id) const;
+    [[nodiscard]] std::string GetSongName(int32_t id) const;
+    [[nodiscard]] std::string GetSongLV(int32_t id) const;
+    [[nodiscard]] int32_t GetSongSpeed(int32_t id) const;
+    // The song's scene; for -1 a new uniform draw from 1 to the number of scenes on every call.
+    [[nodiscard]] int32_t GetSongSceneId(int32_t id) const;
+    [[nodiscard]] SongConfigure GetSongConfigByID(int32_t id) const;
+    // The song after `id` in file order; the first song after the last one or for an unknown id.
+    [[nodiscard]] int32_t GetNextSong(int32_t id) const;
+    // The locked songs the save does not own, in reverse file order, then all others in file order.
+    [[nodiscard]] std::vector<SongConfigure> GetSongADArr() const;
+    // A random advert song the save does not own, or -1.
+    [[nodiscard]] int32_t GetADSong() const;
+    // nullptr when the skin is not in the table.
+    [[nodiscard]] const PlayerConfigure* GetPlayerConfigureByID(int32_t id) const;
+    [[nodiscard]] std::string GetPlayerTemplatePath(int32_t id) const;
+    // A random advert skin the save does not own and priced below 3, or -1.
+    [[nodiscard]] int32_t GetADPlayer() const;
+    [[nodiscard]] std::string GetSceneTemplatePath(int32_t id) const;
+    [[nodiscard]] int32_t GetSceneColorIndex(int32_t id) const;
+    // Colour `colorIndex` of colour set `colorId`; transparent black when it is missing or not a colour.
+    [[nodiscard]] glm::vec4 GetSceneColorByIndex(int32_t colorId, int32_t colorIndex) const;
+
+    [[nodiscard]] const std::vector<SongConfigure>& SongDataArr() const { return songDataArr; }
+    [[nodiscard]] const std::vector<PlayerConfigure>& PlayerDataArr() const { return playerDataArr; }
+    [[nodiscard]] const std::vector<SceneConfigure>& SceneArr() const { return sceneArr; }
+    [[nodiscard]] const std::vector<SceneColorConfigure>& ColorArr() const { return colorArr; }
+    [[nodiscard]] const std::vector<LanguageConfigure>& LanguageArr() const { return languageArr; }
+    // True once each of the five tables has been handed over.
+    [[nodiscard]] bool AllTablesArrived() const { return arrived == allTables; }
+
+    // Asks the table loader for the five tables, in the order song, skin, scene, colour, text; each is
+    // handed over when it arrives. Init does it once; a later call asks again.
+    void RequestTables();
+    // Empties the song, skin and scene maps; colours, texts and the arrays stay.
+    void Dispose() override;
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<ConfigData>;
+    ConfigData() = default;
+
+    // A map by id and an array in file order from one table.
+    template <class T>
+    static void Fill(const ConfigTable<T>& table, std::map<int32_t, T>& dic, std::vector<T>& arr) {
+        std::map<int32_t, T> made;
+        std::vector<T> ordered;
+        ordered.reserve(table.Count());
+        for (const auto& [key, record] : table.Entries()) {
+            made.emplace(key, record);
+            ordered.push_back(record);
+        }
+        dic = std::move(made);
+        arr = std::move(ordered);
+    }
+    void OnSongTable(const ConfigTable<SongConfigure>& table);
+    void OnPlayerTable(const ConfigTable<PlayerConfigure>& table);
+    void OnSceneTable(const ConfigTable<SceneConfigure>& table);
+    void OnColorTable(const ConfigTable<SceneColorConfigure>& table);
+    void OnLanguageTable(const ConfigTable<LanguageConfigure>& table);
+    [[nodiscard]] const SongConfigure* Song(int32_t id) const;
+    [[nodiscard]] const SceneConfigure* Scene(int32_t id) const;
+
+    static constexpr unsigned allTables = 0b11111;
+
+    std::map<int32_t, SongConfigure> songConfigureDic;
+    std::vector<SongConfigure> songDataArr;
+    std::map<int32_t, PlayerConfigure> playerDic;
+    std::vector<PlayerConfigure> playerDataArr;
+    std::map<int32_t, SceneConfigure> sceneDic;
+    std::vector<SceneConfigure> sceneArr;
+    std::map<int32_t, SceneColorConfigure> colorDic;
+    std::vector<SceneColorConfigure> colorArr;
+    std::map<int32_t, LanguageConfigure> languageDic;
+    std::vector<LanguageConfigure> languageArr;
+    unsigned arrived = 0;
+};
+
+}  // namespace lumatrek

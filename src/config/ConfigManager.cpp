@@ -1,0 +1,44 @@
+#include "src/config/ConfigManager.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "src/core/AppConstant.h"
+#include "src/core/MessageManager.h"
+#include "src/services/AssetBundleManager.h"
+#include "src/ui/framework/UIPanelManager.h"
+
+namespace lumatrek {
+
+std::string ConfigManager::TablePath(std::string_view sheet) {
+    return AppConstant::StreamingAsset() + "Configs/" + std::string(sheet) + ".bytes";
+}
+
+void ConfigManager::RequestBytes(const std::string& address, BytesCallBack done) {
+    const ObjectCallBack received = [done](const std::any& result) {
+        const auto* bytes = std::any_cast<std::vector<uint8_t>>(&result);
+        done(bytes != nullptr ? std::optional<std::vector<uint8_t>>(*bytes) : std::nullopt);
+    };
+    const StringCallBack failed = [](const std::string& text) {
+        LogError("the table is not loaded, ", text);
+        UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
+        if (MessageManager::IsExist("OnHandleTipMessage"))
+            MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+    };
+    AssetBundleManager::Instance().DownLoadAsset(address, AssetObjectType::Bytes, received, {}, failed);
+}
+
+void ConfigManager::LogError(const std::string& text, std::string_view name) {
+    engine::Engine::Current().GetLog().Error(text + std::string(name));
+}
+
+std::string ConfigManager::ClassName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace lumatrek
