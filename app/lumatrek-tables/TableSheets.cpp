@@ -1,0 +1,101 @@
+#include "app/lumatrek-tables/TableSheets.h"
+
+#include <ostream>
+
+#include "engine/reflect/JsonFields.h"
+#include "engine/storage/AtomicFile.h"
+#include "src/config/LanguageConfigure.h"
+#include "src/config/PlayerConfigure.h"
+#include "src/config/SceneColorConfigure.h"
+#include "src/config/SceneConfigure.h"
+#include "src/config/SongConfigure.h"
+#include "src/config/TableCodec.h"
+#include "src/config/TableCsv.h"
+#include "src/core/GameTools.h"
+
+namespace lumatrek {
+
+namespace {
+
+// Calls job.template operator()<Record>() for the record class of `sheet`; false when there is none.
+template <class Job>
+bool WithSheet(const std::string& sheet, Job&& job, std::string& error) {
+    bool known = false;
+    const auto attempt = [&]<class Record>() {
+        if (!known && sheet == Record::excelInfo.Sheet) {
+            known = true;
+            return job.template operator()<Record>();
+        }
+        return false;
+    };
+    const bool ok =
+        attempt.template operator()<SongConfigure>() || attempt.template operator()<PlayerConfigure>() ||
+        attempt.template operator()<SceneConfigure>() || attempt.template operator()<SceneColorConfigure>() ||
+        attempt.template operator()<LanguageConfigure>();
+    if (!known) error = "unknown sheet \"" + sheet + "\" (song, player, scene, color or language)";
+    return ok;
+}
+
+}  // namespace
+
+bool EncodeSheet(const std::string& sheet, const std::filesystem::path& csvFile,
+                 const std::filesystem::path& bytesFile, std::string& error) {
+    return WithSheet(
+        sheet,
+        [&]<class Record>() {
+            const std::optional<std::string> text = engine::ReadWholeFile(csvFile);
+            if (!text) {
+                error = "cannot read " + csvFile.string();
+                return false;
+            }
+            std::string problem;
+            const std::optional<std::vector<Record>> records = ReadTableCsv<Record>(*text, problem);
+            std::optional<std::vector<uint8_t>> stream;
+            if (records) stream = EncodeTable(*records, problem);
+            if (!stream) {
+                error = csvFile.string() + ": " + problem;
+                return false;
+            }
+            const std::vector<uint8_t> cipher = GameTools::Encrypt(*stream);
+            if (!bytesFile.parent_path().empty() && !engine::CreateFolders(bytesFile.parent_path()).Ok()) {
+                error = "cannot make the folder of " + bytesFile.string();
+                return false;
+            }
+            if (!engine::WriteFileAtomically(bytesFile, std::string(cipher.begin(), cipher.end())).Ok()) {
+                error = "cannot write " + bytesFile.string();
+                return false;
+            }
+            return true;
+        },
+        error);
+}
+
+bool DumpSheet(const std::string& sheet, const std::filesystem::path& bytesFile, std::ostream& out,
+               std::string& error) {
+    return WithSheet(
+        sheet,
+        [&]<class Record>() {
+            const std::optional<std::string> file = engine::ReadWholeFile(bytesFile);
+            if (!file) {
+                error = "cannot read " + bytesFile.string();
+                return false;
+            }
+            const std::optional<std::vector<uint8_t>> plain =
+                GameTools::Decrypt(std::vector<uint8_t>(file->begin(), file->end()));
+            if (!plain) {
+                error = bytesFile.string() + ": does not decipher (wrong key or damaged file)";
+                return false;
+            }
+            std::string problem;
+            const std::optional<ConfigTable<Record>> table = DecodeTable<Record>(*plain, problem);
+            if (!table) {
+                error = bytesFile.string() + ": " + problem;
+                return false;
+            }
+            for (const auto& [key, record] : table->Entries()) out << engine::ToJson(record).dump() << '\n';
+            return true;
+        },
+        error);
+}
+
+}  // namespace lumatrek

@@ -1,0 +1,18 @@
+// The two jobs of the table tool, for any of the five sheets: CSV to an enciphered table file, and a
+// table file to one JSON object per record in file order.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace lumatrek {
+
+// False, with the reason in `error`, for an unknown sheet, unreadable input or a bad CSV.
+[[nodiscard]] bool EncodeSheet(const std::string& sheet, const std::filesystem::path& csvFile,
+                               const std::filesystem::path& bytesFile, std::string& error);
+// False, with the reason in `error`, for an unknown sheet, a file that does not decipher or decode.
+[[nodiscard]] bool DumpSheet(const std::string& sheet, const std::filesystem::path& bytesFile,
+                             std::ostream& out, std::string& error);
+
+}  // namespace lumatrek

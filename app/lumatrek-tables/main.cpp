@@ -1,0 +1,65 @@
+// lumatrek-tables: makes the enciphered table files of the game from CSV, and shows what a table file holds.
+//   lumatrek-tables [--settings FILE] encode --sheet NAME IN.csv OUT.bytes
+//   lumatrek-tables [--settings FILE] dump --sheet NAME IN.bytes
+// The cipher key and vector come from the settings file (default: settings.jsonc beside the executable).
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/lumatrek-tables/TableSheets.h"
+#include "engine/Engine.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: lumatrek-tables [--settings FILE] encode --sheet NAME IN.csv OUT.bytes\n"
+    "       lumatrek-tables [--settings FILE] dump --sheet NAME IN.bytes\n"
+    "sheets: song, player, scene, color, language\n";
+
+int Fail(const std::string& text) {
+    std::cerr << "lumatrek-tables: " << text << '\n';
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::filesystem::path settingsFile =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "settings.jsonc";
+    bool settingsNamed = false;
+    std::string sheet;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if ((arguments[i] == "--settings" || arguments[i] == "--sheet") && i + 1 >= arguments.size()) {
+            std::cerr << "lumatrek-tables: " << arguments[i] << " needs a value\n" << usage;
+            return 2;
+        }
+        if (arguments[i] == "--settings") {
+            settingsFile = arguments[++i];
+            settingsNamed = true;
+        } else if (arguments[i] == "--sheet") {
+            sheet = arguments[++i];
+        } else {
+            rest.push_back(arguments[i]);
+        }
+    }
+    const bool encode = !rest.empty() && rest[0] == "encode" && rest.size() == 3;
+    const bool dump = !rest.empty() && rest[0] == "dump" && rest.size() == 2;
+    if ((!encode && !dump) || sheet.empty()) {
+        std::cerr << usage;
+        return 2;
+    }
+
+    engine::Engine engine;
+    engine.GetLog().SetPrinting(true);
+    if (const std::string problem = engine.GetSettings().Load(settingsFile); !problem.empty()) {
+        if (settingsNamed) return Fail(problem);
+    }
+    std::string error;
+    const bool ok = encode ? lumatrek::EncodeSheet(sheet, rest[1], rest[2], error)
+                           : lumatrek::DumpSheet(sheet, rest[1], std::cout, error);
+    return ok ? 0 : Fail(error);
+}
