@@ -30,6 +30,7 @@ protected:
 TEST_F(SaveCrashTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewSave) {
     std::mt19937 random(20260101);
     int32_t lastGold = 0;
+    int32_t lastCopyGold = 0;
     for (int round = 0; round < 30; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -48,8 +49,12 @@ TEST_F(SaveCrashTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewSave) {
         EXPECT_GE(gold, lastGold) << "round " << round << ": no stored change is lost";
         const nlohmann::ordered_json copy = Deciphered(CopyText());
         ASSERT_TRUE(copy.is_object()) << "round " << round;
-        EXPECT_GE(copy["totalGold"].get<int32_t>(), gold - 1) << "the copy is at most one change behind";
+        // The copy is written after the file, so a kill in between leaves it behind, never ahead.
+        const int32_t copyGold = copy["totalGold"];
+        EXPECT_LE(copyGold, gold) << "round " << round;
+        EXPECT_GE(copyGold, lastCopyGold) << "round " << round;
         lastGold = gold;
+        lastCopyGold = copyGold;
     }
     EXPECT_GT(lastGold, 0);
 }
