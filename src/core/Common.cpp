@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/CanvasScaler.h"
+#include "src/config/ConfigData.h"
+#include "src/config/ConfigManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/services/AssetBundleManager.h"
 #include "src/ui/framework/UIPanelManager.h"
@@ -66,14 +68,17 @@ void Common::InitParam() {
     const bool byHeight = ratio >= ReferenceAspect;
     for (engine::SceneObject* layer : {firstLayerObj.Get(), secondLayerObj.Get(), thirdLayerObj.Get()}) {
         if (layer == nullptr) continue;
-        if (auto* scaler = layer->Get<engine::CanvasScaler>()) scaler->matchWidthOrHeight = byHeight ? 1.0f : 0.0f;
+        if (auto* scaler = layer->Get<engine::CanvasScaler>())
+            scaler->matchWidthOrHeight = byHeight ? 1.0f : 0.0f;
     }
     AspectRatio = byHeight ? ratio / ReferenceAspect : ReferenceAspect / ratio;
 }
 
 void Common::OnStarten() {
     MonoUpdateManager::Instance()->Startup();
+    ConfigManager::Instance().StartUp();
     AssetBundleManager::Instance().StartUp();
+    ConfigData::Instance().StartUp();
     UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
 }
 

@@ -1,0 +1,47 @@
+// Driver command "tables": how many records each of the five configuration tables holds, under "tables";
+// fails, naming the missing tables, until all five have arrived.
+#include <string>
+#include <vector>
+
+#include "app/lumatrek/DriverExtension.h"
+#include "engine/driver/ScriptDriver.h"
+#include "src/config/ConfigData.h"
+#include "src/config/ConfigManager.h"
+
+namespace lumatrek {
+
+namespace {
+
+template <class T>
+void NoteMissing(std::string& missing) {
+    if (ConfigManager::Exists() && ConfigManager::Instance().Find<T>() != nullptr) return;
+    missing += (missing.empty() ? "" : ", ") + std::string(T::excelInfo.Sheet);
+}
+
+void RegisterTablesCommands(engine::ScriptDriver& driver, engine::Engine&) {
+    driver.Register("tables", [](const std::vector<std::string>& arguments) {
+        if (!arguments.empty()) throw engine::DriverError("tables takes no arguments");
+        std::string missing;
+        NoteMissing<SongConfigure>(missing);
+        NoteMissing<PlayerConfigure>(missing);
+        NoteMissing<SceneConfigure>(missing);
+        NoteMissing<SceneColorConfigure>(missing);
+        NoteMissing<LanguageConfigure>(missing);
+        if (!missing.empty() || !ConfigData::Exists()) {
+            throw engine::DriverError("the tables have not arrived: " + (missing.empty() ? "all" : missing));
+        }
+        const ConfigData& tables = ConfigData::Instance();
+        return nlohmann::json{{"tables",
+                               {{"song", tables.SongDataArr().size()},
+                                {"player", tables.PlayerDataArr().size()},
+                                {"scene", tables.SceneArr().size()},
+                                {"color", tables.ColorArr().size()},
+                                {"language", tables.LanguageArr().size()}}}};
+    });
+}
+
+const bool registered = AddDriverExtension(&RegisterTablesCommands);
+
+}  // namespace
+
+}  // namespace lumatrek
