@@ -174,11 +174,15 @@ void ScrollArea::OnLateFrame() {
     if (!dragging && (offset != glm::vec2(0.0f) || velocity != glm::vec2(0.0f))) {
         glm::vec2 position = rect->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            if (elastic && offset[axis] != 0.0f) {
+            if (elastic && std::abs(offset[axis]) < 0.01f && offset[axis] != 0.0f) {
+                // Close enough: settle exactly on the end instead of creeping towards it for ever.
+                position[axis] += offset[axis];
+                velocity[axis] = 0.0f;
+            } else if (elastic && offset[axis] != 0.0f) {
                 float speed = velocity[axis];
                 position[axis] =
                     SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, deltaTime);
-                velocity[axis] = std::abs(speed) < 1.0f ? 0.0f : speed;
+                velocity[axis] = speed;
             } else if (inertia) {
                 velocity[axis] *= std::pow(decelerationRate, deltaTime);
                 if (std::abs(velocity[axis]) < 1.0f) velocity[axis] = 0.0f;
