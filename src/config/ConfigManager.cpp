@@ -1,9 +1,5 @@
 #include "src/config/ConfigManager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "src/core/AppConstant.h"
 #include "src/core/MessageManager.h"
 #include "src/services/AssetBundleManager.h"
@@ -31,14 +27,6 @@ void ConfigManager::RequestBytes(const std::string& address, BytesCallBack done)
 
 void ConfigManager::LogError(const std::string& text, std::string_view name) {
     engine::Engine::Current().GetLog().Error(text + std::string(name));
-}
-
-std::string ConfigManager::ClassName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
-    std::free(demangled);
-    return name;
 }
 
 }  // namespace lumatrek

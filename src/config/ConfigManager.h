@@ -15,6 +15,7 @@
 
 #include "engine/Engine.h"
 #include "src/config/BaseConfigure.h"
+#include "src/config/ClassName.h"
 #include "src/config/ConfigTable.h"
 #include "src/config/TableCodec.h"
 #include "src/core/CallBack.h"
@@ -98,7 +99,6 @@ private:
     // Fetches the file through the request manager; a failure reaches the player as a tip.
     static void RequestBytes(const std::string& address, BytesCallBack done);
     static void LogError(const std::string& text, std::string_view name);
-    [[nodiscard]] static std::string ClassName(const std::type_info& type);
 
     std::map<std::type_index, std::shared_ptr<const void>> configDic;
 };

@@ -1,0 +1,16 @@
+#include "src/config/CsvText.h"
+
+#include "engine/Engine.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace lumatrek {
+
+std::optional<std::string> ReadCsvText(const std::string& path, bool isFilePath) {
+    engine::Engine& engine = engine::Engine::Current();
+    std::optional<std::string> text =
+        isFilePath ? engine::ReadWholeFile(path) : engine.GetResources().LoadBytes(path, "csv");
+    if (!text) engine.GetLog().Error("the csv text cannot be read: " + path);
+    return text;
+}
+
+}  // namespace lumatrek
