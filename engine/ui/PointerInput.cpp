@@ -44,20 +44,30 @@ UiParts PartsOf(const SceneObject& object) {
 
 // The parent-space point in this transform's own space.
 glm::vec3 IntoLocal(const Transform& transform, const glm::vec3& point) {
-    const glm::vec3 local = glm::inverse(transform.LocalRotation()) * (point - transform.LocalPosition());
+    const glm::vec3 moved = point - transform.LocalPosition();
+    const glm::quat& rotation = transform.LocalRotation();
+    // Most user-interface objects are not rotated: skip the rotation then.
+    const glm::vec3 local = rotation.w == 1.0f ? moved : glm::inverse(rotation) * moved;
     return local / transform.LocalScale();
 }
 
-SceneObject* HitBelow(SceneObject& object, const glm::vec3& parentPoint) {
+// The rectangle from its parent's, as RectTransform::LocalRect computes it, without looking the parent up.
+Rect RectIn(const RectTransform& rect, const Rect& parentRect) {
+    const glm::vec2 size = parentRect.Size() * (rect.AnchorsMax() - rect.AnchorsMin()) + rect.SizeOffset();
+    return {-rect.Pivot() * size, (glm::vec2(1.0f) - rect.Pivot()) * size};
+}
+
+SceneObject* HitBelow(SceneObject& object, const glm::vec3& parentPoint, const Rect& parentRect) {
     if (!object.ActiveFlag() || object.IsDestroyed()) return nullptr;
     const Transform& transform = object.GetTransform();
     const glm::vec3 point = IntoLocal(transform, parentPoint);
     const UiParts parts = PartsOf(object);
     if (parts.blocked) return nullptr;
-    const bool inside = parts.rect != nullptr && parts.rect->LocalRect().Contains(glm::vec2(point));
+    const Rect rect = parts.rect != nullptr ? RectIn(*parts.rect, parentRect) : Rect{};
+    const bool inside = parts.rect != nullptr && rect.Contains(glm::vec2(point));
     if (parts.clips && !inside) return nullptr;
     for (size_t i = transform.ChildCount(); i-- > 0;) {
-        if (SceneObject* hit = HitBelow(transform.ChildAt(i).Owner(), point)) return hit;
+        if (SceneObject* hit = HitBelow(transform.ChildAt(i).Owner(), point, rect)) return hit;
     }
     if (inside && parts.graphic != nullptr && parts.graphic->raycastTarget && parts.graphic->IsEnabled()) {
         return &object;
@@ -88,7 +98,9 @@ SceneObject* PointerInput::HitTest(const glm::vec2& screen) const {
         const Transform* parent = canvas.GetTransform().Parent();
         const glm::vec3 world = ScreenToWorld(canvas, screen, size);
         const glm::vec3 point = parent != nullptr ? parent->PointToLocal(world) : world;
-        if (SceneObject* hit = HitBelow(canvas, point)) return hit;
+        const RectTransform* parentRect = parent != nullptr ? parent->Owner().Get<RectTransform>() : nullptr;
+        const Rect seed = parentRect != nullptr ? parentRect->LocalRect() : Rect{};
+        if (SceneObject* hit = HitBelow(canvas, point, seed)) return hit;
     }
     return nullptr;
 }
