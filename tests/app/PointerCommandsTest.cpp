@@ -1,0 +1,47 @@
+// The pointer commands of the driver against the running game's start-up panel.
+#include <gtest/gtest.h>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using testsupport::RunGame;
+
+constexpr const char* closeButton = "Game/UIRoot/ThirdLayer/LoadingPanel/Dialog/CloseBtn";
+
+TEST(PointerCommandsTest, ClickGoesThroughTheHitTestAndFailsClearly) {
+    const std::pair<std::string, std::string> failures[] = {
+        {"click Game/UIRoot/ThirdLayer/Nowhere", "no object at Game/UIRoot/ThirdLayer/Nowhere"},
+        {"click Game/UIRoot/ThirdLayer/LoadingPanel/Dialog/TitleText",
+         "Game/UIRoot/ThirdLayer/LoadingPanel/Dialog/TitleText is covered by "
+         "Game/UIRoot/ThirdLayer/LoadingPanel/Dialog"},
+        {"release", "the pointer is not pressed"},
+    };
+    for (const auto& [command, error] : failures) {
+        const testsupport::GameRun run = RunGame("step 1\n" + command + "\n");
+        EXPECT_EQ(run.exitCode, 1) << command;
+        ASSERT_EQ(run.answers.size(), 2u) << command;
+        EXPECT_EQ(run.answers[1]["error"], error);
+    }
+    const testsupport::GameRun run = RunGame(std::string("step 1\nclick ") + closeButton + "\n");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.answers[1]["hit"], closeButton);
+}
+
+TEST(PointerCommandsTest, PressMoveReleaseAndDragAnswerWhereThePointerIs) {
+    const testsupport::GameRun run = RunGame(
+        "step 1\npress 10 10\nmove 20 30\nrelease\ndrag 10 10 500 900 0.5\ndump "
+        "Game/UIRoot/ThirdLayer/LoadingPanel\n",
+        "--fps 60");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.answers[1]["hit"], "Game/UIRoot/ThirdLayer/LoadingPanel/MaskObj");
+    EXPECT_EQ(run.answers[2]["y"], 30.0);
+    EXPECT_EQ(run.answers[4]["frames"], 30);
+    const nlohmann::json& panel = run.answers[5]["object"];
+    EXPECT_EQ(panel["components"][0]["size"], nlohmann::json({1080.0, 1920.0}));
+    const nlohmann::json& mask = panel["children"][0]["components"][1];
+    EXPECT_EQ(mask["screenRect"], nlohmann::json({0.0, 0.0, 1080.0, 1920.0}));
+    EXPECT_EQ(panel["children"][1]["children"][0]["components"][1]["text"], "LoadingPanel");
+}
+
+}  // namespace
