@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/storage/AtomicFile.h"
@@ -21,19 +23,23 @@ long Milliseconds(float seconds) {
     return static_cast<long>(std::max(0.0f, seconds) * 1000.0f);
 }
 
+// The system's certificate folder, where each authority is looked up only when a chain needs it; null
+// when libcurl has none.
+const char* SystemAuthorityFolder(CURL* easy) {
+    const char* folder = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder) != CURLE_OK || folder == nullptr) return nullptr;
+    std::error_code ignored;
+    return std::filesystem::is_directory(folder, ignored) ? folder : nullptr;
+}
+
 // The system's bundle followed by the extra authorities, so that both are trusted at once.
-std::string TrustedAuthorities(CURL* easy, const std::filesystem::path& extraCaFile, std::string& error) {
+std::string TrustedAuthorities(CURL* easy, const std::string& extra) {
     const char* systemBundle = nullptr;
     std::string authorities;
     if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle != nullptr) {
         if (std::optional<std::string> system = ReadWholeFile(systemBundle)) authorities = std::move(*system);
     }
-    const std::optional<std::string> extra = ReadWholeFile(extraCaFile);
-    if (!extra) {
-        error = "the certificate authority file cannot be read: " + extraCaFile.string();
-        return {};
-    }
-    authorities += "\n" + *extra;
+    authorities += "\n" + extra;
     return authorities;
 }
 
@@ -73,14 +79,20 @@ void WebRequest::StartTransfer(const RequestOptions& options) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.extraCaFile.empty()) {
-        std::string problem;
-        trustedAuthorities = TrustedAuthorities(easy, options.extraCaFile, problem);
-        if (!problem.empty()) {
-            Fail(problem);
+        const std::optional<std::string> extra = ReadWholeFile(options.extraCaFile);
+        if (!extra) {
+            Fail("the certificate authority file cannot be read: " + options.extraCaFile.string());
             return;
         }
-        curl_blob blob{trustedAuthorities.data(), trustedAuthorities.size(), CURL_BLOB_NOCOPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        if (SystemAuthorityFolder(easy) != nullptr) {
+            // The folder keeps the system's store trusted beside the file. Parsing the whole system bundle
+            // instead cost more than the TLS transfer of a 5 MB song.
+            curl_easy_setopt(easy, CURLOPT_CAINFO, options.extraCaFile.c_str());
+        } else {
+            trustedAuthorities = TrustedAuthorities(easy, *extra);
+            curl_blob blob{trustedAuthorities.data(), trustedAuthorities.size(), CURL_BLOB_NOCOPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        }
     }
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail("the network library cannot start a request");
 }
