@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -83,8 +82,10 @@ void TweenChain::Play(double position) {
 void TweenChain::Display(double position) {
     // Children not reached yet show their start, earliest last; the rest then apply in order, so
     // whichever child started latest decides a value that several children animate.
-    for (const Entry& entry : entries | std::views::reverse) {
-        if (position < entry.startAt && entry.tween->begun) entry.tween->Seek(0.0, false);
+    // Reverse iterators rather than a reversed view: clang 14 (the fuzzing build) cannot compile the view
+    // with libstdc++ 12.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (position < entry->startAt && entry->tween->begun) entry->tween->Seek(0.0, false);
     }
     for (const Entry& entry : entries) {
         if (position >= entry.startAt)
@@ -93,7 +94,7 @@ void TweenChain::Display(double position) {
 }
 
 void TweenChain::RewindChildren() {
-    for (const Entry& entry : entries | std::views::reverse) entry.tween->RestartRun();
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) entry->tween->RestartRun();
 }
 
 }  // namespace engine
