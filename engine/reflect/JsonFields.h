@@ -5,9 +5,12 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +18,25 @@
 #include "engine/reflect/Fields.h"
 
 namespace engine {
+
+// True when the JSON number has a value of type T, so reading it cannot overflow: integral T takes whole
+// numbers in its range and fractions that truncate into it, float takes anything up to its largest
+// magnitude.
+template <class T, class Json>
+[[nodiscard]] bool NumberFits(const Json& json) {
+    constexpr double largest = static_cast<double>(std::numeric_limits<T>::max());
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number_float()) return true;
+        const double number = json.template get<double>();
+        return number >= -largest && number <= largest;
+    } else {
+        if (json.is_number_unsigned()) return std::in_range<T>(json.template get<uint64_t>());
+        if (json.is_number_integer()) return std::in_range<T>(json.template get<int64_t>());
+        // max + 1 and min - 1 are exact (or round outward for 64 bits), so the truncated value fits.
+        const double number = json.template get<double>();
+        return number > static_cast<double>(std::numeric_limits<T>::min()) - 1.0 && number < largest + 1.0;
+    }
+}
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -89,11 +111,19 @@ bool FromJson(const Json& json, T& value, std::string& error, const std::string&
             error = where + " is not a whole number";
             return false;
         }
+        if (!NumberFits<std::underlying_type_t<T>>(json)) {
+            error = where + " is out of range";
+            return false;
+        }
         value = static_cast<T>(json.template get<std::underlying_type_t<T>>());
         return true;
     } else if constexpr (std::is_arithmetic_v<T>) {
         if (!json.is_number()) {
             error = where + " is not a number";
+            return false;
+        }
+        if (!NumberFits<T>(json)) {
+            error = where + " is out of range";
             return false;
         }
         value = json.template get<T>();
