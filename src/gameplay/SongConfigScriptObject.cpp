@@ -1,0 +1,68 @@
+#include "src/gameplay/SongConfigScriptObject.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/reflect/JsonFields.h"
+
+namespace lumatrek {
+
+SongConfigScriptObject* SongConfigScriptObject::Instance() {
+    if (instance) return instance.get();
+    engine::Engine& current = engine::Engine::Current();
+    const std::shared_ptr<const nlohmann::json> json = current.GetResources().LoadJson(ResourcePath);
+    if (!json) {
+        current.GetLog().Error(std::string("the level data is not exist") + std::string(ResourcePath));
+        return nullptr;
+    }
+    auto loaded = std::make_unique<SongConfigScriptObject>();
+    std::string error;
+    if (!engine::FromJson(*json, *loaded, error)) {
+        current.GetLog().Error("the level data is damaged: " + error);
+        return nullptr;
+    }
+    loaded->InitSongConfigDic();
+    instance = std::move(loaded);
+    return instance.get();
+}
+
+void SongConfigScriptObject::Unload() {
+    instance.reset();
+}
+
+void SongConfigScriptObject::InitSongConfigDic() {
+    songConfigDic.clear();
+    for (size_t i = 0; i < songConfigArr.size(); ++i) {
+        const int32_t songId = songConfigArr[i].SongID;
+        if (!songConfigDic.emplace(songId, i).second) {
+            engine::Engine::Current().GetLog().Warning("the songid is repeated in dic" +
+                                                       std::to_string(songId));
+        }
+    }
+}
+
+const std::vector<SongConfig>* SongConfigScriptObject::GetSongConfigArr(int32_t id) const {
+    const auto found = songConfigDic.find(id);
+    if (found == songConfigDic.end()) {
+        engine::Engine::Current().GetLog().Error("the songid is not in dic" + std::to_string(id));
+        return nullptr;
+    }
+    return &songConfigArr[found->second].ConfigArr;
+}
+
+void SongConfigScriptObject::InitSongConfigArr(int32_t length) {
+    songConfigDic.clear();
+    songConfigArr.assign(static_cast<size_t>(std::max(length, 0)), SongConfigArr{});
+}
+
+void SongConfigScriptObject::AddSongConfig(int32_t index, int32_t songId, std::vector<SongConfig> configArr) {
+    if (index < 0 || static_cast<size_t>(index) >= songConfigArr.size()) {
+        engine::Engine::Current().GetLog().Error("the song config index is out of range" +
+                                                 std::to_string(index));
+        return;
+    }
+    songConfigArr[static_cast<size_t>(index)] = SongConfigArr{songId, std::move(configArr)};
+}
+
+}  // namespace lumatrek
