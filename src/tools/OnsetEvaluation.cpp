@@ -1,0 +1,75 @@
+#include "src/tools/OnsetEvaluation.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/storage/AtomicFile.h"
+
+namespace lumatrek {
+
+double OnsetScore::Precision() const {
+    return detected > 0 ? static_cast<double>(matched) / detected : (truth == 0 ? 1.0 : 0.0);
+}
+
+double OnsetScore::Recall() const {
+    return truth > 0 ? static_cast<double>(matched) / truth : (detected == 0 ? 1.0 : 0.0);
+}
+
+double OnsetScore::FMeasure() const {
+    const double precision = Precision();
+    const double recall = Recall();
+    return precision + recall > 0.0 ? 2.0 * precision * recall / (precision + recall) : 0.0;
+}
+
+OnsetScore& OnsetScore::operator+=(const OnsetScore& other) {
+    matched += other.matched;
+    detected += other.detected;
+    truth += other.truth;
+    return *this;
+}
+
+OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector<double>& truth,
+                          double window) {
+    // On sorted lists with one window for all, matching each detection to the earliest true onset still
+    // within reach gives the largest possible number of one-to-one matches.
+    OnsetScore score{0, static_cast<int>(detected.size()), static_cast<int>(truth.size())};
+    size_t next = 0;
+    for (const double time : detected) {
+        while (next < truth.size() && truth[next] < time - window) ++next;
+        if (next < truth.size() && std::abs(truth[next] - time) <= window) {
+            ++score.matched;
+            ++next;
+        }
+    }
+    return score;
+}
+
+std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file, std::string& error) {
+    const std::optional<std::string> text = engine::ReadWholeFile(file);
+    if (!text) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::istringstream lines(*text);
+    std::string line;
+    std::vector<double> times;
+    int lineNumber = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        if (lineNumber == 1 || line.empty()) continue;
+        const size_t comma = line.find(',');
+        const char* begin = line.data();
+        const char* end = begin + (comma == std::string::npos ? line.size() : comma);
+        double time = 0.0;
+        const auto [stop, problem] = std::from_chars(begin, end, time);
+        if (problem != std::errc() || stop != end) {
+            error = file.string() + ":" + std::to_string(lineNumber) + ": not a time";
+            return std::nullopt;
+        }
+        times.push_back(time);
+    }
+    return times;
+}
+
+}  // namespace lumatrek

@@ -1,0 +1,33 @@
+// Scores detected onsets against true ones the usual way: each true onset matches at most one detection
+// within +-window seconds; precision, recall and F-measure follow from the matches.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumatrek {
+
+inline constexpr double kOnsetWindowSeconds = 0.05;
+
+struct OnsetScore {
+    int matched = 0;
+    int detected = 0;
+    int truth = 0;
+
+    [[nodiscard]] double Precision() const;
+    [[nodiscard]] double Recall() const;
+    [[nodiscard]] double FMeasure() const;
+    OnsetScore& operator+=(const OnsetScore& other);
+};
+
+// Both lists in ascending order.
+[[nodiscard]] OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector<double>& truth,
+                                        double window = kOnsetWindowSeconds);
+
+// The first column of a "time,voices" ground-truth file; nothing, with `error` set, when unreadable.
+[[nodiscard]] std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file,
+                                                                std::string& error);
+
+}  // namespace lumatrek
