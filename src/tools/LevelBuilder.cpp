@@ -1,0 +1,122 @@
+#include "src/tools/LevelBuilder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "engine/storage/AtomicFile.h"
+#include "src/tools/RecordCsv.h"
+
+namespace lumatrek {
+
+namespace {
+
+std::string Where(const std::string& file, int line) {
+    return file + ":" + std::to_string(line) + ": ";
+}
+
+// The row's own checks, beyond being six numbers.
+std::string RowProblem(const SongConfig& row, float previousTime) {
+    if (row.time < 0.0f) return "the time " + std::to_string(row.time) + " is before the song starts";
+    if (row.time < previousTime) {
+        return "the time " + std::to_string(row.time) + " comes before the previous row's " +
+               std::to_string(previousTime);
+    }
+    if (!IsKnownBlockKind(row.type)) return "the block kind " + std::to_string(row.type) + " is unknown";
+    if (std::abs(row.posx) > kTrackHalfWidth) {
+        return "the position " + std::to_string(row.posx) + " is off the track";
+    }
+    return {};
+}
+
+std::optional<int32_t> SongIdOf(const std::filesystem::path& file) {
+    const std::string stem = file.stem().string();
+    int32_t id = 0;
+    const auto [end, problem] = std::from_chars(stem.data(), stem.data() + stem.size(), id);
+    if (problem != std::errc() || end != stem.data() + stem.size() || stem.empty()) return std::nullopt;
+    return id;
+}
+
+}  // namespace
+
+LevelReadResult ReadLevelCsv(std::string_view text, const std::string& file) {
+    LevelReadResult result;
+    int lineNumber = 0;
+    float previousTime = 0.0f;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (lineNumber == 1) {
+            if (line != CsvHeader<SongConfig>()) {
+                result.problem = Where(file, lineNumber) + "the header is not " + CsvHeader<SongConfig>();
+                return result;
+            }
+            continue;
+        }
+        SongConfig row;
+        std::string problem;
+        if (ParseCsvLine(line, row, problem)) problem = RowProblem(row, previousTime);
+        if (!problem.empty()) {
+            result.problem = Where(file, lineNumber) + problem;
+            result.rows.clear();
+            return result;
+        }
+        previousTime = row.time;
+        result.rows.push_back(row);
+    }
+    if (lineNumber == 0)
+        result.problem = Where(file, 1) + "the file is empty";
+    else if (result.rows.empty())
+        result.problem = Where(file, lineNumber) + "the level has no block events";
+    return result;
+}
+
+LevelBuildResult BuildLevels(const std::filesystem::path& folder) {
+    LevelBuildResult result;
+    std::map<int32_t, std::vector<SongConfig>> levels;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".csv") files.push_back(entry.path());
+    }
+    if (error) result.problems.push_back(folder.string() + ": " + error.message());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.string();
+        const std::optional<int32_t> songId = SongIdOf(file);
+        const std::optional<std::string> text = engine::ReadWholeFile(file);
+        std::string problem;
+        if (!songId)
+            problem = name + ": the file name is not a song id";
+        else if (!text)
+            problem = name + ": the file cannot be read";
+        LevelReadResult read;
+        if (problem.empty()) {
+            read = ReadLevelCsv(*text, name);
+            problem = read.problem;
+        }
+        if (!problem.empty()) {
+            result.problems.push_back(problem);
+            ++result.songsLeftOut;
+            continue;
+        }
+        if (!levels.emplace(*songId, std::move(read.rows)).second) {
+            result.problems.push_back(name + ": another file already holds song " + std::to_string(*songId));
+            ++result.songsLeftOut;
+        }
+    }
+    result.asset.InitSongConfigArr(static_cast<int32_t>(levels.size()));
+    int32_t index = 0;
+    for (auto& [songId, rows] : levels) result.asset.AddSongConfig(index++, songId, std::move(rows));
+    result.asset.InitSongConfigDic();
+    return result;
+}
+
+}  // namespace lumatrek

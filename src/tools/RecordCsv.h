@@ -1,0 +1,96 @@
+// Comma-separated text of reflected records with number fields: a header of the field names in
+// declaration order, then one record a line, numbers in plain decimal form with a point, lines ended by
+// a line feed.
+#pragma once
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/reflect/Fields.h"
+
+namespace lumatrek {
+
+template <engine::Reflected Record>
+[[nodiscard]] std::string CsvHeader() {
+    std::string line;
+    const Record record{};
+    engine::ForEachField(record, [&](std::string_view name, const auto&) {
+        if (!line.empty()) line += ',';
+        line += name;
+    });
+    return line;
+}
+
+template <class Number>
+void AppendCsvNumber(std::string& line, Number value) {
+    char text[64];
+    std::to_chars_result written{};
+    if constexpr (std::is_floating_point_v<Number>) {
+        // The shortest text that reads back as the same value, never in exponent form.
+        written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    } else {
+        written = std::to_chars(text, text + sizeof text, value);
+    }
+    line.append(text, written.ptr);
+}
+
+template <engine::Reflected Record>
+[[nodiscard]] std::string CsvLine(const Record& record) {
+    std::string line;
+    bool first = true;
+    engine::ForEachField(record, [&](std::string_view, const auto& value) {
+        if (!first) line += ',';
+        first = false;
+        AppendCsvNumber(line, value);
+    });
+    return line;
+}
+
+template <engine::Reflected Record>
+[[nodiscard]] std::string CsvText(const std::vector<Record>& records) {
+    std::string text = CsvHeader<Record>() + '\n';
+    for (const Record& record : records) text += CsvLine(record) + '\n';
+    return text;
+}
+
+// Reads one data line into `record`; on failure names the column in `error`.
+template <engine::Reflected Record>
+[[nodiscard]] bool ParseCsvLine(std::string_view line, Record& record, std::string& error) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    size_t start = 0;
+    size_t column = 0;
+    bool ok = true;
+    engine::ForEachField(record, [&](std::string_view name, auto& value) {
+        if (!ok) return;
+        if (start > line.size()) {
+            error = "the column " + std::string(name) + " is missing";
+            ok = false;
+            return;
+        }
+        const size_t comma = std::min(line.find(',', start), line.size());
+        const std::string_view cell = line.substr(start, comma - start);
+        const auto [end, problem] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+        bool finite = true;
+        if constexpr (std::is_floating_point_v<std::remove_cvref_t<decltype(value)>>)
+            finite = std::isfinite(value);
+        if (problem != std::errc() || end != cell.data() + cell.size() || !finite) {
+            error = "the " + std::string(name) + " \"" + std::string(cell) + "\" is not a number";
+            ok = false;
+            return;
+        }
+        start = comma + 1;
+        ++column;
+    });
+    if (ok && start <= line.size()) {
+        error = "the line has more than " + std::to_string(column) + " columns";
+        return false;
+    }
+    return ok;
+}
+
+}  // namespace lumatrek
