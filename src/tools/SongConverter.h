@@ -1,0 +1,24 @@
+// The conversion step of the song analysis tool: every onset becomes one block event with a kind, a
+// lateral position from the ten position patterns, its loudness and the kind's parameter.
+#pragma once
+
+#include <vector>
+
+#include "engine/loop/Random.h"
+#include "src/gameplay/SongConfig.h"
+#include "src/tools/MusicAnalysis.h"
+
+namespace lumatrek {
+
+// The ten position patterns (lateral x positions), in order 1 to 10.
+[[nodiscard]] const std::vector<std::vector<float>>& PositionPatterns();
+
+// strength x 0.125, capped at 1, rounded to one decimal with halves to even.
+[[nodiscard]] float LoudnessOf(float strength);
+
+// The block events of a song's onsets (in time order); `lastBeat` gives the song's end for the colour
+// steps and the tempo for the half-beat rule, and must have a positive bpm.
+[[nodiscard]] std::vector<SongConfig> ConvertOnsets(const std::vector<OnsetInfo>& onsets,
+                                                    const BeatInfo& lastBeat, engine::Random& random);
+
+}  // namespace lumatrek

@@ -1,0 +1,96 @@
+#include "src/tools/Convert2Song.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/storage/AtomicFile.h"
+#include "src/core/MonoUpdateManager.h"
+#include "src/services/AssetBundleManager.h"
+#include "src/tools/LevelBuilder.h"
+#include "src/tools/MusicAnalyzerManager.h"
+#include "support/GameFixture.h"
+#include "support/ShortSong.h"
+
+namespace {
+
+using lumatrek::AssetBundleManager;
+using lumatrek::Convert2Song;
+
+class Convert2SongTest : public testsupport::GameFixture {
+protected:
+    Convert2SongTest() {
+        // The level folder goes beside the data folder, here the scratch folder's Resources.
+        engine.GetResources().SetRoot(data.Path() / "Resources");
+        engine.GetRandom().Seed(5);
+        manager.Dispose();
+        const lumatrek::CallBack step = lumatrek::CallBack::Of<&AssetBundleManager::OnUpdaten>(&manager);
+        lumatrek::MonoUpdateManager::RemoveUpdate(step);
+        lumatrek::MonoUpdateManager::RegisterUpdate(step);
+        capture.Clear();
+    }
+    ~Convert2SongTest() override { manager.Dispose(); }
+
+    static void Write(const std::filesystem::path& file, const std::string& bytes) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // Adds the tool to a scene object and runs frame ticks until its pass is over.
+    const Convert2Song& RunTool() {
+        engine::SceneObject& object = engine.GetScene().Create("Tool");
+        object.Add<lumatrek::MusicAnalyzerManager>();
+        const Convert2Song& tool = object.Add<Convert2Song>();
+        Tick();
+        for (int i = 0; i < 2000 && !tool.IsDone(); ++i) Tick();
+        return tool;
+    }
+
+    AssetBundleManager& manager = AssetBundleManager::Instance();
+    std::filesystem::path songs = data.Path() / "streaming" / "Song";
+    std::filesystem::path levels = data.Path() / "SongConfigs";
+};
+
+TEST_F(Convert2SongTest, AFolderWithoutSongsGivesOnlyTheNullLine) {
+    Write(songs / "notes.txt", "no song here");
+    const Convert2Song& tool = RunTool();
+    EXPECT_EQ(tool.SongPath(), songs.string() + "/");
+    EXPECT_EQ(tool.SongConfigPath(), levels.string() + "/");
+    EXPECT_EQ(capture.lines, (std::vector<std::string>{"the song file is null"}));
+    EXPECT_EQ(capture.errors, capture.lines);
+}
+
+TEST_F(Convert2SongTest, SkipsASongWithALevelAndConvertsTheNext) {
+    // Not MP3 at all: analysing it would log a failure, so a clean pass shows it was never loaded.
+    Write(songs / "1081.mp3", "not audio");
+    Write(levels / "1081.csv", "hand-made level\n");
+    const testsupport::ShortSong song = testsupport::RenderShortSong();
+    Write(songs / "1082.mp3", song.mp3);
+
+    const Convert2Song& tool = RunTool();
+    ASSERT_TRUE(tool.IsDone());
+    EXPECT_EQ(capture.lines,
+              (std::vector<std::string>{"the file is already exist : 1081.csv", "1082  is ok", "Done"}));
+    EXPECT_EQ(engine::ReadWholeFile(levels / "1081.csv"), "hand-made level\n");
+
+    const std::optional<std::string> text = engine::ReadWholeFile(levels / "1082.csv");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->starts_with("id,time,type,posx,strength,other\n1,"));
+    EXPECT_EQ(text->back(), '\n');
+    const lumatrek::LevelReadResult level = lumatrek::ReadLevelCsv(*text, "1082.csv");
+    ASSERT_TRUE(level.Ok()) << level.problem;
+    EXPECT_GT(level.rows.size(), song.onsets.size() / 2);
+}
+
+TEST_F(Convert2SongTest, AnUnreadableSongIsReportedAndThePassGoesOn) {
+    Write(songs / "1081.mp3", "not audio");
+    Write(songs / "1082.mp3", testsupport::RenderShortSong().mp3);
+    RunTool();
+    EXPECT_FALSE(std::filesystem::exists(levels / "1081.csv"));
+    EXPECT_TRUE(std::filesystem::exists(levels / "1082.csv"));
+    ASSERT_FALSE(capture.errors.empty());
+    EXPECT_EQ(capture.errors.back(), "Done");
+    EXPECT_NE(std::find(capture.lines.begin(), capture.lines.end(), "1082  is ok"), capture.lines.end());
+}
+
+}  // namespace
