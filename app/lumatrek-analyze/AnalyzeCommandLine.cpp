@@ -1,0 +1,85 @@
+#include "app/lumatrek-analyze/AnalyzeCommandLine.h"
+
+#include <charconv>
+
+namespace lumatrek {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std::string>& arguments,
+                                                          std::string& error) {
+    AnalyzeCommandLine commandLine;
+    std::vector<std::string> folders;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            commandLine.help = true;
+            continue;
+        }
+        if (!argument.starts_with("--")) {
+            folders.push_back(argument);
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = argument + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (argument == "--evaluate") {
+            commandLine.groundTruthFolder = value;
+        } else if (argument == "--settings") {
+            commandLine.settingsFile = value;
+        } else if (argument == "--method") {
+            commandLine.onsetMethod = value;
+        } else if (argument == "--seed") {
+            unsigned long long seed = 0;
+            if (!ParseNumber(value, seed)) {
+                error = "--seed needs a whole number, not " + value;
+                return std::nullopt;
+            }
+            commandLine.seed = seed;
+        } else if (argument == "--threshold") {
+            float threshold = 0.0f;
+            if (!ParseNumber(value, threshold)) {
+                error = "--threshold needs a number, not " + value;
+                return std::nullopt;
+            }
+            commandLine.onsetThreshold = threshold;
+        } else {
+            error = "unknown option " + argument;
+            return std::nullopt;
+        }
+    }
+    if (commandLine.help) return commandLine;
+    const size_t wanted = commandLine.groundTruthFolder.empty() ? 2 : 1;
+    if (folders.size() != wanted) {
+        error = commandLine.groundTruthFolder.empty() ? "give a song folder and an output folder"
+                                                      : "give one song folder with --evaluate";
+        return std::nullopt;
+    }
+    commandLine.songFolder = folders[0];
+    if (wanted == 2) commandLine.outputFolder = folders[1];
+    return commandLine;
+}
+
+const char* AnalyzeUsageText() {
+    return "usage: lumatrek-analyze SONG_DIR OUT_DIR [--seed N] [options]\n"
+           "       lumatrek-analyze SONG_DIR --evaluate GROUND_TRUTH_DIR [options]\n"
+           "Turns every *.mp3 of SONG_DIR into a level file OUT_DIR/<name>.csv (existing ones are kept),\n"
+           "or scores the detected onsets against GROUND_TRUTH_DIR/<name>.onsets.csv within +-50 ms.\n"
+           "options:\n"
+           "  --seed N           seed of the random block choices (default: the settings' engine.seed)\n"
+           "  --settings FILE    settings file (default: settings.jsonc beside the program)\n"
+           "  --method NAME      aubio onset method (default: the settings' analyzer.onsetMethod)\n"
+           "  --threshold T      onset threshold (default: the settings' analyzer.onsetThreshold)\n";
+}
+
+}  // namespace lumatrek

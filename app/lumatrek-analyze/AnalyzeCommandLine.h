@@ -1,0 +1,27 @@
+// Options of lumatrek-analyze.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumatrek {
+
+struct AnalyzeCommandLine {
+    std::string songFolder;
+    // Where the level CSV files go; not needed with --evaluate.
+    std::string outputFolder;
+    std::string groundTruthFolder;
+    std::string settingsFile;
+    std::optional<unsigned long long> seed;
+    std::optional<std::string> onsetMethod;
+    std::optional<float> onsetThreshold;
+    bool help = false;
+};
+
+// Parses argv (without the program name); on a bad option fills `error` and returns nothing.
+[[nodiscard]] std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(
+    const std::vector<std::string>& arguments, std::string& error);
+[[nodiscard]] const char* AnalyzeUsageText();
+
+}  // namespace lumatrek

@@ -1,0 +1,50 @@
+// lumatrek-analyze: the song analysis tool from the command line (levels from songs, or the onset
+// detector's score against the synthesiser's true onsets).
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/lumatrek-analyze/AnalyzeCommandLine.h"
+#include "app/lumatrek-analyze/Conversion.h"
+#include "app/lumatrek-analyze/Evaluation.h"
+#include "engine/Engine.h"
+#include "src/tools/AnalyserOptions.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<lumatrek::AnalyzeCommandLine> commandLine =
+        lumatrek::ParseAnalyzeCommandLine(arguments, error);
+    if (!commandLine) {
+        std::cerr << "lumatrek-analyze: " << error << '\n' << lumatrek::AnalyzeUsageText();
+        return 2;
+    }
+    if (commandLine->help) {
+        std::cout << lumatrek::AnalyzeUsageText();
+        return 0;
+    }
+    engine::Engine engine;
+    engine::Settings& settings = engine.GetSettings();
+    const std::filesystem::path settingsFile =
+        commandLine->settingsFile.empty()
+            ? std::filesystem::canonical("/proc/self/exe").parent_path() / "settings.jsonc"
+            : std::filesystem::path(commandLine->settingsFile);
+    if (const std::string problem = settings.Load(settingsFile); !problem.empty()) {
+        if (!commandLine->settingsFile.empty()) {
+            std::cerr << "lumatrek-analyze: " << problem << '\n';
+            return 2;
+        }
+    }
+    if (commandLine->onsetMethod) settings.Set("analyzer.onsetMethod", *commandLine->onsetMethod);
+    if (commandLine->onsetThreshold) settings.Set("analyzer.onsetThreshold", *commandLine->onsetThreshold);
+    const lumatrek::AnalyserOptions options = lumatrek::AnalyserOptions::FromSettings(settings);
+    if (!commandLine->groundTruthFolder.empty()) {
+        return lumatrek::EvaluateSongs(commandLine->songFolder, commandLine->groundTruthFolder, options,
+                                       std::cout);
+    }
+    const uint64_t seed =
+        commandLine->seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1)));
+    return lumatrek::ConvertSongs(engine, commandLine->songFolder, commandLine->outputFolder, seed);
+}
