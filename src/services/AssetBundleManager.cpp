@@ -6,9 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/AtomicFile.h"
+#include "src/config/ConfigData.h"
 #include "src/core/AppConstant.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
+#include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
 
@@ -29,13 +31,9 @@ std::string WithId(std::string pattern, int32_t songId) {
     return pattern;
 }
 
-// Until the song table can be asked (its record field inLocal), a song counts as built in when its file
-// ships among the streaming assets.
-bool IsBuiltInSong(int32_t songId) {
-    return std::filesystem::exists(AssetBundleManager::BuiltInSongPath(songId));
-}
-
+// The dialog opens first, so that it is there to show the text.
 void ShowTip(const std::string& text) {
+    UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
     if (MessageManager::IsExist("OnHandleTipMessage"))
         MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
 }
@@ -95,7 +93,7 @@ void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ObjectCallBac
                                              const FloatCallBack& progress, const StringCallBack& fail,
                                              int reloads) {
     const std::string path = SongCachePath(songId);
-    const bool builtIn = IsBuiltInSong(songId);
+    const bool builtIn = ConfigData::Instance().InLocal(songId);
     std::string address;
     if (builtIn) {
         address = BuiltInSongPath(songId);

@@ -10,18 +10,23 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/TestMp3.h"
 #include "engine/net/TestHttpsServer.h"
+#include "src/config/ConfigData.h"
+#include "src/config/ConfigManager.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
-#include "support/GameFixture.h"
+#include "src/ui/framework/PanelFixture.h"
 
 namespace {
 
 using lumatrek::AssetBundleManager;
 using lumatrek::AssetObjectType;
+using lumatrek::PanelType;
 
 constexpr int songFrames = 11025;
 
-class AssetBundleManagerTest : public testsupport::GameFixture {
+// The game's first scene, started with the built tables (copied in by the panel fixture), so that the song
+// table decides which songs are built in and a tip can open its dialog.
+class AssetBundleManagerTest : public testsupport::PanelFixture {
 protected:
     AssetBundleManagerTest() {
         std::filesystem::create_directories(www / "lumatrek");
@@ -31,15 +36,28 @@ protected:
         const lumatrek::CallBack step = lumatrek::CallBack::Of<&AssetBundleManager::OnUpdaten>(&manager);
         lumatrek::MonoUpdateManager::RemoveUpdate(step);
         lumatrek::MonoUpdateManager::RegisterUpdate(step);
+        // Tables cached by an earlier case of this process are not the built ones.
+        lumatrek::ConfigManager::Instance().Dispose();
+        lumatrek::ConfigData::Instance().RequestTables();
+        TickUntil([] { return lumatrek::ConfigData::Instance().AllTablesArrived(); });
+        EXPECT_TRUE(lumatrek::ConfigData::Instance().AllTablesArrived());
         engine.GetSettings().Set("net.extraCaFile", authority.CaFile().string());
         engine.GetSettings().Set("song.serverBaseAddress", server.Base());
-        lumatrek::MessageManager::ClearAllMessage();
-        lumatrek::MessageManager::AddListener<std::string>(
-            "OnHandleTipMessage", [this](const std::string& text) { tips.push_back(text); });
+        lumatrek::MessageManager::AddListener<std::string>("OnHandleTipMessage",
+                                                           [this](const std::string& text) {
+                                                               tips.push_back(text);
+                                                               tipPanelOpenAtTip.push_back(TipPanelOpen());
+                                                           });
     }
     ~AssetBundleManagerTest() override {
         manager.Dispose();
-        lumatrek::MessageManager::ClearAllMessage();
+        lumatrek::ConfigManager::Instance().Dispose();
+    }
+
+    [[nodiscard]] bool TipPanelOpen() {
+        const engine::SceneObject* tip = Find("Game/UIRoot/ThirdLayer/TipPanel");
+        return lumatrek::UIPanelManager::Instance().Find(PanelType::TipPanel) != nullptr && tip != nullptr &&
+               tip->ActiveInTree();
     }
 
     static void Write(const std::filesystem::path& file, const std::string& bytes) {
@@ -92,31 +110,32 @@ protected:
     std::vector<float> progress;
     std::vector<std::string> failures;
     std::vector<std::string> tips;
+    std::vector<bool> tipPanelOpenAtTip;
 };
 
 TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfterARestart) {
     ASSERT_TRUE(authority.Ok() && server.Ok());
-    Write(www / "lumatrek" / "1081.mp3", song);
-    RunSong(1081);
+    Write(www / "lumatrek" / "1083.mp3", song);
+    RunSong(1083);
     ASSERT_EQ(clips.size(), 1u) << (failures.empty() ? "" : failures[0]);
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(clips[0]->FrameCount(), static_cast<size_t>(songFrames));
     EXPECT_EQ(clips[0]->Channels(), 2);
-    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"1081.mp3"});
-    EXPECT_EQ(Read(cache / "1081.mp3"), song);
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"1083.mp3"});
+    EXPECT_EQ(Read(cache / "1083.mp3"), song);
     EXPECT_FALSE(progress.empty());
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
-    EXPECT_TRUE(manager.IsCached("file://" + (cache / "1081.mp3").string()));
+    EXPECT_TRUE(manager.IsCached("file://" + (cache / "1083.mp3").string()));
     EXPECT_EQ(manager.RunningCount(), 0u);
 
     // The server no longer has it: the cache answers, at once from the shared result, and after a
     // restart from the file.
-    std::filesystem::remove(www / "lumatrek" / "1081.mp3");
-    RequestSong(1081);
+    std::filesystem::remove(www / "lumatrek" / "1083.mp3");
+    RequestSong(1083);
     EXPECT_EQ(clips.size(), 2u);
     EXPECT_EQ(clips[1], clips[0]);
     manager.Dispose();
-    RunSong(1081);
+    RunSong(1083);
     ASSERT_EQ(clips.size(), 3u);
     EXPECT_NE(clips[2], clips[0]);
     EXPECT_EQ(clips[2]->FrameCount(), static_cast<size_t>(songFrames));
@@ -124,12 +143,22 @@ TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfte
 }
 
 TEST_F(AssetBundleManagerTest, ABuiltInSongIsNeverDownloaded) {
-    Write(streaming / "Song" / "1090.mp3", song);
+    Write(streaming / "Song" / "1081.mp3", song);
     engine.GetSettings().Set("song.serverBaseAddress", "https://127.0.0.1:1");
-    RunSong(1090);
+    RunSong(1081);
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(AssetBundleManagerTest, TheSongTableNotAStreamingFileDecidesWhetherASongIsBuiltIn) {
+    ASSERT_TRUE(server.Ok());
+    Write(streaming / "Song" / "1091.mp3", std::string(4000, 'x'));
+    Write(www / "lumatrek" / "1091.mp3", song);
+    RunSong(1091);
+    ASSERT_EQ(clips.size(), 1u) << (failures.empty() ? "" : failures[0]);
+    EXPECT_EQ(clips[0]->FrameCount(), static_cast<size_t>(songFrames));
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"1091.mp3"});
 }
 
 TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothingInTheCache) {
@@ -137,7 +166,7 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothin
     testsupport::TestAuthority stranger{data.Path() / "stranger", "Unknown CA"};
     testsupport::TestHttpsServer untrusted{www, stranger};
     ASSERT_TRUE(untrusted.Ok());
-    Write(www / "lumatrek" / "1082.mp3", song);
+    Write(www / "lumatrek" / "1086.mp3", song);
     const struct {
         const char* what;
         std::string base;
@@ -151,14 +180,19 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothin
         SCOPED_TRACE(each.what);
         failures.clear();
         tips.clear();
+        tipPanelOpenAtTip.clear();
+        lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::TipPanel);
+        ASSERT_FALSE(TipPanelOpen());
         engine.GetSettings().Set("song.serverBaseAddress", each.base);
-        RunSong(1082);
+        RunSong(1086);
         Tick(5);
         ASSERT_EQ(failures.size(), 1u);
         if (!each.failure.empty()) {
             EXPECT_EQ(failures[0], each.failure);
         }
         EXPECT_EQ(tips, failures);
+        EXPECT_EQ(tipPanelOpenAtTip, std::vector<bool>{true}) << "the dialog opens before the text is sent";
+        EXPECT_TRUE(TipPanelOpen());
         EXPECT_TRUE(clips.empty());
         EXPECT_TRUE(CacheFiles().empty());
         EXPECT_EQ(manager.RunningCount(), 0u);
@@ -168,22 +202,22 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothin
 
 TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFailureIsReported) {
     ASSERT_TRUE(server.Ok());
-    Write(cache / "1083.mp3", std::string(4000, 'x'));
-    Write(www / "lumatrek" / "1083.mp3", song);
-    RunSong(1083);
+    Write(cache / "1088.mp3", std::string(4000, 'x'));
+    Write(www / "lumatrek" / "1088.mp3", song);
+    RunSong(1088);
     ASSERT_EQ(clips.size(), 1u);
-    EXPECT_EQ(Read(cache / "1083.mp3"), song);
+    EXPECT_EQ(Read(cache / "1088.mp3"), song);
 
     // The server's copy is damaged too: one more download, then the failure, and no damaged file kept.
-    Write(cache / "1084.mp3", std::string(4000, 'x'));
-    Write(www / "lumatrek" / "1084.mp3", std::string(3000, 'y'));
+    Write(cache / "1089.mp3", std::string(4000, 'x'));
+    Write(www / "lumatrek" / "1089.mp3", std::string(3000, 'y'));
     clips.clear();
-    RunSong(1084);
+    RunSong(1089);
     Tick(30);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "the song file is damaged1084");
+    EXPECT_EQ(failures[0], "the song file is damaged1089");
     EXPECT_TRUE(clips.empty());
-    EXPECT_FALSE(std::filesystem::exists(cache / "1084.mp3"));
+    EXPECT_FALSE(std::filesystem::exists(cache / "1089.mp3"));
     EXPECT_EQ(manager.RunningCount(), 0u);
 }
 
