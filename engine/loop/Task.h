@@ -6,6 +6,9 @@
 //       light.SetActiveFlag(false);
 //   }
 //   scheduler.Start(Blink(light));
+//
+// GCC 12 destroys the temporaries of a co_await expression twice. Awaiters whose temporaries own
+// something (a condition capturing a shared_ptr) are named first: `WaitUntil ready(...); co_await ready;`.
 #pragma once
 
 #include <coroutine>
@@ -55,14 +58,19 @@ private:
 };
 
 // Waits until `condition` holds; it is checked once per frame tick, after the frame hooks.
-struct WaitUntil {
-    std::function<bool()> condition;
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
     bool await_ready() const { return condition && condition(); }
+    // The condition moves into the task, which keeps it for as long as it waits.
     void await_suspend(Task::Handle handle) {
-        handle.promise().ready = condition;
+        handle.promise().ready = std::move(condition);
         handle.promise().wake = TaskWake::Condition;
     }
     void await_resume() const {}
+
+private:
+    std::function<bool()> condition;
 };
 
 // Waits for `seconds` of game time (scaled by the time scale).

@@ -76,3 +76,24 @@ TEST_F(TaskSchedulerTest, AFailingTaskIsLoggedAndDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Task WaitForShared(std::shared_ptr<bool> flag, std::string& trace) {
+    engine::WaitUntil raised([flag] { return *flag; });
+    co_await raised;
+    trace += "resumed";
+}
+
+// The condition owns what it captures; it must be released exactly once, after the wait.
+TEST_F(TaskSchedulerTest, AConditionOwningItsCaptureResumesAndReleasesItOnce) {
+    auto flag = std::make_shared<bool>(false);
+    engine.Tasks().Start(WaitForShared(flag, trace));
+    Tick();
+    *flag = true;
+    Tick();
+    EXPECT_EQ(trace, "resumed");
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
+}  // namespace
