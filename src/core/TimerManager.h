@@ -19,6 +19,8 @@ public:
     void Dispose() override;
 
     [[nodiscard]] size_t Count() const { return timerList.size() + addTimerList.size(); }
+    // The frame step, registered with the frame dispatcher by Init.
+    void OnUpdaten();
 
 protected:
     void Init() override;
@@ -26,8 +28,6 @@ protected:
 private:
     friend class Singleton<TimerManager>;
     TimerManager() = default;
-
-    void OnUpdaten();
 
     std::vector<std::shared_ptr<Timer>> timerList;
     std::vector<std::shared_ptr<Timer>> addTimerList;

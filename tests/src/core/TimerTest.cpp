@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "src/core/MonoUpdateManager.h"
 #include "src/core/TimerManager.h"
 #include "support/GameFixture.h"
 
@@ -13,6 +14,15 @@ using lumatrek::Timer;
 
 class TimerTest : public testsupport::GameFixture {
 protected:
+    // The timer service lives for the process; each test's engine gets it empty, stepping in its dispatcher.
+    TimerTest() {
+        lumatrek::TimerManager& timers = lumatrek::TimerManager::Instance();
+        timers.Dispose();
+        const lumatrek::CallBack step = lumatrek::CallBack::Of<&lumatrek::TimerManager::OnUpdaten>(&timers);
+        lumatrek::MonoUpdateManager::RemoveUpdate(step);
+        lumatrek::MonoUpdateManager::RegisterUpdate(step);
+    }
+
     // Ticks of a tenth of a second make the arithmetic readable.
     void Step(int ticks = 1, double seconds = 0.1) {
         for (int i = 0; i < ticks; ++i) engine.Tick(seconds);
