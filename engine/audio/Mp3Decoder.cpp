@@ -68,6 +68,10 @@ Mp3DecodeResult Mp3Decoder::Decode(std::string_view bytes, std::string name) {
             int encoding = 0;
             mpg123_getformat(handle, &rate, &channels, &encoding);
             if (encoding != MPG123_ENC_FLOAT_32) return Failure("the MP3 decoder gave no float samples");
+            // Songs run to millions of samples: size the buffer once when the stream says its length.
+            if (const off_t length = mpg123_length(handle); length > 0 && channels > 0) {
+                samples.reserve(static_cast<size_t>(length) * static_cast<size_t>(channels));
+            }
         }
         const auto* floats = reinterpret_cast<const float*>(block.data());
         samples.insert(samples.end(), floats, floats + produced / sizeof(float));

@@ -26,7 +26,7 @@ std::optional<std::string> LongestSong() {
     return engine::ReadWholeFile(longest);
 }
 
-void BM_DecodeAndAnalyseLongestSong(benchmark::State& state) {
+void DecodeAndAnalyseLongestSong(benchmark::State& state) {
     const std::optional<std::string> bytes = LongestSong();
     if (!bytes) {
         state.SkipWithError("no song in data/synth: build the content first");
@@ -42,9 +42,9 @@ void BM_DecodeAndAnalyseLongestSong(benchmark::State& state) {
     }
     state.counters["realTime"] = benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_DecodeAndAnalyseLongestSong)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeAndAnalyseLongestSong)->Unit(benchmark::kMillisecond);
 
-void BM_AnalyseLongestSong(benchmark::State& state) {
+void AnalyseLongestSong(benchmark::State& state) {
     const std::optional<std::string> bytes = LongestSong();
     if (!bytes) {
         state.SkipWithError("no song in data/synth: build the content first");
@@ -59,6 +59,6 @@ void BM_AnalyseLongestSong(benchmark::State& state) {
     state.counters["realTime"] =
         benchmark::Counter(clip->LengthSeconds(), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_AnalyseLongestSong)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyseLongestSong)->Unit(benchmark::kMillisecond);
 
 }  // namespace
