@@ -22,8 +22,7 @@ Engine* current = nullptr;
 
 }  // namespace
 
-Engine::Engine()
-    : scene(std::make_unique<Scene>(clock)), templates(*scene, resources, registry, log) {
+Engine::Engine() : scene(std::make_unique<Scene>(clock)), templates(*scene, resources, registry, log) {
     current = this;
     registry.Register<RectTransform>();
     registry.Register<Camera>();
@@ -45,9 +44,13 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() {
+    return *current;
+}
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 KeyValueStore* Engine::Prefs() {
     if (prefs || prefsFailed) return prefs.get();

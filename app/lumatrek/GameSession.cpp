@@ -54,7 +54,8 @@ bool GameSession::Configure(std::string& error) {
     application.SetScreen({commandLine.screenWidth.value_or(settings.GetInt("engine.screenWidth", 1080)),
                            commandLine.screenHeight.value_or(settings.GetInt("engine.screenHeight", 1920))});
     fps = commandLine.fps.value_or(settings.GetInt("engine.fps", 90));
-    engine.GetRandom().Seed(commandLine.seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1))));
+    engine.GetRandom().Seed(
+        commandLine.seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1))));
     RegisterGameComponents(engine.Registry());
     return true;
 }
@@ -79,9 +80,11 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     ApplyDriverExtensions(driver, engine);
     const engine::ScreenSize screen = engine.App().Screen();
     engine.GetLog().Info("Lumatrek starting: screen " + std::to_string(screen.width) + "x" +
-                         std::to_string(screen.height) + ", " + std::to_string(fps) + " frame ticks a second");
+                         std::to_string(screen.height) + ", " + std::to_string(fps) +
+                         " frame ticks a second");
     if (!engine.LoadScene("Scenes/Game")) {
-        std::cerr << "lumatrek: the first scene cannot be loaded from " << engine.GetResources().Root() << '\n';
+        std::cerr << "lumatrek: the first scene cannot be loaded from " << engine.GetResources().Root()
+                  << '\n';
         return 2;
     }
     if (scripted) {

@@ -1,5 +1,5 @@
-// The song analysis pass on the longest song of the built catalogue (the build folder's data/synth): decoding,
-// onsets and beats together, and the analysis alone. "realTime" is seconds of song per second.
+// The song analysis pass on the longest song of the built catalogue (the build folder's data/synth):
+// decoding, onsets and beats together, and the analysis alone. "realTime" is seconds of song per second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

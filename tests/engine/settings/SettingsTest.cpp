@@ -11,8 +11,9 @@ namespace {
 TEST(SettingsTest, ReadsCommentedJsonByDottedKeysWithDefaultsForMissingOrWrongKinds) {
     const testsupport::ScratchFolder folder;
     const std::filesystem::path file = folder.Path() / "game.jsonc";
-    std::ofstream(file) << "// top comment\n{\"paths\": {\"resources\": \"../data/Resources\", \"abs\": \"/srv/x\"},\n"
-                           " \"engine\": {\"fps\": 60, /* inline */ \"scale\": 1.5, \"debug\": true}}";
+    std::ofstream(file)
+        << "// top comment\n{\"paths\": {\"resources\": \"../data/Resources\", \"abs\": \"/srv/x\"},\n"
+           " \"engine\": {\"fps\": 60, /* inline */ \"scale\": 1.5, \"debug\": true}}";
     engine::Settings settings;
     ASSERT_EQ(settings.Load(file), "");
     EXPECT_EQ(settings.GetInt("engine.fps", 90), 60);
@@ -20,7 +21,8 @@ TEST(SettingsTest, ReadsCommentedJsonByDottedKeysWithDefaultsForMissingOrWrongKi
     EXPECT_TRUE(settings.GetBool("engine.debug", false));
     EXPECT_EQ(settings.GetInt("engine.missing", 7), 7);
     EXPECT_EQ(settings.GetString("engine.fps", "text wanted"), "text wanted");
-    EXPECT_EQ(settings.GetPath("paths.resources", "x"), (folder.Path().parent_path() / "data/Resources").lexically_normal());
+    EXPECT_EQ(settings.GetPath("paths.resources", "x"),
+              (folder.Path().parent_path() / "data/Resources").lexically_normal());
     EXPECT_EQ(settings.GetPath("paths.abs", "x"), "/srv/x");
 
     settings.Set("song.serverBaseAddress", "https://127.0.0.1:8443");

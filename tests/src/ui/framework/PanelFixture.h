@@ -52,7 +52,8 @@ protected:
         ResetStatics();
         lumatrek::Game::InitState = false;
         // Start-up asks for the tables; without them each failed request would open the tip panel.
-        const std::filesystem::path tables = std::filesystem::path(LUMATREK_BUILD_DIR) / "data/StreamingAssets/Configs";
+        const std::filesystem::path tables =
+            std::filesystem::path(LUMATREK_BUILD_DIR) / "data/StreamingAssets/Configs";
         std::filesystem::create_directories(engine.App().StreamingAssetsPath());
         std::filesystem::copy(tables, engine.App().StreamingAssetsPath() / "Configs");
         EXPECT_TRUE(engine.LoadScene("Scenes/Game"));
