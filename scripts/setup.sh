@@ -9,7 +9,7 @@ packages=(
     libmpg123-dev libmp3lame-dev libaubio-dev aubio-tools
     nlohmann-json3-dev libglm-dev
     libcurl4-openssl-dev nettle-dev libsqlite3-dev libpng-dev
-    librsvg2-bin xvfb xauth nginx-light openssl python3
+    librsvg2-bin xvfb xauth nginx-light openssl ca-certificates python3
 )
 
 missing=()
