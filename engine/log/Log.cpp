@@ -1,6 +1,5 @@
 #include "engine/log/Log.h"
 
-#include <algorithm>
 #include <iostream>
 
 namespace engine {
@@ -19,19 +18,7 @@ std::string_view LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (printing) std::cerr << '[' << LogLevelName(level) << "] " << text << '\n';
-    // A listener may remove itself or add another while it is told.
-    const std::vector<Entry> snapshot = listeners;
-    for (const Entry& entry : snapshot) entry.listener(level, text);
-}
-
-int Log::AddListener(Listener listener) {
-    const int id = nextId++;
-    listeners.push_back({id, std::move(listener)});
-    return id;
-}
-
-void Log::RemoveListener(int id) {
-    std::erase_if(listeners, [id](const Entry& entry) { return entry.id == id; });
+    listeners.Invoke(level, text);
 }
 
 }  // namespace engine

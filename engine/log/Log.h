@@ -1,11 +1,10 @@
 // The engine log: levelled lines, written to standard error when enabled and handed to every listener.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
+
+#include "engine/event/Event.h"
 
 namespace engine {
 
@@ -15,7 +14,7 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
 class Log {
 public:
-    using Listener = std::function<void(LogLevel, std::string_view)>;
+    using Listener = Event<LogLevel, std::string_view>::Listener;
 
     void Write(LogLevel level, std::string_view text);
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -23,19 +22,14 @@ public:
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
     // Listeners hear every line, even when printing is off, so captures never miss a line.
-    [[nodiscard]] int AddListener(Listener listener);
-    void RemoveListener(int id);
+    [[nodiscard]] int AddListener(Listener listener) { return listeners.AddListener(std::move(listener)); }
+    void RemoveListener(int id) { listeners.RemoveListener(id); }
 
     void SetPrinting(bool on) { printing = on; }
     [[nodiscard]] bool IsPrinting() const { return printing; }
 
 private:
-    struct Entry {
-        int id = 0;
-        Listener listener;
-    };
-    std::vector<Entry> listeners;
-    int nextId = 1;
+    Event<LogLevel, std::string_view> listeners;
     bool printing = true;
 };
 

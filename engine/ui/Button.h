@@ -6,7 +6,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/event/Event.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ public:
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 
     bool interactable = true;
-    UiEvent<> onClick;
+    Event<> onClick;
 
     // What a pointer click does: the listeners run when the button is interactable and active.
     void Click();

@@ -12,7 +12,7 @@
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/event/Event.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ public:
     // Fraction of the glide speed left after one second.
     float decelerationRate = 0.135f;
     // The normalised position (0..1 per axis; y: 0 bottom, 1 top).
-    UiEvent<glm::vec2> onValueChanged;
+    Event<glm::vec2> onValueChanged;
 
     [[nodiscard]] RectTransform* Content() const { return content.Get(); }
     // The viewport; the area's own rectangle when none is set.

@@ -6,7 +6,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/event/Event.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ public:
 
     bool interactable = true;
     bool wholeNumbers = false;
-    UiEvent<float> onValueChanged;
+    Event<float> onValueChanged;
 
     [[nodiscard]] float MinValue() const { return minValue; }
     [[nodiscard]] float MaxValue() const { return maxValue; }

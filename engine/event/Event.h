@@ -1,4 +1,4 @@
-// A multicast event of the user-interface controls: listeners by id, called in the order they were added.
+// A multicast event: listeners by id, called in the order they were added.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 namespace engine {
 
 template <class... Args>
-class UiEvent {
+class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
