@@ -1,18 +1,8 @@
 #include "app/lumatrek-analyze/AnalyzeCommandLine.h"
 
-#include <charconv>
+#include "engine/text/ParseNumber.h"
 
 namespace lumatrek {
-
-namespace {
-
-template <class Number>
-bool ParseNumber(const std::string& text, Number& value) {
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return problem == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std::string>& arguments,
                                                           std::string& error) {
@@ -40,19 +30,19 @@ std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std:
         } else if (argument == "--method") {
             commandLine.onsetMethod = value;
         } else if (argument == "--seed") {
-            unsigned long long seed = 0;
-            if (!ParseNumber(value, seed)) {
+            const std::optional<unsigned long long> seed = engine::ParseNumber<unsigned long long>(value);
+            if (!seed) {
                 error = "--seed needs a whole number, not " + value;
                 return std::nullopt;
             }
-            commandLine.seed = seed;
+            commandLine.seed = *seed;
         } else if (argument == "--threshold") {
-            float threshold = 0.0f;
-            if (!ParseNumber(value, threshold)) {
+            const std::optional<float> threshold = engine::ParseNumber<float>(value);
+            if (!threshold) {
                 error = "--threshold needs a number, not " + value;
                 return std::nullopt;
             }
-            commandLine.onsetThreshold = threshold;
+            commandLine.onsetThreshold = *threshold;
         } else {
             error = "unknown option " + argument;
             return std::nullopt;

@@ -1,19 +1,10 @@
 #include "app/lumatrek/CommandLine.h"
 
-#include <charconv>
 #include <stdexcept>
 
+#include "engine/text/ParseNumber.h"
+
 namespace lumatrek {
-
-namespace {
-
-template <class Number>
-bool ParseNumber(const std::string& text, Number& value) {
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return failure == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 const char* UsageText() {
     return "usage: lumatrek [--headless] [--script FILE | --driver] [--settings FILE] [--data DIR]\n"
@@ -45,35 +36,36 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                                       : line.dataFolder) = *text;
         } else if (option == "--fps") {
             const std::string* text = value();
-            int fps = 0;
             if (text == nullptr) return std::nullopt;
-            if (!ParseNumber(*text, fps) || fps <= 0 || fps > 1000) {
+            const std::optional<int> fps = engine::ParseNumber<int>(*text);
+            if (!fps || *fps <= 0 || *fps > 1000) {
                 error = "--fps takes a whole number from 1 to 1000, not \"" + *text + "\"";
                 return std::nullopt;
             }
-            line.fps = fps;
+            line.fps = *fps;
         } else if (option == "--seed") {
             const std::string* text = value();
-            unsigned long long seed = 0;
             if (text == nullptr) return std::nullopt;
-            if (!ParseNumber(*text, seed)) {
+            const std::optional<unsigned long long> seed = engine::ParseNumber<unsigned long long>(*text);
+            if (!seed) {
                 error = "--seed takes a whole number, not \"" + *text + "\"";
                 return std::nullopt;
             }
-            line.seed = seed;
+            line.seed = *seed;
         } else if (option == "--screen") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;
             const size_t x = text->find('x');
-            int width = 0;
-            int height = 0;
-            if (x == std::string::npos || !ParseNumber(text->substr(0, x), width) ||
-                !ParseNumber(text->substr(x + 1), height) || width <= 0 || height <= 0) {
+            const std::string_view whole = *text;
+            const std::optional<int> width = engine::ParseNumber<int>(whole.substr(0, x));
+            const std::optional<int> height =
+                x == std::string::npos ? std::nullopt : engine::ParseNumber<int>(whole.substr(x + 1));
+            if (!width || !height || *width <= 0 || *height <= 0) {
                 error = "--screen takes WIDTHxHEIGHT in pixels, not \"" + *text + "\"";
                 return std::nullopt;
             }
-            line.screenWidth = width;
-            line.screenHeight = height;
+            line.screenWidth = *width;
+            line.screenHeight = *height;
         } else if (option == "--set") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;

@@ -1,11 +1,12 @@
 #include "engine/driver/ScriptDriver.h"
 
-#include <charconv>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/driver/SceneDump.h"
+#include "engine/text/ParseNumber.h"
 
 namespace engine {
 
@@ -28,12 +29,9 @@ void ExpectArguments(const std::vector<std::string>& arguments, size_t least, si
 }  // namespace
 
 int ParseIntArgument(const std::string& text, const char* what) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw DriverError(std::string(what) + " must be a whole number, not \"" + text + "\"");
-    }
-    return value;
+    const std::optional<int> value = ParseNumber<int>(text);
+    if (!value) throw DriverError(std::string(what) + " must be a whole number, not \"" + text + "\"");
+    return *value;
 }
 
 double ParseNumberArgument(const std::string& text, const char* what) {

@@ -1,6 +1,8 @@
 #include "src/config/CsvFields.h"
 
-#include <charconv>
+#include <optional>
+
+#include "engine/text/ParseNumber.h"
 
 namespace lumatrek::csvfields {
 
@@ -8,13 +10,9 @@ namespace {
 
 template <class T>
 bool ParseWhole(std::string_view cell, T& value) {
-    const std::string text = Trim(cell);
-    T parsed{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-    if (text.empty() || error != std::errc() || stop != end) return false;
-    value = parsed;
-    return true;
+    const std::optional<T> parsed = engine::ParseNumber<T>(Trim(cell));
+    if (parsed) value = *parsed;
+    return parsed.has_value();
 }
 
 }  // namespace

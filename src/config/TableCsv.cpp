@@ -1,6 +1,8 @@
 #include "src/config/TableCsv.h"
 
-#include <charconv>
+#include <optional>
+
+#include "engine/text/ParseNumber.h"
 
 namespace lumatrek::tablecsv {
 
@@ -8,12 +10,9 @@ namespace {
 
 template <class T>
 bool ParseNumber(const std::string& cell, T& value) {
-    T parsed{};
-    const char* end = cell.data() + cell.size();
-    const auto [stop, error] = std::from_chars(cell.data(), end, parsed);
-    if (cell.empty() || error != std::errc() || stop != end) return false;
-    value = parsed;
-    return true;
+    const std::optional<T> parsed = engine::ParseNumber<T>(cell);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
 }
 
 }  // namespace

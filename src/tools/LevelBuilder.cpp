@@ -1,13 +1,13 @@
 #include "src/tools/LevelBuilder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/text/ParseNumber.h"
 #include "src/tools/RecordCsv.h"
 
 namespace lumatrek {
@@ -33,11 +33,7 @@ std::string RowProblem(const SongConfig& row, float previousTime) {
 }
 
 std::optional<int32_t> SongIdOf(const std::filesystem::path& file) {
-    const std::string stem = file.stem().string();
-    int32_t id = 0;
-    const auto [end, problem] = std::from_chars(stem.data(), stem.data() + stem.size(), id);
-    if (problem != std::errc() || end != stem.data() + stem.size() || stem.empty()) return std::nullopt;
-    return id;
+    return engine::ParseNumber<int32_t>(file.stem().string());
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ TEST(DriverTest, AFailedCommandAnswersWithAnErrorAndEndsTheRun) {
     }
 }
 
+TEST(DriverTest, AWrongArgumentStopsTheGameBeforeItStarts) {
+    const char* const cases[] = {"--fps 0", "--fps 1001", "--fps fast", "--screen 1080", "--screen 1080x",
+                                 "--screen 0x1920", "--screen 1080x1920px", "--seed -1", "--fly"};
+    for (const char* options : cases) {
+        const GameRun run = RunGame("step 1\n", options);
+        EXPECT_EQ(run.exitCode, 2) << options;
+        EXPECT_TRUE(run.answers.empty()) << options;
+    }
+}
+
 TEST(DriverTest, WaitAdvancesGameTimeInFixedTicks) {
     const GameRun run = RunGame("wait 1\n", "--fps 90");
     ASSERT_EQ(run.exitCode, 0);
