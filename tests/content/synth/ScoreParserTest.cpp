@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace synth {
@@ -64,6 +65,10 @@ struct BadScore {
     int line;
     const char* message;
 };
+
+void PrintTo(const BadScore& bad, std::ostream* out) {
+    *out << bad.name;
+}
 
 const std::string kHeader = "tempo 100\nkey C major\ninstrument kick kick\ninstrument bass synth\n";
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/CanvasScaler.h"
 #include "src/core/Game.h"
 #include "src/core/MonoUpdateManager.h"
@@ -24,6 +26,10 @@ struct AspectCase {
     float match;
     float aspectRatio;
 };
+
+void PrintTo(const AspectCase& screen, std::ostream* out) {
+    *out << screen.width << 'x' << screen.height;
+}
 
 class AspectRuleTest : public CommonTest, public ::testing::WithParamInterface<AspectCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -172,6 +173,10 @@ struct DirectionCase {
     glm::vec2 rowStep;
     glm::vec2 pastTheEdge;
 };
+
+void PrintTo(const DirectionCase& each, std::ostream* out) {
+    *out << "scroll type " << static_cast<int>(each.type);
+}
 
 class ScrollDirectionTest : public ScrollViewTest, public ::testing::WithParamInterface<DirectionCase> {};
 
