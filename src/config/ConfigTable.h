@@ -40,6 +40,7 @@ class ConfigTable {
 public:
     using Key = KeyTypeOf<T>;
 
+    void Reserve(size_t count) { entries.reserve(count); }
     void Insert(const Key& key, T record) {
         const auto [found, added] = index.try_emplace(key, entries.size());
         if (added) {

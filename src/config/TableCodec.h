@@ -21,6 +21,8 @@ template <TableRecord T>
     BytesConverter bytesConverter(bytes, 0);
     const int16_t count = bytesConverter.PopShort();
     ConfigTable<T> table;
+    // Every record takes at least two bytes, so a damaged count cannot make this reserve much.
+    if (count > 0) table.Reserve(std::min(static_cast<size_t>(count), bytes.size() / 2));
     for (int16_t i = 0; i < count && !bytesConverter.Failed(); ++i) {
         KeyTypeOf<T> key{};
         ByteSerialize::ReadValue(bytesConverter, key);

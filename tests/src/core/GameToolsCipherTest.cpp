@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,21 @@ TEST(DesCbcTest, EnciphersTheFips81CbcExample) {
     EXPECT_EQ(lumatrek::DesCbcEncipher(key, iv, Bytes("Now is the time for all ")), expected);
     EXPECT_EQ(lumatrek::DesCbcDecipher(key, iv, expected), Bytes("Now is the time for all "));
     EXPECT_FALSE(lumatrek::DesCbcEncipher(key, iv, Bytes("seven..")));
+}
+
+// Large inputs are deciphered in slices: every slice must chain from the cipher block before it.
+TEST(DesCbcTest, LargeInputsRoundTripAcrossSliceEdges) {
+    const lumatrek::DesBlock key{'L', 'u', '7', 'm', 'T', 'r', '3', 'k'};
+    const lumatrek::DesBlock iv{'T', 'v', '1', 'm', '0', 'K', 's', '9'};
+    std::mt19937 random(7);
+    for (const size_t size :
+         {size_t{8}, size_t{8 * 1024}, size_t{8 * 1024 + 8}, size_t{87176}, size_t{1 << 20}}) {
+        std::vector<uint8_t> plain(size);
+        for (uint8_t& byte : plain) byte = static_cast<uint8_t>(random());
+        const std::optional<std::vector<uint8_t>> cipher = lumatrek::DesCbcEncipher(key, iv, plain);
+        ASSERT_TRUE(cipher);
+        EXPECT_EQ(lumatrek::DesCbcDecipher(key, iv, *cipher), plain) << size;
+    }
 }
 
 TEST_F(CipherTest, TextRoundTripsIncludingEmptyAndChinese) {
