@@ -1,6 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <vector>
+
+#include "engine/text/ParseNumber.h"
 
 namespace engine {
 namespace {
@@ -59,14 +63,28 @@ int SyncFolder(const std::filesystem::path& folder) {
     return dir.Close();
 }
 
+constexpr std::string_view temporaryMark = ".tmp.";
+
+// The writer's process id of a temporary name ".NAME.tmp.PID.COUNT", or nothing for any other name.
+std::optional<pid_t> WriterOf(const std::string& name) {
+    const size_t mark = name.rfind(temporaryMark);
+    if (!name.starts_with('.') || mark == std::string::npos || mark == 0) return std::nullopt;
+    const std::string_view rest = std::string_view(name).substr(mark + temporaryMark.size());
+    const size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || !ParseNumber<unsigned>(rest.substr(dot + 1))) return std::nullopt;
+    const std::optional<pid_t> pid = ParseNumber<pid_t>(rest.substr(0, dot));
+    if (!pid || *pid <= 0) return std::nullopt;
+    return pid;
+}
+
 // Creates a fresh file beside the target. O_EXCL guarantees we never reuse someone else's file,
 // and mode 0666 lets the umask decide permissions for brand-new files.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& tempPath) {
     static unsigned counter = 0;
     const std::filesystem::path folder = target.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = "." + target.filename().string() + ".tmp." + std::to_string(::getpid()) +
-                                 "." + std::to_string(counter++);
+        const std::string name = "." + target.filename().string() + std::string(temporaryMark) +
+                                 std::to_string(::getpid()) + "." + std::to_string(counter++);
         tempPath = folder / name;
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -109,6 +127,24 @@ StorageResult WriteFileAtomically(const std::filesystem::path& path, std::string
         return StorageResult::Failure(Describe("replaced but cannot flush folder of", target, error));
     }
     return StorageResult::Success();
+}
+
+size_t RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> stale;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::optional<pid_t> writer = WriterOf(entry.path().filename().string());
+        std::error_code ignored;
+        if (!writer || !entry.is_regular_file(ignored)) continue;
+        // ESRCH: no such process; a process of another user answers EPERM and is alive.
+        if (::kill(*writer, 0) != 0 && errno == ESRCH) stale.push_back(entry.path());
+    }
+    size_t removed = 0;
+    for (const std::filesystem::path& file : stale) {
+        std::error_code ignored;
+        removed += std::filesystem::remove(file, ignored) ? 1 : 0;
+    }
+    return removed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

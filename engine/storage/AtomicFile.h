@@ -16,6 +16,10 @@ namespace engine {
 // An existing file keeps its permission bits.
 StorageResult WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Removes the temporary files that writers of processes no longer running left in `folder` when they were
+// cut off mid-write; returns how many went. The temporaries of live processes are never touched.
+size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // The file's bytes, or nothing if it is missing, not a regular file or cannot be read.
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

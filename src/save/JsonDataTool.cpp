@@ -97,6 +97,8 @@ void JsonDataTool::StoreText(const std::string& path, const std::string& json) {
 
 JsonDataTool::Outcome JsonDataTool::LoadText(const std::string& path, const Parse& parse) {
     const std::filesystem::path file = AppConstant::JsonDataPath() + path;
+    // What a write cut off by a crash left behind; the save itself is whole either way.
+    engine::RemoveStaleTemporaries(file.parent_path());
     std::error_code ignored;
     const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
     std::string fileText;

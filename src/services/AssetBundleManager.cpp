@@ -125,6 +125,7 @@ void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& res
                                              const StringCallBack& fail, int reloads) {
     const auto* bytes = std::any_cast<std::vector<uint8_t>>(&result);
     const std::string path = SongCachePath(songId);
+    engine::RemoveStaleTemporaries(std::filesystem::path(path).parent_path());
     // Written beside the cache file and renamed over it only when complete: the cache never holds a torn
     // song.
     const engine::StorageResult written =

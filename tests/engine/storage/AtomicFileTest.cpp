@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -113,6 +116,27 @@ TEST_F(AtomicFileTest, CreateFoldersMakesParentsAndRejectsFiles) {
     ASSERT_TRUE(WriteFileAtomically(folder / "plain", "x"));
     EXPECT_FALSE(engine::CreateFolders(folder / "plain"));
     EXPECT_FALSE(engine::CreateFolders(folder / "plain" / "sub"));
+}
+
+// A writer cut off mid-write leaves its temporary behind; only those of processes that are gone may go.
+TEST_F(AtomicFileTest, StaleTemporariesOfDeadWritersAreRemoved) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> kept = {"save",          ".save.tmp." + live + ".3", ".save.tmp.1.0",
+                                           ".save.tmp.x.0", "save.tmp." + dead + ".0",  ".save.tmp." + dead};
+    for (const std::string& name : kept) ASSERT_TRUE(WriteFileAtomically(folder / name, "kept"));
+    ASSERT_TRUE(WriteFileAtomically(folder / (".save.tmp." + dead + ".0"), "torn"));
+    ASSERT_TRUE(WriteFileAtomically(folder / (".song.mp3.tmp." + dead + ".12"), "torn"));
+
+    EXPECT_EQ(engine::RemoveStaleTemporaries(folder), 2u);
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(engine::RemoveStaleTemporaries(folder / "missing"), 0u);
 }
 
 }  // namespace

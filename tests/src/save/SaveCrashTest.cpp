@@ -57,6 +57,12 @@ TEST_F(SaveCrashTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewSave) {
         lastCopyGold = copyGold;
     }
     EXPECT_GT(lastGold, 0);
+
+    // The next start reads the last whole save and clears what the killed writers left half-written.
+    EXPECT_EQ(Manager().Record().totalGold, lastGold);
+    for (const auto& entry : std::filesystem::directory_iterator(JsonFolder())) {
+        EXPECT_EQ(entry.path().filename(), savetest::storageName) << "left behind: " << entry.path();
+    }
 }
 
 }  // namespace

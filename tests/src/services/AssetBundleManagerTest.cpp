@@ -116,6 +116,8 @@ protected:
 TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfterARestart) {
     ASSERT_TRUE(authority.Ok() && server.Ok());
     Write(www / "lumatrek" / "1083.mp3", song);
+    // Half a song from a run killed mid-write; no process has an id that high.
+    Write(cache / ".1084.mp3.tmp.2147483647.0", song.substr(0, 100));
     RunSong(1083);
     ASSERT_EQ(clips.size(), 1u) << (failures.empty() ? "" : failures[0]);
     EXPECT_TRUE(failures.empty());
