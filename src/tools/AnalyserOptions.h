@@ -24,7 +24,7 @@ struct AnalyserOptions {
     // The beat tracker hears the song at 1/tempoDecimation of its rate (beats need no treble), one step
     // every tempoHopFactor onset hops; its window is in those slower samples.
     int tempoDecimation = 4;
-    int tempoHopFactor = 2;
+    int tempoHopFactor = 1;
     int tempoWindowSize = 256;
 
     [[nodiscard]] static AnalyserOptions FromSettings(const engine::Settings& settings);
