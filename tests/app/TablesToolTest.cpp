@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "support/GameProcess.h"
+#include "support/RunCommand.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -16,20 +14,10 @@ namespace {
 const std::string tool = std::string(LUMATREK_BUILD_DIR) + "/bin/lumatrek-tables";
 const std::string settings = std::string(LUMATREK_SOURCE_DIR) + "/settings/settings.jsonc";
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-};
+using testsupport::CommandRun;
 
-ToolRun RunTool(const std::string& arguments) {
-    ToolRun run;
-    FILE* pipe = ::popen((tool + " --settings " + settings + " " + arguments + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+CommandRun RunTool(const std::string& arguments) {
+    return testsupport::RunCommand(tool + " --settings " + settings + " " + arguments + " 2>&1");
 }
 
 class TablesToolTest : public ::testing::Test {
@@ -49,11 +37,11 @@ TEST_F(TablesToolTest, EncodeThenDumpGivesOneObjectPerRecordInFileOrder) {
                                   "3,霓光,Player_3,2,0,Players/Player3,,,\r\n");
     const std::string bytes = (folder.Path() / "out" / "player.bytes").string();
     ASSERT_EQ(RunTool("encode --sheet player " + csv + " " + bytes).exitCode, 0);
-    const ToolRun dump = RunTool("dump --sheet player " + bytes);
-    ASSERT_EQ(dump.exitCode, 0) << dump.out;
-    const size_t split = dump.out.find('\n');
-    const auto first = nlohmann::json::parse(dump.out.substr(0, split));
-    const auto second = nlohmann::json::parse(dump.out.substr(split + 1));
+    const CommandRun dump = RunTool("dump --sheet player " + bytes);
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    const size_t split = dump.output.find('\n');
+    const auto first = nlohmann::json::parse(dump.output.substr(0, split));
+    const auto second = nlohmann::json::parse(dump.output.substr(split + 1));
     EXPECT_EQ(first["id"], 7);
     EXPECT_EQ(first["name"], "星尘");
     EXPECT_EQ(first["arr"], nlohmann::json::parse("[0.0, 195.5, 0.0]"));
@@ -81,9 +69,9 @@ TEST_F(TablesToolTest, BadInputFailsClearlyWithNonZeroExit) {
         {"dump --sheet scene", "usage:"},
     };
     for (const auto& each : cases) {
-        const ToolRun run = RunTool(each.arguments);
+        const CommandRun run = RunTool(each.arguments);
         EXPECT_NE(run.exitCode, 0) << each.arguments;
-        EXPECT_NE(run.out.find(each.says), std::string::npos) << run.out;
+        EXPECT_NE(run.output.find(each.says), std::string::npos) << run.output;
     }
 }
 

@@ -1,14 +1,13 @@
 // Runs the built game headless with a driver script, as automation would, and collects its JSON answers.
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/RunCommand.h"
 #include "support/ScratchFolder.h"
 
 namespace testsupport {
@@ -27,20 +26,13 @@ inline GameRun RunGame(const std::string& script, const std::string& options = "
         std::string(LUMATREK_EXE) + " --headless --script " + scriptFile.string() + " " + options;
     if (options.find("--data") == std::string::npos)
         command += " --data " + (folder.Path() / "data").string();
-    command += " 2>/dev/null";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
+    const CommandRun ran = RunCommand(command + " 2>/dev/null");
+    GameRun run{ran.exitCode, {}};
+    std::istringstream lines(ran.output);
     std::string line;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        line += buffer;
-        if (line.back() != '\n') continue;
+    // A last line without its line feed is a cut-off answer, not one to parse.
+    while (std::getline(lines, line) && !lines.eof())
         run.answers.push_back(nlohmann::json::parse(line, nullptr, false));
-        line.clear();
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
