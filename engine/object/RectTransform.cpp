@@ -53,8 +53,7 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& value) {
     transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
 }
 
-Rect RectTransform::LocalRect() const {
-    const Rect parentRect = ParentRect();
+Rect RectTransform::RectIn(const Rect& parentRect) const {
     const glm::vec2 size = parentRect.Size() * (anchorsMax - anchorsMin) + sizeOffset;
     return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
 }

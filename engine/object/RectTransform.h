@@ -41,7 +41,9 @@ public:
     void SetAnchoredPosition(const glm::vec2& value);
 
     // The rectangle in this object's own space (pivot at the origin).
-    [[nodiscard]] Rect LocalRect() const;
+    [[nodiscard]] Rect LocalRect() const { return RectIn(ParentRect()); }
+    // The rectangle it would have inside `parentRect`: for walks that already know the parent's.
+    [[nodiscard]] Rect RectIn(const Rect& parentRect) const;
     [[nodiscard]] glm::vec2 Size() const { return LocalRect().Size(); }
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
     [[nodiscard]] std::array<glm::vec3, 4> LocalCorners() const;

@@ -21,7 +21,7 @@ void CollectSeats(Transform& parent, const Rect& parentRect, std::vector<Seat>& 
         RectTransform* rect = child.Owner().Get<RectTransform>();
         if (rect == nullptr) continue;
         seats.push_back({rect, parentRect});
-        CollectSeats(child, rect->LocalRect(), seats);
+        CollectSeats(child, rect->RectIn(parentRect), seats);
     }
 }
 
@@ -76,9 +76,10 @@ std::optional<Rect> ScreenRect(const RectTransform& rect, const ScreenSize& size
     const RectTransform* canvasRect = canvas != nullptr ? canvas->Get<RectTransform>() : nullptr;
     if (canvasRect == nullptr) return std::nullopt;
     const Rect area = canvasRect->LocalRect();
+    const glm::mat4 toCanvas = canvas->GetTransform().WorldToLocal();
     Rect screen{glm::vec2(1e30f), glm::vec2(-1e30f)};
     for (const glm::vec3& corner : rect.WorldCorners()) {
-        const glm::vec2 local(canvas->GetTransform().PointToLocal(corner));
+        const glm::vec2 local(toCanvas * glm::vec4(corner, 1.0f));
         const glm::vec2 fraction = (local - area.min) / glm::max(area.Size(), glm::vec2(1e-6f));
         const glm::vec2 pixel{fraction.x * static_cast<float>(size.width),
                               (1.0f - fraction.y) * static_cast<float>(size.height)};

@@ -51,19 +51,13 @@ glm::vec3 IntoLocal(const Transform& transform, const glm::vec3& point) {
     return local / transform.LocalScale();
 }
 
-// The rectangle from its parent's, as RectTransform::LocalRect computes it, without looking the parent up.
-Rect RectIn(const RectTransform& rect, const Rect& parentRect) {
-    const glm::vec2 size = parentRect.Size() * (rect.AnchorsMax() - rect.AnchorsMin()) + rect.SizeOffset();
-    return {-rect.Pivot() * size, (glm::vec2(1.0f) - rect.Pivot()) * size};
-}
-
 SceneObject* HitBelow(SceneObject& object, const glm::vec3& parentPoint, const Rect& parentRect) {
     if (!object.ActiveFlag() || object.IsDestroyed()) return nullptr;
     const Transform& transform = object.GetTransform();
     const glm::vec3 point = IntoLocal(transform, parentPoint);
     const UiParts parts = PartsOf(object);
     if (parts.blocked) return nullptr;
-    const Rect rect = parts.rect != nullptr ? RectIn(*parts.rect, parentRect) : Rect{};
+    const Rect rect = parts.rect != nullptr ? parts.rect->RectIn(parentRect) : Rect{};
     const bool inside = parts.rect != nullptr && rect.Contains(glm::vec2(point));
     if (parts.clips && !inside) return nullptr;
     for (size_t i = transform.ChildCount(); i-- > 0;) {

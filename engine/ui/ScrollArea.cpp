@@ -37,7 +37,6 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 }
 
 RectTransform* RectAtPath(const SceneObject& owner, const std::string& path) {
-    if (path.empty()) return nullptr;
     const Transform* found = owner.GetTransform().FindByPath(path);
     return found != nullptr ? found->Owner().Get<RectTransform>() : nullptr;
 }
@@ -62,26 +61,24 @@ void ScrollArea::OnCreated() {
     }
 }
 
-ScrollArea::Bounds ScrollArea::ViewBounds() const {
+Rect ScrollArea::ViewBounds() const {
     const RectTransform* view = Viewport();
-    if (view == nullptr) return {};
-    const Rect rect = view->LocalRect();
-    return {rect.min, rect.max};
+    return view != nullptr ? view->LocalRect() : Rect{};
 }
 
-ScrollArea::Bounds ScrollArea::ContentBounds() const {
+Rect ScrollArea::ContentBounds(const Rect& viewBounds) const {
     const RectTransform* rect = content.Get();
     const RectTransform* view = Viewport();
     if (rect == nullptr || view == nullptr) return {};
-    Bounds bounds{glm::vec2(1e30f), glm::vec2(-1e30f)};
+    const glm::mat4 toView = view->OwnerTransform().WorldToLocal();
+    Rect bounds{glm::vec2(1e30f), glm::vec2(-1e30f)};
     for (const glm::vec3& corner : rect->WorldCorners()) {
-        const glm::vec2 local(view->OwnerTransform().PointToLocal(corner));
+        const glm::vec2 local(toView * glm::vec4(corner, 1.0f));
         bounds.min = glm::min(bounds.min, local);
         bounds.max = glm::max(bounds.max, local);
     }
     // Content smaller than the view counts as view-sized, grown around its pivot.
-    const Bounds viewBounds = ViewBounds();
-    const glm::vec2 excess = (viewBounds.max - viewBounds.min) - (bounds.max - bounds.min);
+    const glm::vec2 excess = viewBounds.Size() - bounds.Size();
     const glm::vec2 pivot = rect->Pivot();
     for (int axis = 0; axis < 2; ++axis) {
         if (excess[axis] <= 0.0f) continue;
@@ -92,8 +89,8 @@ ScrollArea::Bounds ScrollArea::ContentBounds() const {
 }
 
 glm::vec2 ScrollArea::Offset(const glm::vec2& delta) const {
-    const Bounds view = ViewBounds();
-    const Bounds bounds = ContentBounds();
+    const Rect view = ViewBounds();
+    const Rect bounds = ContentBounds(view);
     const glm::vec2 mask = AxisMask();
     glm::vec2 offset{0.0f};
     for (int axis = 0; axis < 2; ++axis) {
@@ -110,11 +107,11 @@ glm::vec2 ScrollArea::Offset(const glm::vec2& delta) const {
 }
 
 glm::vec2 ScrollArea::NormalizedPosition() const {
-    const Bounds view = ViewBounds();
-    const Bounds bounds = ContentBounds();
+    const Rect view = ViewBounds();
+    const Rect bounds = ContentBounds(view);
     glm::vec2 position{0.0f};
     for (int axis = 0; axis < 2; ++axis) {
-        const float room = (bounds.max[axis] - bounds.min[axis]) - (view.max[axis] - view.min[axis]);
+        const float room = bounds.Size()[axis] - view.Size()[axis];
         position[axis] = room > 0.0f ? (view.min[axis] - bounds.min[axis]) / room : 0.0f;
     }
     return position;
@@ -155,10 +152,10 @@ void ScrollArea::OnPointerEvent(PointerEventKind kind, const PointerEventData& d
     const glm::vec2 offset = Offset(position - rect->AnchoredPosition());
     position += offset;
     if (elastic) {
-        const Bounds viewBounds = ViewBounds();
+        const glm::vec2 viewSize = ViewBounds().Size();
         for (int axis = 0; axis < 2; ++axis) {
             if (offset[axis] != 0.0f) {
-                position[axis] -= RubberDelta(offset[axis], viewBounds.max[axis] - viewBounds.min[axis]);
+                position[axis] -= RubberDelta(offset[axis], viewSize[axis]);
             }
         }
     }

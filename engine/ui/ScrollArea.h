@@ -8,11 +8,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/event/Event.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/event/Event.h"
 
 namespace engine {
 
@@ -55,12 +55,9 @@ protected:
     void OnLateFrame() override;
 
 private:
-    struct Bounds {
-        glm::vec2 min{0.0f};
-        glm::vec2 max{0.0f};
-    };
-    [[nodiscard]] Bounds ContentBounds() const;
-    [[nodiscard]] Bounds ViewBounds() const;
+    // The content's extent in viewport space, given the viewport's own rectangle.
+    [[nodiscard]] Rect ContentBounds(const Rect& view) const;
+    [[nodiscard]] Rect ViewBounds() const;
     // How far the content must move (in viewport space) to sit inside its limits after moving by delta.
     [[nodiscard]] glm::vec2 Offset(const glm::vec2& delta) const;
     [[nodiscard]] glm::vec2 AxisMask() const { return {horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f}; }

@@ -70,7 +70,8 @@ void ScrollView::UpdateListView() {
         content->OwnerTransform().ChildAt(0).Owner().Get<engine::RectTransform>();
     if (first == nullptr) return;
     std::array<glm::vec3, 4> childCorners = first->WorldCorners();
-    for (glm::vec3& corner : childCorners) corner = view->OwnerTransform().PointToLocal(corner);
+    const glm::mat4 toView = view->OwnerTransform().WorldToLocal();
+    for (glm::vec3& corner : childCorners) corner = glm::vec3(toView * glm::vec4(corner, 1.0f));
     const float p = paddingValue;
     bool forward = false;
     bool backward = false;
