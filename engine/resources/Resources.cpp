@@ -1,12 +1,20 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
+
+namespace {
+
+// Resource paths never climb out of the resources folder.
+bool StaysInside(std::string_view path) {
+    return path.find("..") == std::string_view::npos;
+}
+
+}  // namespace
 
 void Resources::SetRoot(std::filesystem::path folder) {
     root = std::move(folder);
@@ -21,19 +29,14 @@ std::filesystem::path Resources::FileOf(std::string_view path, std::string_view 
 }
 
 bool Resources::Exists(std::string_view path, std::string_view extension) const {
-    // Resource paths never climb out of the resources folder.
-    if (path.find("..") != std::string_view::npos) return false;
+    if (!StaysInside(path)) return false;
     std::error_code error;
     return std::filesystem::is_regular_file(FileOf(path, extension), error);
 }
 
 std::optional<std::string> Resources::LoadBytes(std::string_view path, std::string_view extension) const {
-    if (!Exists(path, extension)) return std::nullopt;
-    std::ifstream in(FileOf(path, extension), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    if (!StaysInside(path)) return std::nullopt;
+    return ReadWholeFile(FileOf(path, extension));
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {

@@ -1,16 +1,13 @@
 #include "engine/settings/Settings.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
 std::string Settings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return "cannot read the settings file " + file.string();
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false, true);
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return "cannot read the settings file " + file.string();
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false, true);
     if (parsed.is_discarded() || !parsed.is_object())
         return "the settings file is not valid JSON: " + file.string();
     values = std::move(parsed);
