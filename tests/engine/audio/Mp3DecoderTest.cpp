@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/TestMp3.h"
+#include "support/TestMp3.h"
 
 namespace {
 

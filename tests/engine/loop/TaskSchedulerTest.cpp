@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -64,15 +65,11 @@ engine::Task Failing() {
 }
 
 TEST_F(TaskSchedulerTest, AFailingTaskIsLoggedAndDropped) {
-    std::vector<std::string> errors;
-    const int id = engine.GetLog().AddListener(
-        [&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
-    engine.GetLog().SetPrinting(false);
+    testsupport::LogCapture capture{engine.GetLog()};
     engine.Tasks().Start(Failing());
     Tick();
-    EXPECT_EQ(errors, (std::vector<std::string>{"a task failed: broken"}));
+    EXPECT_EQ(capture.lines, (std::vector<std::string>{"a task failed: broken"}));
     EXPECT_EQ(engine.Tasks().Count(), 0u);
-    engine.GetLog().RemoveListener(id);
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "support/Files.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -17,8 +16,7 @@ protected:
 
     void Write(const std::string& path, const std::string& json) {
         const std::filesystem::path file = folder.Path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        testsupport::WriteFile(file, json);
     }
 
     testsupport::ScratchFolder folder;

@@ -2,25 +2,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "support/ScratchFolder.h"
+
 class TempFolder : public ::testing::Test {
+    // Declared first, since `folder` is taken from it.
+    testsupport::ScratchFolder scratch;
+
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumatrek-storage-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(folder.empty()); }
 
     // Names in the folder, so tests can prove no temporary file was left behind.
     [[nodiscard]] std::vector<std::string> Entries() const {
@@ -32,5 +27,5 @@ protected:
         return names;
     }
 
-    std::filesystem::path folder;
+    std::filesystem::path folder = scratch.Path();
 };

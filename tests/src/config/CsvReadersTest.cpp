@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "src/config/CSVConvertManager.h"
 #include "src/config/CsvBaseMgr.h"
 #include "src/config/CsvDataTools.h"
+#include "support/Files.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -33,8 +33,7 @@ protected:
     // Writes the resource "Tables/Items" and returns its file path.
     std::string Write(const std::string& text) {
         const std::filesystem::path file = folder.Path() / "Tables" / "Items.csv";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        testsupport::WriteFile(file, text);
         return file.string();
     }
     static std::vector<int32_t> Ids(const lumatrek::CsvRecords<Item>& records) {

@@ -1,34 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 #include "engine/tween/Ease.h"
 #include "src/core/GameTools.h"
 #include "src/services/AssetBundleManager.h"
+#include "support/Files.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 using lumatrek::GameTools;
+using testsupport::WriteFile;
 
 class GameToolsResourcesTest : public testsupport::GameFixture {
 protected:
     GameToolsResourcesTest() {
         engine.GetResources().SetRoot(resources.Path());
-        Write(resources.Path() / "Panel" / "Row.json", R"({"name": "Row", "position": [3, 4, 5], "scale": 2,
+        WriteFile(resources.Path() / "Panel" / "Row.json",
+                  R"({"name": "Row", "position": [3, 4, 5], "scale": 2,
             "rotation": [10, 45, 0], "rect": {"sizeOffset": [40, 50], "anchorsMin": [0.5, 0.5],
             "anchorsMax": [0.5, 0.5]}, "children": [{"name": "Icon"}]})");
-        Write(resources.Path() / "Model" / "Cube (big).json",
-              R"json({"name": "Cube (big)", "position": [1, 1, 1]})json");
+        WriteFile(resources.Path() / "Model" / "Cube (big).json",
+                  R"json({"name": "Cube (big)", "position": [1, 1, 1]})json");
         lumatrek::AssetBundleManager::Instance().Dispose();
     }
 
-    static void Write(const std::filesystem::path& file, const std::string& text) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
     // Ticks of a tenth of a second keep the tween arithmetic readable.
     void Step(int ticks) {
         for (int i = 0; i < ticks; ++i) engine.Tick(0.1);
@@ -89,8 +87,8 @@ TEST_F(GameToolsResourcesTest, MissingTemplatesAreLoggedWithTheirPathAndGiveNoth
 }
 
 TEST_F(GameToolsResourcesTest, PackageLoadsStretchPanelsOverTheirParent) {
-    Write(data.Path() / "streaming" / "AssetBundles" / "Android" / "ui",
-          R"({"package": "ui", "assets": {"Row": {"name": "Row", "position": [3, 4, 5],
+    WriteFile(data.Path() / "streaming" / "AssetBundles" / "Android" / "ui",
+              R"({"package": "ui", "assets": {"Row": {"name": "Row", "position": [3, 4, 5],
               "rect": {"sizeOffset": [40, 50]}}}})");
     engine::SceneObject* panel = GameTools::AssetLoadPanel("ui", "Row", &parent);
     ASSERT_NE(panel, nullptr);

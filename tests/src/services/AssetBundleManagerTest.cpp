@@ -8,19 +8,21 @@
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/TestMp3.h"
 #include "engine/net/TestHttpsServer.h"
 #include "src/config/ConfigData.h"
 #include "src/config/ConfigManager.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/ui/framework/PanelFixture.h"
+#include "support/Files.h"
+#include "support/TestMp3.h"
 
 namespace {
 
 using lumatrek::AssetBundleManager;
 using lumatrek::AssetObjectType;
 using lumatrek::PanelType;
+using testsupport::WriteFile;
 
 constexpr int songFrames = 11025;
 
@@ -60,10 +62,6 @@ protected:
                tip->ActiveInTree();
     }
 
-    static void Write(const std::filesystem::path& file, const std::string& bytes) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
     [[nodiscard]] static std::string Read(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -115,9 +113,9 @@ protected:
 
 TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfterARestart) {
     ASSERT_TRUE(authority.Ok() && server.Ok());
-    Write(www / "lumatrek" / "1083.mp3", song);
+    WriteFile(www / "lumatrek" / "1083.mp3", song);
     // Half a song from a run killed mid-write; no process has an id that high.
-    Write(cache / ".1084.mp3.tmp.2147483647.0", song.substr(0, 100));
+    WriteFile(cache / ".1084.mp3.tmp.2147483647.0", song.substr(0, 100));
     RunSong(1083);
     ASSERT_EQ(clips.size(), 1u) << (failures.empty() ? "" : failures[0]);
     EXPECT_TRUE(failures.empty());
@@ -145,7 +143,7 @@ TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfte
 }
 
 TEST_F(AssetBundleManagerTest, ABuiltInSongIsNeverDownloaded) {
-    Write(streaming / "Song" / "1081.mp3", song);
+    WriteFile(streaming / "Song" / "1081.mp3", song);
     engine.GetSettings().Set("song.serverBaseAddress", "https://127.0.0.1:1");
     RunSong(1081);
     ASSERT_EQ(clips.size(), 1u);
@@ -155,8 +153,8 @@ TEST_F(AssetBundleManagerTest, ABuiltInSongIsNeverDownloaded) {
 
 TEST_F(AssetBundleManagerTest, TheSongTableNotAStreamingFileDecidesWhetherASongIsBuiltIn) {
     ASSERT_TRUE(server.Ok());
-    Write(streaming / "Song" / "1091.mp3", std::string(4000, 'x'));
-    Write(www / "lumatrek" / "1091.mp3", song);
+    WriteFile(streaming / "Song" / "1091.mp3", std::string(4000, 'x'));
+    WriteFile(www / "lumatrek" / "1091.mp3", song);
     RunSong(1091);
     ASSERT_EQ(clips.size(), 1u) << (failures.empty() ? "" : failures[0]);
     EXPECT_EQ(clips[0]->FrameCount(), static_cast<size_t>(songFrames));
@@ -168,7 +166,7 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothin
     testsupport::TestAuthority stranger{data.Path() / "stranger", "Unknown CA"};
     testsupport::TestHttpsServer untrusted{www, stranger};
     ASSERT_TRUE(untrusted.Ok());
-    Write(www / "lumatrek" / "1086.mp3", song);
+    WriteFile(www / "lumatrek" / "1086.mp3", song);
     const struct {
         const char* what;
         std::string base;
@@ -204,15 +202,15 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothin
 
 TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFailureIsReported) {
     ASSERT_TRUE(server.Ok());
-    Write(cache / "1088.mp3", std::string(4000, 'x'));
-    Write(www / "lumatrek" / "1088.mp3", song);
+    WriteFile(cache / "1088.mp3", std::string(4000, 'x'));
+    WriteFile(www / "lumatrek" / "1088.mp3", song);
     RunSong(1088);
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(Read(cache / "1088.mp3"), song);
 
     // The server's copy is damaged too: one more download, then the failure, and no damaged file kept.
-    Write(cache / "1089.mp3", std::string(4000, 'x'));
-    Write(www / "lumatrek" / "1089.mp3", std::string(3000, 'y'));
+    WriteFile(cache / "1089.mp3", std::string(4000, 'x'));
+    WriteFile(www / "lumatrek" / "1089.mp3", std::string(3000, 'y'));
     clips.clear();
     RunSong(1089);
     Tick(30);
@@ -225,7 +223,7 @@ TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFail
 
 TEST_F(AssetBundleManagerTest, RequestsForOneAddressShareOneOperationAndItsResult) {
     const std::string table = "\x01\x02\x00\x03 table bytes";
-    Write(streaming / "Configs" / "SongConfigure.bytes", table);
+    WriteFile(streaming / "Configs" / "SongConfigure.bytes", table);
     const std::string url = (streaming / "Configs" / "SongConfigure.bytes").string();
     std::vector<std::vector<uint8_t>> answers;
     const lumatrek::ObjectCallBack keep = [&](const std::any& result) {
@@ -263,7 +261,7 @@ TEST_F(AssetBundleManagerTest, BadAddressesFailOnceAndLeaveTheRunningList) {
 
 TEST_F(AssetBundleManagerTest, DisposedRequestsTellNobody) {
     ASSERT_TRUE(server.Ok());
-    Write(www / "lumatrek" / "1085.mp3", song);
+    WriteFile(www / "lumatrek" / "1085.mp3", song);
     RequestSong(1085);
     Tick();
     manager.DisposeDownRequest();
@@ -277,16 +275,16 @@ TEST_F(AssetBundleManagerTest, DisposedRequestsTellNobody) {
 TEST_F(AssetBundleManagerTest, PackagesLoadOnceWithTheirDependenciesFromTheIndex) {
     const std::filesystem::path packages = streaming / "AssetBundles" / "Android";
     for (const char* name : {"ui", "common", "fonts"}) {
-        Write(packages / name,
-              std::string(R"({"package": ")") + name + R"(", "assets": {"Row": {"name": "Row"}}})");
+        WriteFile(packages / name,
+                  std::string(R"({"package": ")") + name + R"(", "assets": {"Row": {"name": "Row"}}})");
     }
     const std::string platform = AssetBundleManager::PlatformFolderName();
     manager.Initialize();
     EXPECT_EQ(capture.errors.front(), "initlize failed the mainfest is none");
     EXPECT_FALSE(manager.HasManifest());
 
-    Write(streaming / "AssetBundles" / platform / platform,
-          R"({"package": "index", "assets": {"AssetBundleManifest":
+    WriteFile(streaming / "AssetBundles" / platform / platform,
+              R"({"package": "index", "assets": {"AssetBundleManifest":
               {"packages": {"ui": ["common"], "common": ["fonts"], "fonts": []}}}})");
     manager.Initialize();
     ASSERT_TRUE(manager.HasManifest());

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/storage/AtomicFile.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/services/AssetBundleManager.h"
 #include "src/tools/LevelBuilder.h"
 #include "src/tools/MusicAnalyzerManager.h"
+#include "support/Files.h"
 #include "support/GameFixture.h"
 #include "support/ShortSong.h"
 
@@ -16,6 +15,7 @@ namespace {
 
 using lumatrek::AssetBundleManager;
 using lumatrek::Convert2Song;
+using testsupport::WriteFile;
 
 class Convert2SongTest : public testsupport::GameFixture {
 protected:
@@ -30,11 +30,6 @@ protected:
         capture.Clear();
     }
     ~Convert2SongTest() override { manager.Dispose(); }
-
-    static void Write(const std::filesystem::path& file, const std::string& bytes) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
 
     // Adds the tool to a scene object and runs frame ticks until its pass is over.
     const Convert2Song& RunTool() {
@@ -52,7 +47,7 @@ protected:
 };
 
 TEST_F(Convert2SongTest, AFolderWithoutSongsGivesOnlyTheNullLine) {
-    Write(songs / "notes.txt", "no song here");
+    WriteFile(songs / "notes.txt", "no song here");
     const Convert2Song& tool = RunTool();
     EXPECT_EQ(tool.SongPath(), songs.string() + "/");
     EXPECT_EQ(tool.SongConfigPath(), levels.string() + "/");
@@ -62,10 +57,10 @@ TEST_F(Convert2SongTest, AFolderWithoutSongsGivesOnlyTheNullLine) {
 
 TEST_F(Convert2SongTest, SkipsASongWithALevelAndConvertsTheNext) {
     // Not MP3 at all: analysing it would log a failure, so a clean pass shows it was never loaded.
-    Write(songs / "1081.mp3", "not audio");
-    Write(levels / "1081.csv", "hand-made level\n");
+    WriteFile(songs / "1081.mp3", "not audio");
+    WriteFile(levels / "1081.csv", "hand-made level\n");
     const testsupport::ShortSong song = testsupport::RenderShortSong();
-    Write(songs / "1082.mp3", song.mp3);
+    WriteFile(songs / "1082.mp3", song.mp3);
 
     const Convert2Song& tool = RunTool();
     ASSERT_TRUE(tool.IsDone());
@@ -83,8 +78,8 @@ TEST_F(Convert2SongTest, SkipsASongWithALevelAndConvertsTheNext) {
 }
 
 TEST_F(Convert2SongTest, AnUnreadableSongIsReportedAndThePassGoesOn) {
-    Write(songs / "1081.mp3", "not audio");
-    Write(songs / "1082.mp3", testsupport::RenderShortSong().mp3);
+    WriteFile(songs / "1081.mp3", "not audio");
+    WriteFile(songs / "1082.mp3", testsupport::RenderShortSong().mp3);
     RunTool();
     EXPECT_FALSE(std::filesystem::exists(levels / "1081.csv"));
     EXPECT_TRUE(std::filesystem::exists(levels / "1082.csv"));
