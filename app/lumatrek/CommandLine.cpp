@@ -1,7 +1,5 @@
 #include "app/lumatrek/CommandLine.h"
 
-#include <stdexcept>
-
 #include "engine/text/ParseNumber.h"
 
 namespace lumatrek {
@@ -78,15 +76,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (option == "--seconds") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;
-            try {
-                size_t used = 0;
-                const double seconds = std::stod(*text, &used);
-                if (used != text->size() || seconds < 0.0) throw std::invalid_argument(*text);
-                line.seconds = seconds;
-            } catch (const std::exception&) {
+            const std::optional<double> seconds = engine::ParseNumber<double>(*text);
+            if (!seconds || *seconds < 0.0) {
                 error = "--seconds takes a number of seconds, not \"" + *text + "\"";
                 return std::nullopt;
             }
+            line.seconds = *seconds;
         } else {
             error = "unknown option " + option;
             return std::nullopt;

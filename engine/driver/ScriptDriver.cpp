@@ -35,12 +35,7 @@ int ParseIntArgument(const std::string& text, const char* what) {
 }
 
 double ParseNumberArgument(const std::string& text, const char* what) {
-    try {
-        size_t used = 0;
-        const double value = std::stod(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
+    if (const std::optional<double> value = ParseNumber<double>(text)) return *value;
     throw DriverError(std::string(what) + " must be a number, not \"" + text + "\"");
 }
 
