@@ -138,11 +138,12 @@ void Scene::StartPending() {
 }
 
 void Scene::RunHook(Hook hook) {
-    const std::vector<std::weak_ptr<Component>> snapshot = live;
-    for (const std::weak_ptr<Component>& weak : snapshot) {
-        const std::shared_ptr<Component> component = weak.lock();
-        if (!component || component->IsDestroyed() || !component->started ||
-            !component->IsActiveAndEnabled()) {
+    // Only ProcessDestroys removes entries, after the hooks; components made during the walk are
+    // appended and wait for the next one. So walking by index over the first `count` needs no copy.
+    const size_t count = live.size();
+    for (size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<Component> component = live[i].lock();
+        if (!component || !component->started || !component->IsActiveAndEnabled()) {
             continue;
         }
         switch (hook) {
@@ -184,11 +185,10 @@ void Scene::ProcessDestroys() {
 }
 
 void Scene::NotifyAppPaused(bool paused) {
-    const std::vector<std::weak_ptr<Component>> snapshot = live;
-    for (const std::weak_ptr<Component>& weak : snapshot) {
-        const std::shared_ptr<Component> component = weak.lock();
-        if (component && !component->IsDestroyed() && component->IsActiveAndEnabled())
-            component->OnAppPaused(paused);
+    const size_t count = live.size();
+    for (size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<Component> component = live[i].lock();
+        if (component && component->IsActiveAndEnabled()) component->OnAppPaused(paused);
     }
 }
 
