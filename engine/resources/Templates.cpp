@@ -33,8 +33,7 @@ bool Templates::Exists(std::string_view path) const {
     return resources.Exists(path, "json");
 }
 
-bool Templates::Validate(const nlohmann::json& description, std::string_view origin, int depth,
-                         std::string& error) {
+bool Templates::Validate(const nlohmann::json& description, int depth, std::string& error) {
     if (depth > maxDepth) {
         error = "templates nest too deep (a template that includes itself?)";
         return false;
@@ -53,7 +52,7 @@ bool Templates::Validate(const nlohmann::json& description, std::string_view ori
             error = "missing nested template " + nested->get<std::string>();
             return false;
         }
-        return Validate(*inner, origin, depth + 1, error);
+        return Validate(*inner, depth + 1, error);
     }
     const auto name = description.find("name");
     if (name == description.end() || !name->is_string()) {
@@ -95,16 +94,16 @@ bool Templates::Validate(const nlohmann::json& description, std::string_view ori
             return false;
         }
         for (const nlohmann::json& child : *children) {
-            if (!Validate(child, origin, depth + 1, error)) return false;
+            if (!Validate(child, depth + 1, error)) return false;
         }
     }
     return true;
 }
 
-SceneObject* Templates::Build(const nlohmann::json& description, Transform* parent, int depth) {
+SceneObject* Templates::Build(const nlohmann::json& description, Transform* parent) {
     if (const auto nested = description.find("template"); nested != description.end()) {
         const std::shared_ptr<const nlohmann::json> inner = resources.LoadJson(nested->get<std::string>());
-        SceneObject* object = Build(*inner, parent, depth + 1);
+        SceneObject* object = Build(*inner, parent);
         if (description.contains("name")) object->SetName(description["name"].get<std::string>());
         if (description.contains("active")) object->SetActiveFlag(description["active"].get<bool>());
         if (description.contains("position"))
@@ -131,7 +130,7 @@ SceneObject* Templates::Build(const nlohmann::json& description, Transform* pare
         }
     }
     if (const auto children = description.find("children"); children != description.end()) {
-        for (const nlohmann::json& child : *children) Build(child, &transform, depth + 1);
+        for (const nlohmann::json& child : *children) Build(child, &transform);
     }
     return &object;
 }
@@ -145,14 +144,14 @@ SceneObject* Templates::Instantiate(std::string_view path, Transform* parent) {
 SceneObject* Templates::InstantiateDescription(const nlohmann::json& description, std::string_view origin,
                                                Transform* parent) {
     std::string error;
-    if (!Validate(description, origin, 0, error)) {
+    if (!Validate(description, 0, error)) {
         log.Error("the template " + std::string(origin) + " is damaged: " + error);
         return nullptr;
     }
     SceneObject* object = nullptr;
     {
         const Scene::HookPause pause(scene);
-        object = Build(description, parent, 0);
+        object = Build(description, parent);
         object->SetName(object->Name() + std::string(cloneSuffix));
     }
     scene.RefreshActivation(*object);
@@ -169,7 +168,7 @@ bool Templates::LoadSceneObjects(std::string_view path) {
         description->contains("objects") ? (*description)["objects"] : nlohmann::json::array({*description});
     std::string error;
     for (const nlohmann::json& each : objects) {
-        if (!Validate(each, path, 0, error)) {
+        if (!Validate(each, 0, error)) {
             log.Error("the scene " + std::string(path) + " is damaged: " + error);
             return false;
         }
@@ -177,7 +176,7 @@ bool Templates::LoadSceneObjects(std::string_view path) {
     std::vector<Handle<SceneObject>> built;
     {
         const Scene::HookPause pause(scene);
-        for (const nlohmann::json& each : objects) built.emplace_back(Build(each, nullptr, 0));
+        for (const nlohmann::json& each : objects) built.emplace_back(Build(each, nullptr));
     }
     for (const Handle<SceneObject>& object : built) {
         if (SceneObject* alive = object.Get()) scene.RefreshActivation(*alive);

@@ -64,9 +64,8 @@ public:
     bool LoadSceneObjects(std::string_view path);
 
 private:
-    [[nodiscard]] bool Validate(const nlohmann::json& description, std::string_view origin, int depth,
-                                std::string& error);
-    SceneObject* Build(const nlohmann::json& description, Transform* parent, int depth);
+    [[nodiscard]] bool Validate(const nlohmann::json& description, int depth, std::string& error);
+    SceneObject* Build(const nlohmann::json& description, Transform* parent);
 
     Scene& scene;
     Resources& resources;
