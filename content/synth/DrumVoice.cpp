@@ -4,14 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/synth/Envelope.h"
 #include "content/synth/Filter.h"
 
 namespace synth {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// Decay times are to about -52 dB (e^-6); the render stops a little past that.
-constexpr double kSettleConstants = 6.0;
 
 double Shape(double sample, double drive) {
     if (drive <= 0.0) return sample;
@@ -81,6 +80,7 @@ void RenderDrum(const Instrument& instrument, const NoteEvent& note, int sampleR
                 std::vector<float>& out) {
     const double decay =
         instrument.kind == InstrumentKind::Hat && note.open ? instrument.openDecay : instrument.decay;
+    // Decays settle to about -52 dB; the render stops a little past that.
     out.assign(static_cast<size_t>(decay * 1.2 * sampleRate) + 1, 0.0f);
     switch (instrument.kind) {
         case InstrumentKind::Kick:

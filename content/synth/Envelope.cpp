@@ -4,12 +4,6 @@
 #include <cmath>
 
 namespace synth {
-namespace {
-
-// Settling time over time constant: e^-6 is about -52 dB.
-constexpr double kSettleConstants = 6.0;
-
-}  // namespace
 
 Envelope::Envelope(double attack, double decay, double sustain, double release, double gate, int sampleRate)
     : attackSamples(std::max(1.0, attack * sampleRate)),

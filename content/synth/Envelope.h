@@ -3,6 +3,9 @@
 
 namespace synth {
 
+// Settling time over time constant: e^-6 is about -52 dB.
+inline constexpr double kSettleConstants = 6.0;
+
 class Envelope {
 public:
     // Times in seconds; decay and release are the times to settle, not time constants.

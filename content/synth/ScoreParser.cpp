@@ -1,13 +1,13 @@
 #include "content/synth/ScoreParser.h"
 
 #include <array>
-#include <charconv>
-#include <fstream>
 #include <sstream>
 #include <utility>
 #include <vector>
 
 #include "content/synth/Scale.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/text/ParseNumber.h"
 
 namespace synth {
 namespace {
@@ -42,15 +42,8 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
-std::optional<double> ToNumber(std::string_view text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 double Number(std::string_view text, double low, double high, std::string_view what) {
-    const std::optional<double> value = ToNumber(text);
+    const std::optional<double> value = engine::ParseNumber<double>(text);
     if (!value || *value < low || *value > high) {
         std::ostringstream message;
         message << what << " must be a number from " << low << " to " << high << ", got '" << text << "'";
@@ -169,7 +162,7 @@ Step ToneStep(std::string_view token) {
     while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
     if (i == digitsStart)
         throw Failure{"bad note '" + std::string(token) + "' (expected a scale degree like 5, #4, 3+)"};
-    step.degree = static_cast<int>(*ToNumber(token.substr(digitsStart, i - digitsStart)));
+    step.degree = static_cast<int>(*engine::ParseNumber<double>(token.substr(digitsStart, i - digitsStart)));
     if (step.degree < 1 || step.degree > 21)
         throw Failure{"scale degree out of range in '" + std::string(token) + "'"};
     for (; i < token.size() && (token[i] == '+' || token[i] == '-'); ++i)
@@ -229,8 +222,8 @@ private:
     void ParseLine(const std::vector<std::string_view>& words) {
         if (words.empty()) return;
         const std::string_view head = words[0];
-        if (inSection && FindInstrument(head)) {
-            AddPattern(*FindInstrument(head), words);
+        if (const std::optional<int> instrument = inSection ? FindInstrument(head) : std::nullopt) {
+            AddPattern(*instrument, words);
             return;
         }
         if (head == "title") {
@@ -310,6 +303,13 @@ private:
         return std::nullopt;
     }
 
+    [[nodiscard]] std::optional<int> FindSection(std::string_view name) const {
+        for (size_t i = 0; i < score.sections.size(); ++i) {
+            if (score.sections[i].name == name) return static_cast<int>(i);
+        }
+        return std::nullopt;
+    }
+
     void ParseKey(const std::vector<std::string_view>& words) {
         Expect(words, 3);
         const std::optional<int> root = ParsePitchClass(words[1]);
@@ -363,10 +363,7 @@ private:
     void ParseSection(const std::vector<std::string_view>& words) {
         Expect(words, 3);
         CloseSection();
-        for (const Section& section : score.sections) {
-            if (section.name == words[1])
-                throw Failure{"section '" + std::string(words[1]) + "' is declared twice"};
-        }
+        if (FindSection(words[1])) throw Failure{"section '" + std::string(words[1]) + "' is declared twice"};
         score.sections.push_back(Section{.name = std::string(words[1]),
                                          .bars = static_cast<int>(Number(words[2], 1, 64, "section bars")),
                                          .line = currentLine,
@@ -434,10 +431,7 @@ private:
                 repeat =
                     static_cast<int>(Number(std::string_view(word).substr(star + 1), 1, 64, "repeat count"));
             }
-            std::optional<int> found;
-            for (size_t i = 0; i < score.sections.size(); ++i) {
-                if (score.sections[i].name == name) found = static_cast<int>(i);
-            }
+            const std::optional<int> found = FindSection(name);
             if (!found) throw Failure{"arrangement names unknown section '" + name + "'"};
             for (int i = 0; i < repeat; ++i) score.arrangement.push_back(*found);
         }
@@ -461,15 +455,13 @@ ParseResult ParseScore(std::string_view text) {
 }
 
 ParseResult ParseScoreFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = engine::ReadWholeFile(path);
+    if (!text) {
         ParseResult result;
         result.error = ParseError{0, "cannot open the score file"};
         return result;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScore(text.str());
+    return ParseScore(*text);
 }
 
 }  // namespace synth

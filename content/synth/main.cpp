@@ -2,31 +2,15 @@
 // OUT_DIR/<id>.onsets.csv.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "content/synth/Mp3Writer.h"
 #include "content/synth/Onsets.h"
 #include "content/synth/Renderer.h"
 #include "content/synth/ScoreParser.h"
 #include "content/synth/Sequencer.h"
-
-namespace {
-
-// Written beside the target and renamed, so an interrupted build never leaves a truncated song.
-bool WriteFile(const std::filesystem::path& path, const void* data, size_t size) {
-    const std::filesystem::path partial = path.string() + ".part";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!file) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    return !error;
-}
-
-}  // namespace
+#include "engine/storage/AtomicFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -49,11 +33,13 @@ int main(int argc, char** argv) {
     }
     const std::string id = scorePath.stem().string();
     const std::string csv = synth::OnsetsCsv(synth::CollectOnsets(*parsed.score, sequence));
-    std::error_code error;
-    std::filesystem::create_directories(outDir, error);
-    if (!WriteFile(outDir / (id + ".mp3"), mp3.bytes.data(), mp3.bytes.size()) ||
-        !WriteFile(outDir / (id + ".onsets.csv"), csv.data(), csv.size())) {
-        std::fprintf(stderr, "%s: cannot write to %s\n", scorePath.string().c_str(), outDir.string().c_str());
+    // Each file is replaced whole, so an interrupted build never leaves a truncated song.
+    const std::string_view mp3Bytes(reinterpret_cast<const char*>(mp3.bytes.data()), mp3.bytes.size());
+    engine::StorageResult written = engine::CreateFolders(outDir);
+    if (written.Ok()) written = engine::WriteFileAtomically(outDir / (id + ".mp3"), mp3Bytes);
+    if (written.Ok()) written = engine::WriteFileAtomically(outDir / (id + ".onsets.csv"), csv);
+    if (!written.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", scorePath.string().c_str(), written.Error().c_str());
         return 1;
     }
     return 0;

@@ -1,15 +1,16 @@
 #include "content/synth/Mp3Writer.h"
 
 #include <gtest/gtest.h>
-#include <mpg123.h>
 
 #include <cmath>
-#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "content/synth/Onsets.h"
 #include "content/synth/Renderer.h"
 #include "content/synth/ScoreParser.h"
 #include "content/synth/Sequencer.h"
+#include "engine/audio/Mp3Decoder.h"
 
 namespace synth {
 namespace {
@@ -35,36 +36,12 @@ lead 5 - 3 . 1 . 3 5
 arrange a*2
 )";
 
-struct Decoded {
+// The left channel of an interleaved stereo clip.
+std::vector<float> LeftChannel(const engine::AudioClip& clip) {
     std::vector<float> left;
-    long rate = 0;
-    int channels = 0;
-};
-
-Decoded DecodeGapless(const std::vector<uint8_t>& mp3) {
-    Decoded decoded;
-    mpg123_handle* handle = mpg123_new(nullptr, nullptr);
-    EXPECT_NE(handle, nullptr);
-    mpg123_param(handle, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_FORCE_FLOAT, 0.0);
-    mpg123_open_feed(handle);
-    mpg123_feed(handle, mp3.data(), mp3.size());
-    int encoding = 0;
-    std::vector<unsigned char> buffer(1 << 16);
-    for (;;) {
-        size_t done = 0;
-        const int status = mpg123_read(handle, buffer.data(), buffer.size(), &done);
-        if (status == MPG123_NEW_FORMAT) {
-            mpg123_getformat(handle, &decoded.rate, &decoded.channels, &encoding);
-            continue;
-        }
-        const size_t floats = done / sizeof(float);
-        std::vector<float> samples(floats);
-        std::memcpy(samples.data(), buffer.data(), floats * sizeof(float));
-        for (size_t i = 0; i + 1 < floats; i += 2) decoded.left.push_back(samples[i]);
-        if (status != MPG123_OK) break;
-    }
-    mpg123_delete(handle);
-    return decoded;
+    const std::vector<float>& samples = clip.Samples();
+    for (size_t i = 0; i + 1 < samples.size(); i += 2) left.push_back(samples[i]);
+    return left;
 }
 
 size_t FirstLoudSample(const std::vector<float>& samples) {
@@ -77,7 +54,6 @@ size_t FirstLoudSample(const std::vector<float>& samples) {
 class Mp3WriterTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        mpg123_init();
         const ParseResult parsed = ParseScore(kShortScore);
         ASSERT_TRUE(parsed.Ok()) << parsed.Describe("short");
         score = *parsed.score;
@@ -129,19 +105,22 @@ TEST_F(Mp3WriterTest, StartsWithAConstantRateFrameCarryingTheDelayTag) {
 }
 
 TEST_F(Mp3WriterTest, GaplessDecodeKeepsLengthAndOnsetTimes) {
-    const Decoded decoded = DecodeGapless(mp3.bytes);
-    EXPECT_EQ(decoded.rate, kSampleRate);
-    EXPECT_EQ(decoded.channels, 2);
-    EXPECT_EQ(decoded.left.size(), audio.Frames());
+    const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(
+        std::string_view(reinterpret_cast<const char*>(mp3.bytes.data()), mp3.bytes.size()), "short");
+    ASSERT_NE(decoded.clip, nullptr) << decoded.error;
+    EXPECT_EQ(decoded.clip->SampleRate(), kSampleRate);
+    EXPECT_EQ(decoded.clip->Channels(), 2);
+    const std::vector<float> left = LeftChannel(*decoded.clip);
+    EXPECT_EQ(left.size(), audio.Frames());
     // The first loud sample of the decode is where the render has it, and where the ground truth says.
-    const size_t decodedStart = FirstLoudSample(decoded.left);
+    const size_t decodedStart = FirstLoudSample(left);
     const size_t renderedStart = FirstLoudSample(audio.left);
     EXPECT_LE(std::abs(static_cast<double>(decodedStart) - static_cast<double>(renderedStart)),
               0.002 * kSampleRate);
     const double firstOnset = CollectOnsets(score, sequence).front().time;
     EXPECT_NEAR(static_cast<double>(decodedStart) / kSampleRate, firstOnset, 0.005);
     float peak = 0.0f;
-    for (const float sample : decoded.left) peak = std::max(peak, std::abs(sample));
+    for (const float sample : left) peak = std::max(peak, std::abs(sample));
     EXPECT_LT(peak, 1.0f);
 }
 
