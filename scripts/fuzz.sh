@@ -3,21 +3,13 @@
 # all at once, on its seed corpus fuzz/corpus/<target>/. Inputs found on the way are kept in
 # build-fuzz/corpus/<target>/ (the seeds in the repository stay small), failing inputs in
 # build-fuzz/findings/<target>/, and each run's output in build-fuzz/logs/<target>.log.
-# Installs clang and libFuzzer's runtime when missing. Exits non-zero when a target found a failure.
+# Installs clang and libFuzzer's runtime (through scripts/setup.sh) when missing. Exits non-zero when a
+# target found a failure.
 set -euo pipefail
 seconds="${1:-60}"
 cd "$(dirname "$0")/.."
 
-missing=()
-for package in clang libclang-rt-14-dev; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    [[ "$(id -u)" -ne 0 ]] && sudo="sudo"
-    $sudo apt-get update -q
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash scripts/setup.sh clang libclang-rt-14-dev
 
 targets=(table_codec decrypt save_reader)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, test and play. Safe to run again.
+# Installs every Debian package the project needs to build, test and play, plus any packages given as
+# arguments (scripts/fuzz.sh adds its compiler that way). Safe to run again.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     nlohmann-json3-dev libglm-dev
     libcurl4-openssl-dev nettle-dev libsqlite3-dev libpng-dev
     librsvg2-bin xvfb xauth nginx-light openssl ca-certificates python3
+    "$@"
 )
 
 missing=()
