@@ -1,9 +1,8 @@
 #include "src/config/ConfigManager.h"
 
 #include "src/core/AppConstant.h"
-#include "src/core/MessageManager.h"
 #include "src/services/AssetBundleManager.h"
-#include "src/ui/framework/UIPanelManager.h"
+#include "src/ui/framework/ShowTip.h"
 
 namespace lumatrek {
 
@@ -18,9 +17,7 @@ void ConfigManager::RequestBytes(const std::string& address, BytesCallBack done)
     };
     const StringCallBack failed = [](const std::string& text) {
         LogError("the table is not loaded, ", text);
-        UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-        if (MessageManager::IsExist("OnHandleTipMessage"))
-            MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+        ShowTip(text);
     };
     AssetBundleManager::Instance().DownLoadAsset(address, AssetObjectType::Bytes, received, {}, failed);
 }

@@ -8,9 +8,8 @@
 #include "engine/storage/AtomicFile.h"
 #include "src/config/ConfigData.h"
 #include "src/core/AppConstant.h"
-#include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
-#include "src/ui/framework/UIPanelManager.h"
+#include "src/ui/framework/ShowTip.h"
 
 namespace lumatrek {
 
@@ -32,12 +31,6 @@ std::string WithId(std::string pattern, int32_t songId) {
 }
 
 // The dialog opens first, so that it is there to show the text.
-void ShowTip(const std::string& text) {
-    UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-    if (MessageManager::IsExist("OnHandleTipMessage"))
-        MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
-}
-
 constexpr std::string_view packageFolder = "AssetBundles/Android/";
 
 }  // namespace
