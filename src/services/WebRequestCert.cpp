@@ -12,9 +12,8 @@ engine::RequestOptions WebRequestCert::Options() {
         settings.GetFloat("net.connectTimeoutSeconds", options.connectTimeoutSeconds);
     options.lowSpeedBytesPerSecond = settings.GetInt("net.lowSpeedBytesPerSecond", 1);
     options.lowSpeedSeconds = settings.GetFloat("net.lowSpeedSeconds", options.lowSpeedSeconds);
-    if (!settings.GetString("net.extraCaFile", "").empty()) {
-        options.extraCaFile = settings.GetPath("net.extraCaFile", {});
-    }
+    // Empty or missing: the system's trust store alone.
+    options.extraCaFile = settings.GetPath("net.extraCaFile", {});
     return options;
 }
 
