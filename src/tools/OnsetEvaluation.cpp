@@ -1,10 +1,11 @@
 #include "src/tools/OnsetEvaluation.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/text/ParseNumber.h"
 
 namespace lumatrek {
 
@@ -59,15 +60,13 @@ std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& f
         ++lineNumber;
         if (lineNumber == 1 || line.empty()) continue;
         const size_t comma = line.find(',');
-        const char* begin = line.data();
-        const char* end = begin + (comma == std::string::npos ? line.size() : comma);
-        double time = 0.0;
-        const auto [stop, problem] = std::from_chars(begin, end, time);
-        if (problem != std::errc() || stop != end) {
+        const std::optional<double> time =
+            engine::ParseNumber<double>(std::string_view(line).substr(0, comma));
+        if (!time) {
             error = file.string() + ":" + std::to_string(lineNumber) + ": not a time";
             return std::nullopt;
         }
-        times.push_back(time);
+        times.push_back(*time);
     }
     return times;
 }

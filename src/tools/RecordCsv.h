@@ -4,14 +4,15 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/reflect/Fields.h"
+#include "engine/text/ParseNumber.h"
 
 namespace lumatrek {
 
@@ -74,15 +75,16 @@ template <engine::Reflected Record>
         }
         const size_t comma = std::min(line.find(',', start), line.size());
         const std::string_view cell = line.substr(start, comma - start);
-        const auto [end, problem] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-        bool finite = true;
-        if constexpr (std::is_floating_point_v<std::remove_cvref_t<decltype(value)>>)
-            finite = std::isfinite(value);
-        if (problem != std::errc() || end != cell.data() + cell.size() || !finite) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        const std::optional<Value> parsed = engine::ParseNumber<Value>(cell);
+        bool usable = parsed.has_value();
+        if constexpr (std::is_floating_point_v<Value>) usable = usable && std::isfinite(*parsed);
+        if (!usable) {
             error = "the " + std::string(name) + " \"" + std::string(cell) + "\" is not a number";
             ok = false;
             return;
         }
+        value = *parsed;
         start = comma + 1;
         ++column;
     });
