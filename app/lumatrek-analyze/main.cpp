@@ -1,7 +1,6 @@
 // lumatrek-analyze: the song analysis tool from the command line (levels from songs, or the onset
 // detector's score against the synthesiser's true onsets).
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,15 +26,11 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine;
     engine::Settings& settings = engine.GetSettings();
-    const std::filesystem::path settingsFile =
-        commandLine->settingsFile.empty()
-            ? std::filesystem::canonical("/proc/self/exe").parent_path() / "settings.jsonc"
-            : std::filesystem::path(commandLine->settingsFile);
-    if (const std::string problem = settings.Load(settingsFile); !problem.empty()) {
-        if (!commandLine->settingsFile.empty()) {
-            std::cerr << "lumatrek-analyze: " << problem << '\n';
-            return 2;
-        }
+    std::string ignored;
+    if (const std::string problem = settings.LoadForStartUp(commandLine->settingsFile, ignored);
+        !problem.empty()) {
+        std::cerr << "lumatrek-analyze: " << problem << '\n';
+        return 2;
     }
     if (commandLine->onsetMethod) settings.Set("analyzer.onsetMethod", *commandLine->onsetMethod);
     if (commandLine->onsetThreshold) settings.Set("analyzer.onsetThreshold", *commandLine->onsetThreshold);

@@ -2,7 +2,6 @@
 //   lumatrek-tables [--settings FILE] encode --sheet NAME IN.csv OUT.bytes
 //   lumatrek-tables [--settings FILE] dump --sheet NAME IN.bytes
 // The cipher key and vector come from the settings file (default: settings.jsonc beside the executable).
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -27,9 +26,7 @@ int Fail(const std::string& text) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::filesystem::path settingsFile =
-        std::filesystem::canonical("/proc/self/exe").parent_path() / "settings.jsonc";
-    bool settingsNamed = false;
+    std::string settingsFile;
     std::string sheet;
     std::vector<std::string> rest;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -39,7 +36,6 @@ int main(int argc, char** argv) {
         }
         if (arguments[i] == "--settings") {
             settingsFile = arguments[++i];
-            settingsNamed = true;
         } else if (arguments[i] == "--sheet") {
             sheet = arguments[++i];
         } else {
@@ -55,9 +51,10 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine.GetLog().SetPrinting(true);
-    if (const std::string problem = engine.GetSettings().Load(settingsFile); !problem.empty()) {
-        if (settingsNamed) return Fail(problem);
-    }
+    std::string ignored;
+    if (const std::string problem = engine.GetSettings().LoadForStartUp(settingsFile, ignored);
+        !problem.empty())
+        return Fail(problem);
     std::string error;
     const bool ok = encode ? lumatrek::EncodeSheet(sheet, rest[1], rest[2], error)
                            : lumatrek::DumpSheet(sheet, rest[1], std::cout, error);

@@ -24,23 +24,14 @@ std::filesystem::path DefaultDataFolder() {
 
 }  // namespace
 
-GameSession::GameSession(const CommandLine& commandLine, const std::filesystem::path& executable)
-    : commandLine(commandLine), executable(executable) {}
+GameSession::GameSession(const CommandLine& commandLine) : commandLine(commandLine) {}
 
 bool GameSession::Configure(std::string& error) {
     engine::Settings& settings = engine.GetSettings();
-    const std::filesystem::path settingsFile = commandLine.settingsFile.empty()
-                                                   ? executable.parent_path() / "settings.jsonc"
-                                                   : std::filesystem::path(commandLine.settingsFile);
-    const std::string problem = settings.Load(settingsFile);
-    if (!problem.empty()) {
-        // A missing default file is not fatal (built-in defaults apply); a named one must be readable.
-        if (!commandLine.settingsFile.empty()) {
-            error = problem;
-            return false;
-        }
-        engine.GetLog().Warning(problem + "; using the built-in defaults");
-    }
+    std::string ignored;
+    error = settings.LoadForStartUp(commandLine.settingsFile, ignored);
+    if (!error.empty()) return false;
+    if (!ignored.empty()) engine.GetLog().Warning(ignored + "; using the built-in defaults");
     for (const auto& [key, text] : commandLine.overrides) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
         settings.Set(key, value.is_discarded() ? nlohmann::json(text) : std::move(value));

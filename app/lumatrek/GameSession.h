@@ -2,7 +2,6 @@
 // first scene loaded, then driven by a script, by standard input, or for the length of the demo.
 #pragma once
 
-#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -14,7 +13,7 @@ namespace lumatrek {
 
 class GameSession {
 public:
-    GameSession(const CommandLine& commandLine, const std::filesystem::path& executable);
+    explicit GameSession(const CommandLine& commandLine);
 
     // Returns the process exit code.
     [[nodiscard]] int Run(std::istream& commands, std::ostream& answers);
@@ -24,7 +23,6 @@ private:
     [[nodiscard]] int RunDemo(engine::ScriptDriver& driver);
 
     CommandLine commandLine;
-    std::filesystem::path executable;
     engine::Engine engine;
     int fps = 90;
 };

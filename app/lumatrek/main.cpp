@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
         std::cout << lumatrek::UsageText();
         return 0;
     }
-    lumatrek::GameSession session(*commandLine, std::filesystem::canonical("/proc/self/exe"));
+    lumatrek::GameSession session(*commandLine);
     return session.Run(std::cin, std::cout);
 }

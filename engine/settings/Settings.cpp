@@ -15,6 +15,12 @@ std::string Settings::Load(const std::filesystem::path& file) {
     return {};
 }
 
+std::string Settings::LoadForStartUp(const std::string& named, std::string& ignored) {
+    if (!named.empty()) return Load(named);
+    ignored = Load(std::filesystem::canonical("/proc/self/exe").parent_path() / "settings.jsonc");
+    return {};
+}
+
 void Settings::LoadText(std::string_view text, const std::filesystem::path& folder) {
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false, true);
     values = parsed.is_object() ? std::move(parsed) : nlohmann::json::object();

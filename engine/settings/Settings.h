@@ -15,6 +15,10 @@ public:
     // Reads `file`; on failure returns the error text and keeps the defaults.
     [[nodiscard]] std::string Load(const std::filesystem::path& file);
     void LoadText(std::string_view text, const std::filesystem::path& baseFolder);
+    // What a program starts with: the file `named` on its command line, which must load (its error text is
+    // returned), or else settings.jsonc beside the program, whose absence only leaves the defaults (the
+    // reason goes to `ignored`).
+    [[nodiscard]] std::string LoadForStartUp(const std::string& named, std::string& ignored);
 
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback) const;
     [[nodiscard]] int GetInt(std::string_view key, int fallback) const;

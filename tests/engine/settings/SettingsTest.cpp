@@ -39,4 +39,19 @@ TEST(SettingsTest, AnUnreadableOrDamagedFileIsReportedAndKeepsTheDefaults) {
     EXPECT_EQ(settings.GetInt("engine.fps", 90), 75);
 }
 
+// A file named on the command line must load; the default one beside the program may be missing.
+TEST(SettingsTest, StartUpFailsOnlyForANamedFile) {
+    const testsupport::ScratchFolder folder;
+    engine::Settings settings;
+    std::string ignored;
+    EXPECT_NE(settings.LoadForStartUp((folder.Path() / "missing.jsonc").string(), ignored), "");
+    EXPECT_EQ(ignored, "");
+    // The test program has no settings file beside it.
+    EXPECT_EQ(settings.LoadForStartUp("", ignored), "");
+    EXPECT_NE(ignored.find("settings.jsonc"), std::string::npos) << ignored;
+    std::ofstream(folder.Path() / "named.jsonc") << "{\"engine\": {\"fps\": 60}}";
+    EXPECT_EQ(settings.LoadForStartUp((folder.Path() / "named.jsonc").string(), ignored), "");
+    EXPECT_EQ(settings.GetInt("engine.fps", 90), 60);
+}
+
 }  // namespace
