@@ -1,6 +1,5 @@
 #include "app/lumatrek-analyze/Evaluation.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -8,22 +7,13 @@
 
 #include "engine/audio/Mp3Decoder.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FolderFiles.h"
 #include "src/tools/OnsetEvaluation.h"
 #include "src/tools/SongAnalyser.h"
 
 namespace lumatrek {
 
 namespace {
-
-std::vector<std::filesystem::path> SongsIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> songs;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".mp3") songs.push_back(entry.path());
-    }
-    std::sort(songs.begin(), songs.end());
-    return songs;
-}
 
 std::string ScoreLine(const std::string& name, const OnsetScore& score, double audioSeconds,
                       double analysisSeconds) {
@@ -41,7 +31,9 @@ std::string ScoreLine(const std::string& name, const OnsetScore& score, double a
 
 int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem::path& groundTruthFolder,
                   const AnalyserOptions& options, std::ostream& out) {
-    const std::vector<std::filesystem::path> songs = SongsIn(songFolder);
+    std::error_code unreadable;
+    const std::vector<std::filesystem::path> songs =
+        engine::FilesWithExtension(songFolder, ".mp3", unreadable);
     if (songs.empty()) {
         out << "no *.mp3 in " << songFolder.string() << '\n';
         return 1;

@@ -1,11 +1,11 @@
 #include "src/tools/Convert2Song.h"
 
-#include <algorithm>
 #include <any>
 #include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FolderFiles.h"
 #include "src/services/AssetBundleManager.h"
 #include "src/tools/RecordCsv.h"
 #include "src/tools/SongConverter.h"
@@ -56,12 +56,8 @@ void Convert2Song::OnCreated() {
     MakeFolder(songPath);
     MakeFolder(songConfigPath);
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(songPath, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".mp3")
-            fileArr.push_back(entry.path().string());
-    }
-    // Directory order is the file system's; sorted, every run converts in the same order.
-    std::sort(fileArr.begin(), fileArr.end());
+    for (const std::filesystem::path& file : engine::FilesWithExtension(songPath, ".mp3", error))
+        fileArr.push_back(file.string());
     downIndex = 0;
 }
 

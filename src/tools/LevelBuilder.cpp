@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FolderFiles.h"
 #include "engine/text/ParseNumber.h"
 #include "src/tools/RecordCsv.h"
 
@@ -77,17 +78,13 @@ LevelReadResult ReadLevelCsv(std::string_view text, const std::string& file) {
 LevelBuildResult BuildLevels(const std::filesystem::path& folder) {
     LevelBuildResult result;
     std::map<int32_t, std::vector<SongConfig>> levels;
-    std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".csv") files.push_back(entry.path());
-    }
+    const std::vector<std::filesystem::path> files = engine::FilesWithExtension(folder, ".csv", error);
     if (error) result.problems.push_back(folder.string() + ": " + error.message());
-    std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files) {
         const std::string name = file.string();
         const std::optional<int32_t> songId = SongIdOf(file);
-        const std::optional<std::string> text = engine::ReadWholeFile(file);
+        const std::optional<std::string> text = songId ? engine::ReadWholeFile(file) : std::nullopt;
         std::string problem;
         if (!songId)
             problem = name + ": the file name is not a song id";
