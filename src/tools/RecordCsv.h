@@ -59,10 +59,9 @@ template <engine::Reflected Record>
     return text;
 }
 
-// Reads one data line into `record`; on failure names the column in `error`.
+// Reads one data line, without its line end, into `record`; on failure names the column in `error`.
 template <engine::Reflected Record>
 [[nodiscard]] bool ParseCsvLine(std::string_view line, Record& record, std::string& error) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     size_t start = 0;
     size_t column = 0;
     bool ok = true;
