@@ -4,13 +4,9 @@
 
 #include "engine/reflect/JsonFields.h"
 #include "engine/storage/AtomicFile.h"
-#include "src/config/LanguageConfigure.h"
-#include "src/config/PlayerConfigure.h"
-#include "src/config/SceneColorConfigure.h"
-#include "src/config/SceneConfigure.h"
-#include "src/config/SongConfigure.h"
 #include "src/config/TableCodec.h"
 #include "src/config/TableCsv.h"
+#include "src/config/TableRecords.h"
 #include "src/core/GameTools.h"
 
 namespace lumatrek {
@@ -21,17 +17,12 @@ namespace {
 template <class Job>
 bool WithSheet(const std::string& sheet, Job&& job, std::string& error) {
     bool known = false;
-    const auto attempt = [&]<class Record>() {
-        if (!known && sheet == Record::excelInfo.Sheet) {
-            known = true;
-            return job.template operator()<Record>();
-        }
-        return false;
-    };
-    const bool ok =
-        attempt.template operator()<SongConfigure>() || attempt.template operator()<PlayerConfigure>() ||
-        attempt.template operator()<SceneConfigure>() || attempt.template operator()<SceneColorConfigure>() ||
-        attempt.template operator()<LanguageConfigure>();
+    bool ok = false;
+    ForEachTableRecord([&]<class Record>() {
+        if (known || sheet != Record::excelInfo.Sheet) return;
+        known = true;
+        ok = job.template operator()<Record>();
+    });
     if (!known) error = "unknown sheet \"" + sheet + "\" (song, player, scene, color or language)";
     return ok;
 }

@@ -7,6 +7,7 @@
 #include "engine/driver/ScriptDriver.h"
 #include "src/config/ConfigData.h"
 #include "src/config/ConfigManager.h"
+#include "src/config/TableRecords.h"
 
 namespace lumatrek {
 
@@ -22,11 +23,7 @@ void RegisterTablesCommands(engine::ScriptDriver& driver, engine::Engine&) {
     driver.Register("tables", [](const std::vector<std::string>& arguments) {
         if (!arguments.empty()) throw engine::DriverError("tables takes no arguments");
         std::string missing;
-        NoteMissing<SongConfigure>(missing);
-        NoteMissing<PlayerConfigure>(missing);
-        NoteMissing<SceneConfigure>(missing);
-        NoteMissing<SceneColorConfigure>(missing);
-        NoteMissing<LanguageConfigure>(missing);
+        ForEachTableRecord([&]<class Record>() { NoteMissing<Record>(missing); });
         if (!missing.empty() || !ConfigData::Exists()) {
             throw engine::DriverError("the tables have not arrived: " + (missing.empty() ? "all" : missing));
         }
