@@ -28,12 +28,7 @@ void Image::BuildMesh(UiMesh& mesh) {
             uvMin[axis] = uvMax[axis] - keptUv;
         }
     }
-    mesh.vertices = {{{area.min.x, area.min.y}, {uvMin.x, uvMin.y}, color},
-                     {{area.min.x, area.max.y}, {uvMin.x, uvMax.y}, color},
-                     {{area.max.x, area.max.y}, {uvMax.x, uvMax.y}, color},
-                     {{area.max.x, area.min.y}, {uvMax.x, uvMin.y}, color}};
-    mesh.AddTriangle(0, 1, 2);
-    mesh.AddTriangle(2, 3, 0);
+    mesh.SetQuad(area.min, area.max, uvMin, uvMax, color);
 }
 
 void Image::Load(const nlohmann::json& properties) {

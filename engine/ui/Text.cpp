@@ -23,12 +23,7 @@ void Text::BuildMesh(UiMesh& mesh) {
     const RectTransform* rect = Rect();
     if (rect == nullptr || value.empty()) return;
     const engine::Rect area = rect->LocalRect();
-    mesh.vertices = {{{area.min.x, area.min.y}, {0.0f, 0.0f}, color},
-                     {{area.min.x, area.max.y}, {0.0f, 1.0f}, color},
-                     {{area.max.x, area.max.y}, {1.0f, 1.0f}, color},
-                     {{area.max.x, area.min.y}, {1.0f, 0.0f}, color}};
-    mesh.AddTriangle(0, 1, 2);
-    mesh.AddTriangle(2, 3, 0);
+    mesh.SetQuad(area.min, area.max, {0.0f, 0.0f}, {1.0f, 1.0f}, color);
 }
 
 void Text::Load(const nlohmann::json& properties) {
