@@ -1,21 +1,8 @@
 #include "src/config/CsvFields.h"
 
-#include <optional>
-
-#include "engine/text/ParseNumber.h"
+#include "src/config/TableCsv.h"
 
 namespace lumatrek::csvfields {
-
-namespace {
-
-template <class T>
-bool ParseWhole(std::string_view cell, T& value) {
-    const std::optional<T> parsed = engine::ParseNumber<T>(Trim(cell));
-    if (parsed) value = *parsed;
-    return parsed.has_value();
-}
-
-}  // namespace
 
 std::string Trim(std::string_view text) {
     constexpr std::string_view space = " \t\r\n\v\f";
@@ -24,12 +11,13 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(space) - first + 1));
 }
 
+// A table cell's number, with the spaces a spreadsheet leaves around it.
 bool ParseInt(std::string_view cell, int32_t& value) {
-    return ParseWhole(cell, value);
+    return tablecsv::ParseCell(Trim(cell), value);
 }
 
 bool ParseFloat(std::string_view cell, float& value) {
-    return ParseWhole(cell, value);
+    return tablecsv::ParseCell(Trim(cell), value);
 }
 
 }  // namespace lumatrek::csvfields
