@@ -31,6 +31,12 @@ std::string WithId(std::string pattern, int32_t songId) {
 }
 
 // The dialog opens first, so that it is there to show the text.
+// A package file downloaded into the persistent data wins over the one the game was built with.
+std::string DownloadedOrBuiltIn(const std::string& relative) {
+    const std::string downloaded = AppConstant::PersistentDataPath() + relative;
+    return std::filesystem::exists(downloaded) ? downloaded : AppConstant::StreamingAsset() + relative;
+}
+
 constexpr std::string_view packageFolder = "AssetBundles/Android/";
 
 }  // namespace
@@ -151,16 +157,15 @@ void AssetBundleManager::CheckSongClip(int32_t songId, const std::string& addres
         DownLoadSongAttempt(songId, callBack, progress, fail, reloads);
         return;
     }
-    if (!builtIn && reloads < maxSongReloads) {
-        std::error_code ignored;
-        std::filesystem::remove(SongCachePath(songId), ignored);
-        DownLoadSongAttempt(songId, callBack, progress, fail, reloads + 1);
-        return;
-    }
     if (!builtIn) {
-        // Left in place it would be read, and fail, on every later attempt.
+        // Left in place it would be read, and fail, on every later attempt; it is downloaded again a few
+        // times.
         std::error_code ignored;
         std::filesystem::remove(SongCachePath(songId), ignored);
+        if (reloads < maxSongReloads) {
+            DownLoadSongAttempt(songId, callBack, progress, fail, reloads + 1);
+            return;
+        }
     }
     const std::string text = "the song file is damaged" + std::to_string(songId);
     GameLog().Error(text);
@@ -260,10 +265,8 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetName, const Obj
     if (const auto found = assetBundleDic.find(assetName); found != assetBundleDic.end()) {
         package = found->second;
     } else {
-        std::string folder = AppConstant::PersistentDataPath() + std::string(packageFolder);
-        if (!std::filesystem::exists(folder + assetName))
-            folder = AppConstant::StreamingAsset() + std::string(packageFolder);
-        engine::AssetPackage::LoadResult loaded = engine::AssetPackage::Load(folder + assetName);
+        engine::AssetPackage::LoadResult loaded =
+            engine::AssetPackage::Load(DownloadedOrBuiltIn(std::string(packageFolder) + assetName));
         if (!loaded.package) {
             GameLog().Error(loaded.error);
             return;
@@ -282,9 +285,7 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetName, const Obj
 void AssetBundleManager::Initialize() {
     const std::string platform = PlatformFolderName();
     const std::string relative = "AssetBundles/" + platform + "/" + platform;
-    std::string path = AppConstant::PersistentDataPath() + relative;
-    if (!std::filesystem::exists(path)) path = AppConstant::StreamingAsset() + relative;
-    const engine::AssetPackage::LoadResult loaded = engine::AssetPackage::Load(path);
+    const engine::AssetPackage::LoadResult loaded = engine::AssetPackage::Load(DownloadedOrBuiltIn(relative));
     const std::shared_ptr<const nlohmann::json> manifest =
         loaded.package ? loaded.package->Asset("AssetBundleManifest") : nullptr;
     engine::PackageIndex::ReadResult read = manifest
