@@ -1,8 +1,7 @@
 #include "src/core/AppConstant.h"
 
-#include <filesystem>
-
 #include "engine/Engine.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace lumatrek {
 
@@ -30,9 +29,8 @@ std::string AppConstant::PersistentDataPath() {
 }
 
 std::string AppConstant::ApplicationPersistentPath() {
-    const std::filesystem::path songFolder = PersistentFolder() + "/Song/";
-    std::error_code error;
-    if (!std::filesystem::exists(songFolder, error)) std::filesystem::create_directories(songFolder, error);
+    // A folder that cannot be made shows when the song is written into it.
+    static_cast<void>(engine::CreateFolders(PersistentFolder() + "/Song/"));
     return PersistentFolder() + "/Song/{0}.mp3";
 }
 
