@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "engine/event/Event.h"
 #include "engine/object/Component.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/event/Event.h"
 
 namespace engine {
 
