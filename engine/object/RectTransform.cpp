@@ -53,11 +53,6 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& value) {
     transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
 }
 
-Rect RectTransform::RectIn(const Rect& parentRect) const {
-    const glm::vec2 size = parentRect.Size() * (anchorsMax - anchorsMin) + sizeOffset;
-    return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
-}
-
 std::array<glm::vec3, 4> RectTransform::LocalCorners() const {
     const Rect rect = LocalRect();
     return {glm::vec3(rect.min.x, rect.min.y, 0.0f), glm::vec3(rect.min.x, rect.max.y, 0.0f),

@@ -42,8 +42,12 @@ public:
 
     // The rectangle in this object's own space (pivot at the origin).
     [[nodiscard]] Rect LocalRect() const { return RectIn(ParentRect()); }
-    // The rectangle it would have inside `parentRect`: for walks that already know the parent's.
-    [[nodiscard]] Rect RectIn(const Rect& parentRect) const;
+    // The rectangle it would have inside `parentRect`: for walks that already know the parent's. Inline,
+    // since the pointer hit test calls it for every graphic.
+    [[nodiscard]] Rect RectIn(const Rect& parentRect) const {
+        const glm::vec2 size = parentRect.Size() * (anchorsMax - anchorsMin) + sizeOffset;
+        return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
+    }
     [[nodiscard]] glm::vec2 Size() const { return LocalRect().Size(); }
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
     [[nodiscard]] std::array<glm::vec3, 4> LocalCorners() const;
