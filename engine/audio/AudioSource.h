@@ -13,6 +13,7 @@ namespace engine {
 
 class AudioSource final : public Component {
 public:
+    AudioSource() : Component(FrameHook::Frame) {}
     static constexpr std::string_view typeName = "AudioSource";
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 

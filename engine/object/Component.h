@@ -1,6 +1,7 @@
 // Behaviour attached to a scene object. The scene calls the hooks; a component never calls its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -12,6 +13,30 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+
+// The per-frame hooks a component can ask for. The scene keeps one list per hook, so a component that
+// asks for none costs nothing per frame.
+enum class FrameHook : uint8_t { FixedStep = 1, Frame = 2, LateFrame = 4 };
+
+class FrameHooks {
+public:
+    constexpr FrameHooks() = default;
+    constexpr FrameHooks(FrameHook hook) : bits(static_cast<uint8_t>(hook)) {}  // NOLINT: a single hook
+    [[nodiscard]] constexpr FrameHooks operator|(FrameHooks other) const {
+        return FrameHooks(bits | other.bits);
+    }
+    [[nodiscard]] constexpr bool Has(FrameHook hook) const {
+        return (bits & static_cast<uint8_t>(hook)) != 0;
+    }
+
+private:
+    constexpr explicit FrameHooks(int value) : bits(static_cast<uint8_t>(value)) {}
+    uint8_t bits = 0;
+};
+
+[[nodiscard]] constexpr FrameHooks operator|(FrameHook a, FrameHook b) {
+    return FrameHooks(a) | FrameHooks(b);
+}
 
 class Component : public Object {
 public:
@@ -31,6 +56,9 @@ public:
 
 protected:
     Component() = default;
+    // A component that overrides OnFixedStep, OnFrame or OnLateFrame names them here; the others are
+    // never called.
+    explicit Component(FrameHooks hooks) : hooks(hooks) {}
 
     // Once, when first active in the hierarchy (at once for an active object, else on first activation).
     virtual void OnCreated() {}
@@ -48,6 +76,7 @@ private:
     friend class Scene;
     friend class SceneObject;
     SceneObject* owner = nullptr;
+    FrameHooks hooks;
     bool enabled = true;
     bool created = false;
     bool started = false;

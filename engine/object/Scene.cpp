@@ -56,8 +56,7 @@ void Scene::RefreshActivation(SceneObject& object) {
         const bool activeInTree = component->Owner().ActiveInTree();
         if (activeInTree && !component->created) {
             component->created = true;
-            live.push_back(component);
-            pendingStart.push_back(component);
+            Register(component);
             component->OnCreated();
         }
         if (component->IsDestroyed()) continue;
@@ -137,37 +136,33 @@ void Scene::StartPending() {
     }
 }
 
-void Scene::RunHook(Hook hook) {
+void Scene::Register(const std::shared_ptr<Component>& component) {
+    live.push_back(component);
+    pendingStart.push_back(component);
+    if (component->hooks.Has(FrameHook::FixedStep)) fixedStepHooks.push_back(component);
+    if (component->hooks.Has(FrameHook::Frame)) frameHooks.push_back(component);
+    if (component->hooks.Has(FrameHook::LateFrame)) lateFrameHooks.push_back(component);
+}
+
+void Scene::RunHook(const ComponentList& list, void (Component::*hook)()) {
     // Only ProcessDestroys removes entries, after the hooks; components made during the walk are
     // appended and wait for the next one. So walking by index over the first `count` needs no copy.
-    const size_t count = live.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Component> component = live[i].lock();
-        if (!component || !component->started || !component->IsActiveAndEnabled()) {
-            continue;
-        }
-        switch (hook) {
-            case Hook::Fixed:
-                component->OnFixedStep();
-                break;
-            case Hook::Frame:
-                component->OnFrame();
-                break;
-            case Hook::Late:
-                component->OnLateFrame();
-                break;
-        }
+        const std::shared_ptr<Component> component = list[i].lock();
+        if (!component || !component->started || !component->IsActiveAndEnabled()) continue;
+        (component.get()->*hook)();
     }
 }
 
 void Scene::RunFixedStep() {
-    RunHook(Hook::Fixed);
+    RunHook(fixedStepHooks, &Component::OnFixedStep);
 }
 void Scene::RunFrame() {
-    RunHook(Hook::Frame);
+    RunHook(frameHooks, &Component::OnFrame);
 }
 void Scene::RunLateFrame() {
-    RunHook(Hook::Late);
+    RunHook(lateFrameHooks, &Component::OnLateFrame);
 }
 
 void Scene::ProcessDestroys() {
@@ -181,7 +176,10 @@ void Scene::ProcessDestroys() {
     for (const Handle<SceneObject>& object : due) {
         if (SceneObject* alive = object.Get()) DestroyNow(*alive);
     }
-    std::erase_if(live, [](const std::weak_ptr<Component>& weak) { return weak.expired(); });
+    const auto expired = [](const std::weak_ptr<Component>& weak) { return weak.expired(); };
+    for (ComponentList* list : {&live, &fixedStepHooks, &frameHooks, &lateFrameHooks}) {
+        std::erase_if(*list, expired);
+    }
 }
 
 void Scene::NotifyAppPaused(bool paused) {

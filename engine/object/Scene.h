@@ -76,16 +76,20 @@ private:
         Handle<SceneObject> object;
         float dueTime = 0.0f;
     };
-    enum class Hook { Fixed, Frame, Late };
+    using ComponentList = std::vector<std::weak_ptr<Component>>;
 
-    void RunHook(Hook hook);
+    static void RunHook(const ComponentList& list, void (Component::*hook)());
+    void Register(const std::shared_ptr<Component>& component);
     void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) const;
 
     const Clock& clock;
     std::shared_ptr<SceneObject> root;
-    // Components in creation order; the frame walks use snapshots of it.
-    std::vector<std::weak_ptr<Component>> live;
-    std::vector<std::weak_ptr<Component>> pendingStart;
+    // Components in creation order, and those that asked for each frame hook.
+    ComponentList live;
+    ComponentList fixedStepHooks;
+    ComponentList frameHooks;
+    ComponentList lateFrameHooks;
+    ComponentList pendingStart;
     std::vector<PendingDestroy> pendingDestroys;
     int hookPauses = 0;
 };

@@ -13,6 +13,7 @@ namespace engine {
 
 class CanvasScaler final : public Component {
 public:
+    CanvasScaler() : Component(FrameHook::LateFrame) {}
     static constexpr std::string_view typeName = "CanvasScaler";
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 

@@ -18,6 +18,7 @@ namespace engine {
 
 class ScrollArea final : public Component, public PointerReceiver {
 public:
+    ScrollArea() : Component(FrameHook::LateFrame) {}
     static constexpr std::string_view typeName = "ScrollArea";
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 

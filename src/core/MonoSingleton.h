@@ -37,6 +37,9 @@ public:
     void Startup() {}
 
 protected:
+    MonoSingleton() = default;
+    explicit MonoSingleton(engine::FrameHooks hooks) : engine::Component(hooks) {}
+
     virtual void Init() {}
 
     void OnCreated() override {

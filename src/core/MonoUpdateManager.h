@@ -11,6 +11,9 @@ namespace lumatrek {
 
 class MonoUpdateManager final : public MonoSingleton<MonoUpdateManager> {
 public:
+    MonoUpdateManager()
+        : MonoSingleton(engine::FrameHook::FixedStep | engine::FrameHook::Frame |
+                        engine::FrameHook::LateFrame) {}
     static constexpr std::string_view typeName = "MonoUpdateManager";
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 

@@ -16,6 +16,7 @@ namespace lumatrek {
 
 class MusicAnalyzerManager final : public engine::Component {
 public:
+    MusicAnalyzerManager() : engine::Component(engine::FrameHook::Frame) {}
     static constexpr std::string_view typeName = "MusicAnalyzerManager";
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 

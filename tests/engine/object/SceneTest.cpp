@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ public:
     static constexpr std::string_view typeName = "Probe";
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 
-    Probe(std::vector<std::string>& trace, std::string tag) : trace(trace), tag(std::move(tag)) {}
+    Probe(std::vector<std::string>& trace, std::string tag)
+        : Component(engine::FrameHook::Frame | engine::FrameHook::LateFrame),
+          trace(trace),
+          tag(std::move(tag)) {}
     std::function<void()> onCreated;
 
 protected:
@@ -33,6 +37,17 @@ protected:
 private:
     std::vector<std::string>& trace;
     std::string tag;
+};
+
+// Overrides the frame hook without asking for it.
+class Silent final : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "Silent";
+    [[nodiscard]] std::string_view TypeName() const override { return typeName; }
+    int frames = 0;
+
+protected:
+    void OnFrame() override { ++frames; }
 };
 
 class SceneTest : public ::testing::Test {
@@ -55,6 +70,16 @@ TEST_F(SceneTest, HooksRunInLifecycleOrder) {
     EXPECT_EQ(trace,
               (std::vector<std::string>{"a.created", "a.activated", "a.started", "a.frame", "a.late",
                                         "a.deactivated", "a.activated", "a.deactivated", "a.destroying"}));
+}
+
+TEST_F(SceneTest, OnlyComponentsThatAskForAFrameHookAreCalled) {
+    engine::SceneObject& object = scene.Create("A");
+    const Silent& silent = object.Add<Silent>();
+    object.Add<Probe>(trace, "p");
+    Tick();
+    Tick();
+    EXPECT_EQ(silent.frames, 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "p.frame"), 2);
 }
 
 TEST_F(SceneTest, AnInactiveParentDefersCreationUntilActivation) {

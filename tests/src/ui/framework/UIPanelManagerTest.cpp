@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/object/Handle.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -60,21 +62,23 @@ TEST_F(UIPanelManagerTest, ClosingAHidePanelParksItAndReopeningReusesItsObjects)
 }
 
 TEST_F(UIPanelManagerTest, ClosingADestroyPanelForgetsItAndTheNextOpeningBuildsAnew) {
-    engine::SceneObject* first = Find("Game/UIRoot/ThirdLayer/LoadingPanel");
+    // A handle, as the freed object's memory may hold the next panel.
+    const engine::Handle<engine::SceneObject> first = Find("Game/UIRoot/ThirdLayer/LoadingPanel");
+    ASSERT_TRUE(first.IsAlive());
     manager.ClosePanel(PanelType::LoadingPanel);
     EXPECT_EQ(manager.Find(PanelType::LoadingPanel), nullptr);
     EXPECT_FALSE(lumatrek::EventCallBack::Instance().IsRegistered(PanelBtnType::LoadingPanel));
     EXPECT_FALSE(first->ActiveFlag()) << "hidden at once";
-    EXPECT_FALSE(first->IsDestroyed()) << "destroyed 0.2 s later";
+    EXPECT_TRUE(first.IsAlive()) << "destroyed 0.2 s later";
     Tick(20);
-    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_FALSE(first.IsAlive());
 
     capture.Clear();
     manager.OpenPanel(PanelType::LoadingPanel);
     EXPECT_TRUE(capture.errors.empty()) << "no duplicate registration of the button group";
     engine::SceneObject* second = Find("Game/UIRoot/ThirdLayer/LoadingPanel");
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_FALSE(first.Refers(second));
 }
 
 TEST_F(UIPanelManagerTest, ADestroyedPanelsMessageSubscriptionsGoWithIt) {
