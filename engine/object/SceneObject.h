@@ -74,11 +74,27 @@ public:
         }
         return nullptr;
     }
+    // Every live component of type T on this object and then its descendants, depth first in child order.
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetAllInTree() const {
+        std::vector<T*> found;
+        CollectInTree(found);
+        return found;
+    }
     [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
 
 private:
     friend class Scene;
     friend class Transform;
+
+    template <class T>
+    void CollectInTree(std::vector<T*>& found) const {
+        for (const std::shared_ptr<Component>& component : components) {
+            if (component->IsDestroyed()) continue;
+            if (T* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        }
+        for (size_t i = 0; i < transform.ChildCount(); ++i) transform.ChildAt(i).Owner().CollectInTree(found);
+    }
 
     Scene* scene;
     std::string name;

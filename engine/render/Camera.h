@@ -1,7 +1,9 @@
 // A camera: how a view of the scene is projected. Rendering reads it; the game only places and tunes it.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object/Component.h"
 
@@ -21,7 +23,12 @@ public:
     float farPlane = 1000.0f;
     // Cameras draw in ascending depth; the higher one draws over the lower.
     float depth = 0.0f;
+    // Names of the layers this camera draws; empty draws every layer.
+    std::vector<std::string> cullingLayers;
 
+    [[nodiscard]] bool DrawsLayer(std::string_view layer) const;
+
+    // "orthographic", "fieldOfView", "orthographicHalfHeight", "near", "far", "depth", "layers".
     void Load(const nlohmann::json& properties) override;
     void Describe(nlohmann::json& summary) const override;
 };
