@@ -32,6 +32,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& Arguments() const { return arguments; }
     void SetArguments(std::vector<std::string> values) { arguments = std::move(values); }
 
+    // The engine runs on desktops and headless only; platform services of phones are never there.
+    [[nodiscard]] bool IsAndroid() const { return false; }
+
     void RequestQuit() { quitRequested = true; }
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
     [[nodiscard]] bool Paused() const { return paused; }

@@ -119,9 +119,16 @@ void PointerInput::Deliver(const Handle<Component>& receiver, PointerEventKind k
     }
 }
 
-void PointerInput::Press(const glm::vec2& screen) {
+bool PointerInput::PressedThisFrame() const {
+    return pressFrame == engine.GetClock().FrameCount();
+}
+
+void PointerInput::Press(const glm::vec2& screen, PointerSource source) {
     if (pressed) Release();
     pressed = true;
+    touching = source == PointerSource::Touch;
+    // Input arrives between ticks, so the next tick is the first to see it.
+    pressFrame = engine.GetClock().FrameCount() + 1;
     dragging = false;
     data = {screen, screen, glm::vec2(0.0f)};
     SceneObject* hit = HitTest(screen);
@@ -145,6 +152,7 @@ void PointerInput::Move(const glm::vec2& screen) {
 void PointerInput::Release() {
     if (!pressed) return;
     pressed = false;
+    touching = false;
     data.delta = glm::vec2(0.0f);
     if (dragging) {
         dragging = false;

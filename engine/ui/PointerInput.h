@@ -4,6 +4,8 @@
 // A press that turns into a drag gives no click.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/object/Component.h"
@@ -14,6 +16,9 @@
 namespace engine {
 
 class Engine;
+
+// Where a press comes from: a finger is a touch on the screen, a mouse button is not.
+enum class PointerSource { Touch, Mouse };
 
 class PointerInput {
 public:
@@ -27,11 +32,17 @@ public:
     // The nearest object at or above `object` with an enabled receiver of `kind`, or nullptr.
     [[nodiscard]] static Component* ReceiverOf(SceneObject* object, PointerEventKind kind);
 
-    void Press(const glm::vec2& screen);
+    void Press(const glm::vec2& screen, PointerSource source = PointerSource::Touch);
     void Move(const glm::vec2& screen);
     void Release();
+    // The primary button (or finger) is down.
     [[nodiscard]] bool IsPressed() const { return pressed; }
+    // True during the first frame tick that sees the press (a press between ticks belongs to the next one).
+    [[nodiscard]] bool PressedThisFrame() const;
+    // Screen pixels.
     [[nodiscard]] glm::vec2 Position() const { return data.position; }
+    // Fingers on the screen: one while a touch press is held.
+    [[nodiscard]] int TouchCount() const { return touching ? 1 : 0; }
 
 private:
     static void Deliver(const Handle<Component>& receiver, PointerEventKind kind,
@@ -39,7 +50,10 @@ private:
 
     Engine& engine;
     bool pressed = false;
+    bool touching = false;
     bool dragging = false;
+    // The frame count of the tick that first sees the latest press.
+    int64_t pressFrame = -1;
     PointerEventData data;
     Handle<Component> clickReceiver;
     Handle<Component> dragReceiver;

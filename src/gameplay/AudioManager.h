@@ -1,0 +1,69 @@
+// All sound of the game on the four sources of the first scene: the run's song, the looping song preview
+// of the song list, and sound effects on two effect sources (the second only while the first is busy).
+// Song clips come from the request manager; the last delivered clip is kept, so replaying or previewing
+// that song needs no new request.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "src/core/CallBack.h"
+#include "src/core/Singleton.h"
+
+namespace lumatrek {
+
+class AudioManager final : public Singleton<AudioManager> {
+public:
+    // Obtains the clip of song `_id` for a run and puts it on the run-song source: `_success(_id)` when it
+    // is there, `_failCallBack` then the tip dialog when it cannot be had. Download progress goes out as
+    // "OnHandleDownLoad"; the download panel (opened by the caller) closes either way.
+    void LoadAudio(int32_t _id, const IntCallBack& _success, const CallBack& _failCallBack);
+    // The run song once (not looping) at `pitch`; a paused song resumes.
+    void Play(float pitch);
+    void Pause();
+    // Stops the run song and puts pitch and volume back to 1.
+    void Stop();
+    // Loops the song on the preview source, from its start; `callBack` when it starts. A clip that arrives
+    // while a run is going is not used.
+    void PlayAuditionMusic(int32_t songId, const FloatCallBack& progressCallBack, const CallBack& callBack);
+    void StopAudionMusic();
+    // The sound effect "Audio/<audio>" once at volume `val` and pitch `audioPith`, when the sound switch is
+    // on. Clips are loaded on first use and kept (a missing one is logged once).
+    void PlayAudio(const std::string& audio, float val, float audioPith);
+
+    // Play position of the run song in seconds.
+    [[nodiscard]] float PlayingTime() const;
+    void SetPlayingTime(float seconds);
+    [[nodiscard]] bool IsAudioPlaying() const;
+    // The song whose clip was delivered last, -1 before any.
+    [[nodiscard]] int32_t LastAudioID() const { return lastAudioID; }
+    [[nodiscard]] const std::shared_ptr<engine::AudioClip>& LastAudioClip() const { return lastAudioClip; }
+
+    void Dispose() override {}
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<AudioManager>;
+    AudioManager() = default;
+
+    // The anchors of the current first scene, nullptr before it exists.
+    [[nodiscard]] static engine::AudioSource* audioSource();
+    [[nodiscard]] static engine::AudioSource* bgmAudioSource();
+    [[nodiscard]] static engine::AudioSource* clipSource();
+    [[nodiscard]] static engine::AudioSource* soundSource();
+    [[nodiscard]] std::shared_ptr<engine::AudioClip> EffectClip(const std::string& audio);
+    static void ShowTip(const std::string& message);
+
+    // Empty entries stand for clips that could not be loaded, so they are not tried on every hit.
+    std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clipDic;
+    int32_t lastAudioID = -1;
+    std::shared_ptr<engine::AudioClip> lastAudioClip;
+};
+
+}  // namespace lumatrek
