@@ -1,53 +1,84 @@
 #include "engine/audio/AudioSource.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoice.h"
 
 namespace engine {
 
+AudioSource::AudioSource() : voice(std::make_shared<AudioVoice>()) {}
+
+AudioSource::~AudioSource() {
+    Leave();
+}
+
+void AudioSource::OnCreated() {
+    system = &Engine::Current().GetAudio();
+    system->Attach(*this);
+}
+
+void AudioSource::OnDestroying() {
+    Leave();
+}
+
+void AudioSource::Leave() {
+    if (system == nullptr) return;
+    system->Detach(*this);
+    system = nullptr;
+}
+
+void AudioSource::PushSettings() {
+    voice->Apply({volume, pitch, looping, mute});
+}
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
-    clip = std::move(value);
-    position = 0.0f;
-    playing = false;
+    clip = value;
+    voice->SetClip(std::move(value));
 }
 
 void AudioSource::Play() {
-    if (!clip) return;
-    if (position >= clip->LengthSeconds()) position = 0.0f;
-    playing = true;
+    PushSettings();
+    voice->Play();
 }
 
 void AudioSource::Pause() {
-    playing = false;
+    voice->Pause();
+}
+
+void AudioSource::Resume() {
+    PushSettings();
+    voice->Resume();
 }
 
 void AudioSource::Stop() {
-    playing = false;
-    position = 0.0f;
+    voice->Stop();
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
+    PushSettings();
+    voice->PlayOneShot(std::move(oneShot), volumeScale);
+}
+
+bool AudioSource::IsPlaying() const {
+    return voice->IsPlaying();
+}
+
+float AudioSource::PlaySeconds() const {
+    return static_cast<float>(voice->PlaySeconds());
 }
 
 void AudioSource::SetPlaySeconds(float seconds) {
-    const float length = clip ? clip->LengthSeconds() : 0.0f;
-    position = std::clamp(seconds, 0.0f, length);
+    voice->SetPlaySeconds(seconds);
 }
 
-void AudioSource::Advance(float seconds) {
-    if (!playing || !clip) return;
-    const float length = clip->LengthSeconds();
-    position += seconds * pitch;
-    if (position < length) return;
-    if (looping && length > 0.0f) {
-        position = std::fmod(position, length);
-    } else {
-        position = length;
-        playing = false;
-    }
+int64_t AudioSource::PlaySamples() const {
+    return voice->PlaySamples();
 }
 
-void AudioSource::OnFrame() {
-    Advance(Engine::Current().GetClock().RealFrameDelta());
+void AudioSource::SetPlaySamples(int64_t samples) {
+    voice->SetPlaySamples(samples);
 }
 
 void AudioSource::Load(const nlohmann::json& properties) {
@@ -58,11 +89,14 @@ void AudioSource::Load(const nlohmann::json& properties) {
 }
 
 void AudioSource::Describe(nlohmann::json& summary) const {
-    summary["playing"] = playing;
+    summary["playing"] = IsPlaying();
     summary["clip"] = clip ? clip->Name() : "";
-    summary["seconds"] = position;
+    summary["seconds"] = PlaySeconds();
+    summary["samples"] = PlaySamples();
     summary["volume"] = volume;
+    summary["pitch"] = pitch;
     summary["loop"] = looping;
+    summary["mute"] = mute;
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
-// A voice that plays one clip: volume, pitch, looping and a play position that moves on with the frame
-// ticks. The mixer of the audio backend reads the playing sources; headless, nothing is heard but the
-// position still advances, so game logic that follows the song behaves the same.
+// A component that plays one clip (play, pause, resume, stop, loop, pitch, volume, mute) and any number of
+// overlapping one-shots. It plays through the engine's mixer from its creation in the scene until it is
+// destroyed, so its position moves on only as the output device takes frames, headless or not.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -11,42 +12,66 @@
 
 namespace engine {
 
+class AudioSystem;
+class AudioVoice;
+
 class AudioSource final : public Component {
 public:
-    AudioSource() : Component(FrameHook::Frame) {}
+    AudioSource();
+    ~AudioSource() override;
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+
     static constexpr std::string_view typeName = "AudioSource";
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 
+    // Read by the mixer at every call below and at every frame tick. Volume 0..1; pitch 1 is the clip's own
+    // speed, 1.5 plays it in 1 / 1.5 of its length (and higher).
     float volume = 1.0f;
     float pitch = 1.0f;
     bool looping = false;
     bool mute = false;
 
+    // Stops and rewinds the clip; one-shots go on.
     void SetClip(std::shared_ptr<AudioClip> value);
     [[nodiscard]] const std::shared_ptr<AudioClip>& Clip() const { return clip; }
 
-    // Starts, or resumes a paused clip where it stopped.
+    // From the start when stopped or at the end; where it stopped when paused; nothing while playing.
     void Play();
+    // Pauses the clip and the one-shots sounding.
     void Pause();
-    // Stops and rewinds.
+    // Only a paused source.
+    void Resume();
+    // Stops and rewinds the clip and ends the one-shots.
     void Stop();
-    [[nodiscard]] bool IsPlaying() const { return playing; }
-    [[nodiscard]] float PlaySeconds() const { return position; }
-    void SetPlaySeconds(float seconds);
+    // Plays `oneShot` once over whatever sounds, at volume * volumeScale; pitch and mute apply to it too.
+    void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
 
-    // Moves the play position on by `seconds` of real time (called once per frame tick by the engine).
-    void Advance(float seconds);
+    // The clip or any one-shot is sounding (a paused source is not).
+    [[nodiscard]] bool IsPlaying() const;
+    [[nodiscard]] float PlaySeconds() const;
+    void SetPlaySeconds(float seconds);
+    // The position in frames of the clip (one sample per channel).
+    [[nodiscard]] int64_t PlaySamples() const;
+    void SetPlaySamples(int64_t samples);
+
+    // Hands volume, pitch, looping and mute to the mixer.
+    void PushSettings();
 
     void Load(const nlohmann::json& properties) override;
     void Describe(nlohmann::json& summary) const override;
 
 protected:
-    void OnFrame() override;
+    void OnCreated() override;
+    void OnDestroying() override;
 
 private:
+    friend class AudioSystem;
+    void Leave();
+
     std::shared_ptr<AudioClip> clip;
-    float position = 0.0f;
-    bool playing = false;
+    std::shared_ptr<AudioVoice> voice;
+    AudioSystem* system = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,24 @@
+// Where the mix goes: an output device pulls AudioMixer::Render at the mixer's output rate. A device with
+// a thread of its own (a sound card's callback) pulls from there in small buffers; the headless one pulls
+// on the main thread once per frame tick, exactly the tick's real time worth of frames.
+#pragma once
+
+#include "engine/Result.h"
+
+namespace engine {
+
+class AudioMixer;
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    // Starts pulling `mixer`, which outlives the device's use of it (until Close).
+    [[nodiscard]] virtual Result<void> Open(AudioMixer& mixer) = 0;
+    // Stops pulling; once it returns the mixer is not touched again.
+    virtual void Close() = 0;
+    // Main thread, once per frame tick, with the tick's real time in seconds.
+    virtual void FrameTick(double realDelta) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// How fast the limiter lets the level back up after a peak: slow enough not to pump on every beat.
+constexpr double limiterReleaseSeconds = 0.1;
+
+bool Accepted(int rate) {
+    return rate >= AudioMixer::minOutputRate && rate <= AudioMixer::maxOutputRate;
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer(int outputRate) : outputRate(Accepted(outputRate) ? outputRate : defaultOutputRate) {}
+
+int AudioMixer::OutputRate() const {
+    const std::lock_guard lock(mutex);
+    return outputRate;
+}
+
+bool AudioMixer::SetOutputRate(int rate) {
+    if (!Accepted(rate)) return false;
+    const std::lock_guard lock(mutex);
+    outputRate = rate;
+    return true;
+}
+
+void AudioMixer::Add(std::shared_ptr<AudioVoice> voice) {
+    if (!voice) return;
+    const std::lock_guard lock(mutex);
+    if (std::find(voices.begin(), voices.end(), voice) == voices.end()) voices.push_back(std::move(voice));
+}
+
+void AudioMixer::Remove(const AudioVoice& voice) {
+    const std::lock_guard lock(mutex);
+    std::erase_if(voices, [&voice](const std::shared_ptr<AudioVoice>& each) { return each.get() == &voice; });
+}
+
+size_t AudioMixer::VoiceCount() const {
+    const std::lock_guard lock(mutex);
+    return voices.size();
+}
+
+int64_t AudioMixer::RenderedFrames() const {
+    const std::lock_guard lock(mutex);
+    return renderedFrames;
+}
+
+void AudioMixer::Render(std::span<float> stereo) {
+    std::fill(stereo.begin(), stereo.end(), 0.0f);
+    const std::span<float> frames = stereo.first(stereo.size() / outputChannels * outputChannels);
+    const std::lock_guard lock(mutex);
+    for (const std::shared_ptr<AudioVoice>& voice : voices) voice->MixInto(frames, outputRate);
+
+    const auto release = static_cast<float>(1.0 - std::exp(-1.0 / (limiterReleaseSeconds * outputRate)));
+    for (size_t i = 0; i < frames.size(); i += outputChannels) {
+        const float peak = std::max(std::abs(frames[i]), std::abs(frames[i + 1]));
+        float gain = limiterGain + (1.0f - limiterGain) * release;
+        if (peak * gain > 1.0f) gain = 1.0f / peak;
+        limiterGain = gain;
+        // The clamp only catches the rounding of peak * (1 / peak).
+        frames[i] = std::clamp(frames[i] * gain, -1.0f, 1.0f);
+        frames[i + 1] = std::clamp(frames[i + 1] * gain, -1.0f, 1.0f);
+    }
+    renderedFrames += static_cast<int64_t>(frames.size() / outputChannels);
+}
+
+}  // namespace engine

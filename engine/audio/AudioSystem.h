@@ -1,0 +1,63 @@
+// The engine's sound: the mixer every audio source plays through, the output device that pulls it, and
+// the clips of the built-in resources. The device opens at the first frame tick, once start-up has read the
+// settings ("audio.sampleRate", 48000 by default); until another is set it is the headless one.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Result.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+class AudioSource;
+class Log;
+class Resources;
+class Settings;
+
+class AudioSystem {
+public:
+    AudioSystem(Resources& resources, const Settings& settings, Log& log);
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The built-in resource `resourcePath` ("Audio/Shoot2": Audio/Shoot2.wav, else Audio/Shoot2.mp3) as
+    // float PCM; loaded once, later calls give the same clip.
+    [[nodiscard]] Result<std::shared_ptr<AudioClip>> LoadClip(std::string_view resourcePath);
+
+    [[nodiscard]] AudioMixer& Mixer() { return mixer; }
+
+    // Replaces the output device; once sound runs, the new one opens at once (its failure is returned and
+    // the old device keeps playing).
+    [[nodiscard]] Result<void> SetDevice(std::unique_ptr<AudioDevice> device);
+    [[nodiscard]] bool IsOpen() const { return open; }
+
+    // The engine calls this at the start of every frame tick: sources hand over their settings, then the
+    // device has the tick's real time.
+    void FrameTick(double realDelta);
+
+    // Audio sources join the mix while they exist in the scene.
+    void Attach(AudioSource& source);
+    void Detach(AudioSource& source);
+
+private:
+    void OpenDevice();
+
+    Resources& resources;
+    const Settings& settings;
+    Log& log;
+    AudioMixer mixer;
+    std::unique_ptr<AudioDevice> device;
+    bool open = false;
+    std::vector<AudioSource*> sources;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+};
+
+}  // namespace engine
