@@ -1,0 +1,39 @@
+"""generate.py --tables DIR --out DIR: writes the run's templates, their materials and the pool
+configuration into the resources folder. Seeded, so the same sources give the same bytes."""
+
+import argparse
+import csv
+import sys
+from pathlib import Path
+
+from lumagen import blocks, effects, players, pools, scenes
+from lumagen.colors import read_palettes, read_player_paths
+from lumagen.nodes import Materials, Output
+
+
+def read_scene_paths(tables: Path):
+    with open(tables / "scene.csv", newline="", encoding="utf-8") as file:
+        return {int(row["id"]): row["templatePath"] for row in csv.DictReader(file)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--tables", type=Path, required=True, help="the folder of the configuration tables")
+    parser.add_argument("--out", type=Path, required=True, help="the resources folder to write into")
+    arguments = parser.parse_args()
+
+    palettes = read_palettes(arguments.tables)
+    output = Output(arguments.out)
+    materials = Materials()
+    blocks.write_all(output, materials, palettes)
+    players.write_all(output, materials, read_player_paths(arguments.tables))
+    scenes.write_all(output, materials, palettes, read_scene_paths(arguments.tables))
+    effects.write_all(output)
+    pools.write_all(output)
+    output.materials(materials)
+    output.write()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
