@@ -9,6 +9,8 @@ namespace {
 
 // How fast the limiter lets the level back up after a peak: slow enough not to pump on every beat.
 constexpr double limiterReleaseSeconds = 0.1;
+// Below this the limiter lets go completely (and never computes with denormal numbers).
+constexpr float inaudibleCut = 1e-7f;
 
 bool Accepted(int rate) {
     return rate >= AudioMixer::minOutputRate && rate <= AudioMixer::maxOutputRate;
@@ -57,12 +59,16 @@ void AudioMixer::Render(std::span<float> stereo) {
     const std::lock_guard lock(mutex);
     for (const std::shared_ptr<AudioVoice>& voice : voices) voice->MixInto(frames, outputRate);
 
-    const auto release = static_cast<float>(1.0 - std::exp(-1.0 / (limiterReleaseSeconds * outputRate)));
+    // The cut (1 - gain) decays towards 0; a gain stepped up towards 1 in float would stall short of it.
+    const auto keep = static_cast<float>(std::exp(-1.0 / (limiterReleaseSeconds * outputRate)));
     for (size_t i = 0; i < frames.size(); i += outputChannels) {
         const float peak = std::max(std::abs(frames[i]), std::abs(frames[i + 1]));
-        float gain = limiterGain + (1.0f - limiterGain) * release;
-        if (peak * gain > 1.0f) gain = 1.0f / peak;
-        limiterGain = gain;
+        limiterCut = limiterCut * keep < inaudibleCut ? 0.0f : limiterCut * keep;
+        float gain = 1.0f - limiterCut;
+        if (peak * gain > 1.0f) {
+            gain = 1.0f / peak;
+            limiterCut = 1.0f - gain;
+        }
         // The clamp only catches the rounding of peak * (1 / peak).
         frames[i] = std::clamp(frames[i] * gain, -1.0f, 1.0f);
         frames[i + 1] = std::clamp(frames[i + 1] * gain, -1.0f, 1.0f);

@@ -45,8 +45,8 @@ private:
     std::vector<std::shared_ptr<AudioVoice>> voices;
     int outputRate;
     int64_t renderedFrames = 0;
-    // The limiter's gain: 1 while the sum stays within range, dropped at once on a peak, then let back up.
-    float limiterGain = 1.0f;
+    // How far the limiter turns the sum down (gain = 1 - cut): set at once on a peak, then let go slowly.
+    float limiterCut = 0.0f;
 };
 
 }  // namespace engine
