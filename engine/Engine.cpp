@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/Camera.h"
@@ -77,6 +79,8 @@ bool Engine::LoadScene(std::string_view path) {
 
 void Engine::Tick(double realDelta) {
     clock.BeginFrame(realDelta);
+    // The sound of the time just gone by: positions read this tick are where the listener is.
+    audio.FrameTick(std::max(0.0, realDelta));
     scene->StartPending();
     for (int steps = clock.TakeFixedSteps(); steps > 0; --steps) scene->RunFixedStep();
     scene->RunFrame();

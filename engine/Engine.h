@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Clock.h"
@@ -44,6 +45,7 @@ public:
     [[nodiscard]] Resources& GetResources() { return resources; }
     [[nodiscard]] ComponentRegistry& Registry() { return registry; }
     [[nodiscard]] Templates& GetTemplates() { return templates; }
+    [[nodiscard]] AudioSystem& GetAudio() { return audio; }
     [[nodiscard]] TaskScheduler& Tasks() { return tasks; }
     [[nodiscard]] TweenManager& Tweens() { return tweens; }
     // The pointer of the user interface (mouse or one touch).
@@ -65,6 +67,7 @@ private:
     Application application;
     Settings settings;
     Resources resources{log};
+    AudioSystem audio{resources, settings, log};
     ComponentRegistry registry;
     std::unique_ptr<Scene> scene;
     Templates templates;
