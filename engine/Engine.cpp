@@ -24,7 +24,7 @@ Engine* current = nullptr;
 
 }  // namespace
 
-Engine::Engine() : scene(std::make_unique<Scene>(clock)), templates(*scene, resources, registry, log) {
+Engine::Engine() : scene(std::make_unique<Scene>(clock)), templates(*scene, resources, registry) {
     current = this;
     registry.Register<RectTransform>();
     registry.Register<Camera>();
@@ -57,22 +57,22 @@ bool Engine::Exists() {
 KeyValueStore* Engine::Prefs() {
     if (prefs || prefsFailed) return prefs.get();
     const std::filesystem::path folder = application.PersistentDataPath();
-    if (const StorageResult made = CreateFolders(folder); !made) {
+    if (const Result<void> made = CreateFolders(folder); !made) {
         log.Error("the key-value store has no folder: " + made.Error());
         prefsFailed = true;
         return nullptr;
     }
-    KeyValueStore::OpenResult opened = KeyValueStore::Open((folder / "prefs.sqlite").string());
-    if (!opened.store) {
-        log.Error("the key-value store cannot be opened: " + opened.error);
+    Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open((folder / "prefs.sqlite").string());
+    if (!opened) {
+        log.Error("the key-value store cannot be opened: " + opened.Error());
         prefsFailed = true;
         return nullptr;
     }
-    prefs = std::move(opened.store);
+    prefs = std::move(opened).Value();
     return prefs.get();
 }
 
-bool Engine::LoadScene(std::string_view path) {
+Result<void> Engine::LoadScene(std::string_view path) {
     scene->UnloadAllButKept();
     return templates.LoadSceneObjects(path);
 }

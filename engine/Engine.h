@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
@@ -55,7 +56,7 @@ public:
     [[nodiscard]] KeyValueStore* Prefs();
 
     // Unloads every top-level object not kept across scenes, then builds the scene template at `path`.
-    bool LoadScene(std::string_view path);
+    Result<void> LoadScene(std::string_view path);
     // One frame tick of realDelta seconds.
     void Tick(double realDelta);
     void SetAppPaused(bool paused);
@@ -66,7 +67,7 @@ private:
     Random random;
     Application application;
     Settings settings;
-    Resources resources{log};
+    Resources resources;
     AudioSystem audio{resources, settings, log};
     ComponentRegistry registry;
     std::unique_ptr<Scene> scene;

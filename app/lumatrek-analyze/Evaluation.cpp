@@ -31,9 +31,8 @@ std::string ScoreLine(const std::string& name, const OnsetScore& score, double a
 
 int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem::path& groundTruthFolder,
                   const AnalyserOptions& options, std::ostream& out) {
-    std::error_code unreadable;
     const std::vector<std::filesystem::path> songs =
-        engine::FilesWithExtension(songFolder, ".mp3", unreadable);
+        engine::FilesWithExtension(songFolder, ".mp3").ValueOr({});
     if (songs.empty()) {
         out << "no *.mp3 in " << songFolder.string() << '\n';
         return 1;
@@ -49,7 +48,7 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
         std::string error;
         const std::optional<std::vector<double>> truth =
             ReadOnsetTimes(groundTruthFolder / (name + ".onsets.csv"), error);
-        const std::optional<std::string> bytes = engine::ReadWholeFile(song);
+        const engine::Result<std::string> bytes = engine::ReadWholeFile(song);
         if (!truth || !bytes) {
             out << name << ": " << (bytes ? error : "cannot read " + song.string()) << '\n';
             status = 1;
@@ -57,7 +56,7 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
         }
         // Timed from the bytes in memory: decoding, onsets and beats, as one pass.
         const auto start = std::chrono::steady_clock::now();
-        const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(*bytes, name);
+        const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(bytes.Value(), name);
         if (!decoded.clip) {
             out << name << ": " << decoded.error << '\n';
             status = 1;

@@ -26,10 +26,9 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine;
     engine::Settings& settings = engine.GetSettings();
-    std::string ignored;
-    if (const std::string problem = settings.LoadForStartUp(commandLine->settingsFile, ignored);
-        !problem.empty()) {
-        std::cerr << "lumatrek-analyze: " << problem << '\n';
+    if (const engine::Result<std::string> loaded = settings.LoadForStartUp(commandLine->settingsFile);
+        !loaded) {
+        std::cerr << "lumatrek-analyze: " << loaded.Error() << '\n';
         return 2;
     }
     if (commandLine->onsetMethod) settings.Set("analyzer.onsetMethod", *commandLine->onsetMethod);

@@ -25,12 +25,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!output.parent_path().empty()) {
-        if (const engine::StorageResult made = engine::CreateFolders(output.parent_path()); !made) {
+        if (const engine::Result<void> made = engine::CreateFolders(output.parent_path()); !made) {
             std::cerr << "lumatrek-levels: " << made.Error() << '\n';
             return 1;
         }
     }
-    if (const engine::StorageResult written =
+    if (const engine::Result<void> written =
             engine::WriteFileAtomically(output, engine::ToJson(built.asset).dump() + '\n');
         !written) {
         std::cerr << "lumatrek-levels: " << written.Error() << '\n';

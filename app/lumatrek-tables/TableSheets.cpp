@@ -34,13 +34,13 @@ bool EncodeSheet(const std::string& sheet, const std::filesystem::path& csvFile,
     return WithSheet(
         sheet,
         [&]<class Record>() {
-            const std::optional<std::string> text = engine::ReadWholeFile(csvFile);
+            const engine::Result<std::string> text = engine::ReadWholeFile(csvFile);
             if (!text) {
                 error = "cannot read " + csvFile.string();
                 return false;
             }
             std::string problem;
-            const std::optional<std::vector<Record>> records = ReadTableCsv<Record>(*text, problem);
+            const std::optional<std::vector<Record>> records = ReadTableCsv<Record>(text.Value(), problem);
             std::optional<std::vector<uint8_t>> stream;
             if (records) stream = EncodeTable(*records, problem);
             if (!stream) {
@@ -66,13 +66,13 @@ bool DumpSheet(const std::string& sheet, const std::filesystem::path& bytesFile,
     return WithSheet(
         sheet,
         [&]<class Record>() {
-            const std::optional<std::string> file = engine::ReadWholeFile(bytesFile);
+            const engine::Result<std::string> file = engine::ReadWholeFile(bytesFile);
             if (!file) {
                 error = "cannot read " + bytesFile.string();
                 return false;
             }
             const std::optional<std::vector<uint8_t>> plain =
-                GameTools::Decrypt(std::vector<uint8_t>(file->begin(), file->end()));
+                GameTools::Decrypt(std::vector<uint8_t>(file.Value().begin(), file.Value().end()));
             if (!plain) {
                 error = bytesFile.string() + ": does not decipher (wrong key or damaged file)";
                 return false;

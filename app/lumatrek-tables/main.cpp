@@ -51,10 +51,8 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine.GetLog().SetPrinting(true);
-    std::string ignored;
-    if (const std::string problem = engine.GetSettings().LoadForStartUp(settingsFile, ignored);
-        !problem.empty())
-        return Fail(problem);
+    if (const engine::Result<std::string> loaded = engine.GetSettings().LoadForStartUp(settingsFile); !loaded)
+        return Fail(loaded.Error());
     std::string error;
     const bool ok = encode ? lumatrek::EncodeSheet(sheet, rest[1], rest[2], error)
                            : lumatrek::DumpSheet(sheet, rest[1], std::cout, error);

@@ -28,10 +28,12 @@ GameSession::GameSession(const CommandLine& commandLine) : commandLine(commandLi
 
 bool GameSession::Configure(std::string& error) {
     engine::Settings& settings = engine.GetSettings();
-    std::string ignored;
-    error = settings.LoadForStartUp(commandLine.settingsFile, ignored);
-    if (!error.empty()) return false;
-    if (!ignored.empty()) engine.GetLog().Warning(ignored + "; using the built-in defaults");
+    const engine::Result<std::string> loaded = settings.LoadForStartUp(commandLine.settingsFile);
+    if (!loaded) {
+        error = loaded.Error();
+        return false;
+    }
+    if (!loaded.Value().empty()) engine.GetLog().Warning(loaded.Value() + "; using the built-in defaults");
     for (const auto& [key, text] : commandLine.overrides) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
         settings.Set(key, value.is_discarded() ? nlohmann::json(text) : std::move(value));
@@ -73,9 +75,9 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     engine.GetLog().Info("Lumatrek starting: screen " + std::to_string(screen.width) + "x" +
                          std::to_string(screen.height) + ", " + std::to_string(fps) +
                          " frame ticks a second");
-    if (!engine.LoadScene("Scenes/Game")) {
+    if (const engine::Result<void> loaded = engine.LoadScene("Scenes/Game"); !loaded) {
         std::cerr << "lumatrek: the first scene cannot be loaded from " << engine.GetResources().Root()
-                  << '\n';
+                  << ": " << loaded.Error() << '\n';
         return 2;
     }
     if (scripted) {

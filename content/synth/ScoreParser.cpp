@@ -455,13 +455,13 @@ ParseResult ParseScore(std::string_view text) {
 }
 
 ParseResult ParseScoreFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = engine::ReadWholeFile(path);
+    const engine::Result<std::string> text = engine::ReadWholeFile(path);
     if (!text) {
         ParseResult result;
         result.error = ParseError{0, "cannot open the score file"};
         return result;
     }
-    return ParseScore(*text);
+    return ParseScore(text.Value());
 }
 
 }  // namespace synth

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     const std::string csv = synth::OnsetsCsv(synth::CollectOnsets(*parsed.score, sequence));
     // Each file is replaced whole, so an interrupted build never leaves a truncated song.
     const std::string_view mp3Bytes(reinterpret_cast<const char*>(mp3.bytes.data()), mp3.bytes.size());
-    engine::StorageResult written = engine::CreateFolders(outDir);
+    engine::Result<void> written = engine::CreateFolders(outDir);
     if (written.Ok()) written = engine::WriteFileAtomically(outDir / (id + ".mp3"), mp3Bytes);
     if (written.Ok()) written = engine::WriteFileAtomically(outDir / (id + ".onsets.csv"), csv);
     if (!written.Ok()) {

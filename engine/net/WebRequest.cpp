@@ -37,7 +37,7 @@ std::string TrustedAuthorities(CURL* easy, const std::string& extra) {
     const char* systemBundle = nullptr;
     std::string authorities;
     if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle != nullptr) {
-        if (std::optional<std::string> system = ReadWholeFile(systemBundle)) authorities = std::move(*system);
+        if (Result<std::string> system = ReadWholeFile(systemBundle)) authorities = std::move(system).Value();
     }
     authorities += "\n" + extra;
     return authorities;
@@ -79,7 +79,7 @@ void WebRequest::StartTransfer(const RequestOptions& options) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.extraCaFile.empty()) {
-        const std::optional<std::string> extra = ReadWholeFile(options.extraCaFile);
+        const Result<std::string> extra = ReadWholeFile(options.extraCaFile);
         if (!extra) {
             Fail("the certificate authority file cannot be read: " + options.extraCaFile.string());
             return;
@@ -89,7 +89,7 @@ void WebRequest::StartTransfer(const RequestOptions& options) {
             // instead cost more than the TLS transfer of a 5 MB song.
             curl_easy_setopt(easy, CURLOPT_CAINFO, options.extraCaFile.c_str());
         } else {
-            trustedAuthorities = TrustedAuthorities(easy, *extra);
+            trustedAuthorities = TrustedAuthorities(easy, extra.Value());
             curl_blob blob{trustedAuthorities.data(), trustedAuthorities.size(), CURL_BLOB_NOCOPY};
             curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
         }
@@ -138,12 +138,12 @@ void WebRequest::ReadLocalFile() {
     const std::string_view address = url;
     const std::filesystem::path path(address.starts_with(filePrefix) ? address.substr(filePrefix.size())
                                                                      : address);
-    std::optional<std::string> content = ReadWholeFile(path);
+    Result<std::string> content = ReadWholeFile(path);
     if (!content) {
         Fail("the file cannot be read: " + path.string());
         return;
     }
-    body = std::move(*content);
+    body = std::move(content).Value();
     expectedBytes = static_cast<int64_t>(body.size());
     responseCode = 200;
     state = State::Finished;

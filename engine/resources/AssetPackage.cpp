@@ -4,28 +4,29 @@
 
 namespace engine {
 
-AssetPackage::LoadResult AssetPackage::Load(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return {nullptr, "the package file cannot be read: " + file.string()};
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded()) return {nullptr, "the package file is not JSON: " + file.string()};
+Result<std::shared_ptr<AssetPackage>> AssetPackage::Load(const std::filesystem::path& file) {
+    const Result<std::string> text = ReadWholeFile(file);
+    if (!text) return Failure("the package file cannot be read: " + file.string());
+    const nlohmann::json document = nlohmann::json::parse(text.Value(), nullptr, false);
+    if (document.is_discarded()) return Failure("the package file is not JSON: " + file.string());
     return FromJson(document, file.string());
 }
 
-AssetPackage::LoadResult AssetPackage::FromJson(const nlohmann::json& document, std::string_view origin) {
+Result<std::shared_ptr<AssetPackage>> AssetPackage::FromJson(const nlohmann::json& document,
+                                                             std::string_view origin) {
     const std::string where(origin);
     if (!document.is_object() || !document.contains("package") || !document["package"].is_string()) {
-        return {nullptr, "the package has no name: " + where};
+        return Failure("the package has no name: " + where);
     }
     if (!document.contains("assets") || !document["assets"].is_object()) {
-        return {nullptr, "the package has no assets object: " + where};
+        return Failure("the package has no assets object: " + where);
     }
     auto package = std::make_shared<AssetPackage>();
     package->name = document["package"].get<std::string>();
     for (const auto& [assetName, value] : document["assets"].items()) {
         package->assets.emplace(assetName, std::make_shared<const nlohmann::json>(value));
     }
-    return {std::move(package), {}};
+    return package;
 }
 
 std::shared_ptr<const nlohmann::json> AssetPackage::Asset(std::string_view assetName) const {

@@ -23,18 +23,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Result.h"
+
 namespace engine {
 
 class AssetPackage {
 public:
-    struct LoadResult {
-        std::shared_ptr<AssetPackage> package;  // nullptr on failure
-        std::string error;
-    };
-
-    // Reads and checks the whole file at once.
-    [[nodiscard]] static LoadResult Load(const std::filesystem::path& file);
-    [[nodiscard]] static LoadResult FromJson(const nlohmann::json& document, std::string_view origin);
+    // Reads and checks the whole file at once; the package is never null.
+    [[nodiscard]] static Result<std::shared_ptr<AssetPackage>> Load(const std::filesystem::path& file);
+    [[nodiscard]] static Result<std::shared_ptr<AssetPackage>> FromJson(const nlohmann::json& document,
+                                                                        std::string_view origin);
 
     [[nodiscard]] const std::string& Name() const { return name; }
     // The asset, or nullptr when the package has none of that name. It stays valid after the package

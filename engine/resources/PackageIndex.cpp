@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/resources/AssetPackage.h"
+
 namespace engine {
 
 namespace {
@@ -25,26 +27,25 @@ bool FindCycle(const std::map<std::string, std::vector<std::string>, std::less<>
 
 }  // namespace
 
-PackageIndex::ReadResult PackageIndex::FromJson(const nlohmann::json& value) {
+Result<std::shared_ptr<PackageIndex>> PackageIndex::FromJson(const nlohmann::json& value) {
     if (!value.is_object() || !value.contains("packages") || !value["packages"].is_object()) {
-        return {nullptr, "the package index has no packages object"};
+        return Failure("the package index has no packages object");
     }
     auto index = std::make_shared<PackageIndex>();
     for (const auto& [name, dependencies] : value["packages"].items()) {
         if (!dependencies.is_array())
-            return {nullptr, "the package index lists no dependency array for " + name};
+            return Failure("the package index lists no dependency array for " + name);
         std::vector<std::string>& list = index->direct[name];
         for (const nlohmann::json& dependency : dependencies) {
             if (!dependency.is_string())
-                return {nullptr, "the package index has a dependency that is no name in " + name};
+                return Failure("the package index has a dependency that is no name in " + name);
             list.push_back(dependency.get<std::string>());
         }
     }
     for (const auto& [name, dependencies] : index->direct) {
         for (const std::string& dependency : dependencies) {
             if (!index->direct.contains(dependency)) {
-                return {nullptr,
-                        "the package index names an unknown dependency " + dependency + " of " + name};
+                return Failure("the package index names an unknown dependency " + dependency + " of " + name);
             }
         }
     }
@@ -52,10 +53,16 @@ PackageIndex::ReadResult PackageIndex::FromJson(const nlohmann::json& value) {
     for (const auto& [name, dependencies] : index->direct) {
         std::string cycleAt;
         if (marks[name] == Mark::Unseen && FindCycle(index->direct, name, marks, cycleAt)) {
-            return {nullptr, "the package index has a dependency cycle through " + cycleAt};
+            return Failure("the package index has a dependency cycle through " + cycleAt);
         }
     }
-    return {std::move(index), {}};
+    return index;
+}
+
+Result<std::shared_ptr<PackageIndex>> PackageIndex::FromPackage(const AssetPackage& package) {
+    const std::shared_ptr<const nlohmann::json> manifest = package.Asset("AssetBundleManifest");
+    if (!manifest) return Failure("the package " + package.Name() + " holds no AssetBundleManifest");
+    return FromJson(*manifest);
 }
 
 std::vector<std::string> PackageIndex::PackageNames() const {

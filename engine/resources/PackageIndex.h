@@ -14,16 +14,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Result.h"
+
 namespace engine {
+
+class AssetPackage;
 
 class PackageIndex {
 public:
-    struct ReadResult {
-        std::shared_ptr<PackageIndex> index;  // nullptr on failure
-        std::string error;
-    };
-
-    [[nodiscard]] static ReadResult FromJson(const nlohmann::json& value);
+    // The checked index, never null.
+    [[nodiscard]] static Result<std::shared_ptr<PackageIndex>> FromJson(const nlohmann::json& value);
+    // The index carried by the index package as its asset "AssetBundleManifest".
+    [[nodiscard]] static Result<std::shared_ptr<PackageIndex>> FromPackage(const AssetPackage& package);
 
     [[nodiscard]] std::vector<std::string> PackageNames() const;
     [[nodiscard]] std::vector<std::string> DirectDependencies(std::string_view package) const;

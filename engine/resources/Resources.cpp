@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -34,20 +33,21 @@ bool Resources::Exists(std::string_view path, std::string_view extension) const 
     return std::filesystem::is_regular_file(FileOf(path, extension), error);
 }
 
-std::optional<std::string> Resources::LoadBytes(std::string_view path, std::string_view extension) const {
-    if (!StaysInside(path)) return std::nullopt;
+Result<std::string> Resources::LoadBytes(std::string_view path, std::string_view extension) const {
+    if (!StaysInside(path))
+        return Failure("a resource path may not climb out of the resources: " + std::string(path));
+    if (!Exists(path, extension))
+        return Failure("the resource is missing: " + FileOf(path, extension).string());
     return ReadWholeFile(FileOf(path, extension));
 }
 
-std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
+Result<std::shared_ptr<const nlohmann::json>> Resources::LoadJson(std::string_view path) {
     if (const auto cached = jsonCache.find(path); cached != jsonCache.end()) return cached->second;
-    const std::optional<std::string> bytes = LoadBytes(path, "json");
-    if (!bytes) return nullptr;
-    nlohmann::json parsed = nlohmann::json::parse(*bytes, nullptr, false, true);
-    if (parsed.is_discarded()) {
-        log.Error("the resource is not valid JSON: " + FileOf(path, "json").string());
-        return nullptr;
-    }
+    const Result<std::string> bytes = LoadBytes(path, "json");
+    if (!bytes) return Failure(bytes.Error());
+    nlohmann::json parsed = nlohmann::json::parse(bytes.Value(), nullptr, false, true);
+    if (parsed.is_discarded())
+        return Failure("the resource is not valid JSON: " + FileOf(path, "json").string());
     auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
     jsonCache.emplace(std::string(path), shared);
     return shared;

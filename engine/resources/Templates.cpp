@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log/Log.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
@@ -33,77 +32,67 @@ bool Templates::Exists(std::string_view path) const {
     return resources.Exists(path, "json");
 }
 
-bool Templates::Validate(const nlohmann::json& description, int depth, std::string& error) {
+Result<void> Templates::Validate(const nlohmann::json& description, int depth) {
     if (depth > maxDepth) {
-        error = "templates nest too deep (a template that includes itself?)";
-        return false;
+        return Failure("templates nest too deep (a template that includes itself?)");
     }
     if (!description.is_object()) {
-        error = "an object entry is not a JSON object";
-        return false;
+        return Failure("an object entry is not a JSON object");
     }
     if (const auto nested = description.find("template"); nested != description.end()) {
         if (!nested->is_string()) {
-            error = "\"template\" must be a resource path";
-            return false;
+            return Failure("\"template\" must be a resource path");
         }
-        const std::shared_ptr<const nlohmann::json> inner = resources.LoadJson(nested->get<std::string>());
-        if (!inner) {
-            error = "missing nested template " + nested->get<std::string>();
-            return false;
-        }
-        return Validate(*inner, depth + 1, error);
+        const Result<std::shared_ptr<const nlohmann::json>> inner =
+            resources.LoadJson(nested->get<std::string>());
+        if (!inner)
+            return Failure("the nested template " + nested->get<std::string>() + " fails: " + inner.Error());
+        return Validate(*inner.Value(), depth + 1);
     }
     const auto name = description.find("name");
     if (name == description.end() || !name->is_string()) {
-        error = "an object has no \"name\"";
-        return false;
+        return Failure("an object has no \"name\"");
     }
     for (const char* key : {"position", "rotation"}) {
         if (description.contains(key) && !IsVector(description[key], 3)) {
-            error = std::string("\"") + key + "\" of " + name->get<std::string>() + " must be three numbers";
-            return false;
+            return Failure(std::string("\"") + key + "\" of " + name->get<std::string>() +
+                           " must be three numbers");
         }
     }
     if (description.contains("scale") && !description["scale"].is_number() &&
         !IsVector(description["scale"], 3)) {
-        error = "\"scale\" of " + name->get<std::string>() + " must be a number or three numbers";
-        return false;
+        return Failure("\"scale\" of " + name->get<std::string>() + " must be a number or three numbers");
     }
     if (const auto components = description.find("components"); components != description.end()) {
         if (!components->is_array()) {
-            error = "\"components\" of " + name->get<std::string>() + " must be a list";
-            return false;
+            return Failure("\"components\" of " + name->get<std::string>() + " must be a list");
         }
         for (const nlohmann::json& component : *components) {
             const auto type = component.find("type");
             if (!component.is_object() || type == component.end() || !type->is_string()) {
-                error = "a component of " + name->get<std::string>() + " has no \"type\"";
-                return false;
+                return Failure("a component of " + name->get<std::string>() + " has no \"type\"");
             }
             if (!registry.Knows(type->get<std::string>())) {
-                error =
-                    "unknown component type " + type->get<std::string>() + " on " + name->get<std::string>();
-                return false;
+                return Failure("unknown component type " + type->get<std::string>() + " on " +
+                               name->get<std::string>());
             }
         }
     }
     if (const auto children = description.find("children"); children != description.end()) {
         if (!children->is_array()) {
-            error = "\"children\" of " + name->get<std::string>() + " must be a list";
-            return false;
+            return Failure("\"children\" of " + name->get<std::string>() + " must be a list");
         }
         for (const nlohmann::json& child : *children) {
-            if (!Validate(child, depth + 1, error)) return false;
+            if (Result<void> valid = Validate(child, depth + 1); !valid) return valid;
         }
     }
-    return true;
+    return {};
 }
 
 SceneObject* Templates::Build(const nlohmann::json& description, Transform* parent) {
     if (const auto nested = description.find("template"); nested != description.end()) {
-        const std::shared_ptr<const nlohmann::json> inner = resources.LoadJson(nested->get<std::string>());
-        SceneObject* object = Build(*inner, parent);
+        // Validate has loaded every nested template, so this comes from the cache.
+        SceneObject* object = Build(*resources.LoadJson(nested->get<std::string>()).Value(), parent);
         if (description.contains("name")) object->SetName(description["name"].get<std::string>());
         if (description.contains("active")) object->SetActiveFlag(description["active"].get<bool>());
         if (description.contains("position"))
@@ -135,18 +124,16 @@ SceneObject* Templates::Build(const nlohmann::json& description, Transform* pare
     return &object;
 }
 
-SceneObject* Templates::Instantiate(std::string_view path, Transform* parent) {
-    const std::shared_ptr<const nlohmann::json> description = resources.LoadJson(path);
-    if (!description) return nullptr;
-    return InstantiateDescription(*description, path, parent);
+Result<SceneObject*> Templates::Instantiate(std::string_view path, Transform* parent) {
+    const Result<std::shared_ptr<const nlohmann::json>> description = resources.LoadJson(path);
+    if (!description) return Failure(description.Error());
+    return InstantiateDescription(*description.Value(), path, parent);
 }
 
-SceneObject* Templates::InstantiateDescription(const nlohmann::json& description, std::string_view origin,
-                                               Transform* parent) {
-    std::string error;
-    if (!Validate(description, 0, error)) {
-        log.Error("the template " + std::string(origin) + " is damaged: " + error);
-        return nullptr;
+Result<SceneObject*> Templates::InstantiateDescription(const nlohmann::json& description,
+                                                       std::string_view origin, Transform* parent) {
+    if (const Result<void> valid = Validate(description, 0); !valid) {
+        return Failure("the template " + std::string(origin) + " is damaged: " + valid.Error());
     }
     SceneObject* object = nullptr;
     {
@@ -155,22 +142,21 @@ SceneObject* Templates::InstantiateDescription(const nlohmann::json& description
         object->SetName(object->Name() + std::string(cloneSuffix));
     }
     scene.RefreshActivation(*object);
-    return object->IsDestroyed() ? nullptr : object;
+    if (object->IsDestroyed()) {
+        return Failure("the instance of " + std::string(origin) + " was destroyed as it woke up");
+    }
+    return object;
 }
 
-bool Templates::LoadSceneObjects(std::string_view path) {
-    const std::shared_ptr<const nlohmann::json> description = resources.LoadJson(path);
-    if (!description) {
-        log.Error("the scene is not among the resources: " + std::string(path));
-        return false;
-    }
+Result<void> Templates::LoadSceneObjects(std::string_view path) {
+    const Result<std::shared_ptr<const nlohmann::json>> description = resources.LoadJson(path);
+    if (!description) return Failure("the scene cannot be loaded: " + description.Error());
+    const nlohmann::json& document = *description.Value();
     nlohmann::json objects =
-        description->contains("objects") ? (*description)["objects"] : nlohmann::json::array({*description});
-    std::string error;
+        document.contains("objects") ? document["objects"] : nlohmann::json::array({document});
     for (const nlohmann::json& each : objects) {
-        if (!Validate(each, 0, error)) {
-            log.Error("the scene " + std::string(path) + " is damaged: " + error);
-            return false;
+        if (const Result<void> valid = Validate(each, 0); !valid) {
+            return Failure("the scene " + std::string(path) + " is damaged: " + valid.Error());
         }
     }
     std::vector<Handle<SceneObject>> built;
@@ -181,7 +167,7 @@ bool Templates::LoadSceneObjects(std::string_view path) {
     for (const Handle<SceneObject>& object : built) {
         if (SceneObject* alive = object.Get()) scene.RefreshActivation(*alive);
     }
-    return true;
+    return {};
 }
 
 }  // namespace engine

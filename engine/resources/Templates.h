@@ -35,10 +35,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Result.h"
+
 namespace engine {
 
 class ComponentRegistry;
-class Log;
 class Resources;
 class Scene;
 class SceneObject;
@@ -49,28 +50,27 @@ public:
     // Appended to the name of every instance's root, as a reminder that it is a copy.
     static constexpr std::string_view cloneSuffix = "(Clone)";
 
-    Templates(Scene& scene, Resources& resources, const ComponentRegistry& registry, Log& log)
-        : scene(scene), resources(resources), registry(registry), log(log) {}
+    Templates(Scene& scene, Resources& resources, const ComponentRegistry& registry)
+        : scene(scene), resources(resources), registry(registry) {}
 
     [[nodiscard]] bool Exists(std::string_view path) const;
     // An instance of the template at `path` under `parent` (nullptr: top level), named with the clone
-    // suffix. nullptr when there is no such template (not logged: callers say what they were after) or
-    // when it is damaged (logged).
-    SceneObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    // suffix; never null. Fails, building nothing, when the template is missing or damaged; nothing is
+    // logged, callers say what they were after.
+    Result<SceneObject*> Instantiate(std::string_view path, Transform* parent = nullptr);
     // As Instantiate, from a description held elsewhere (an asset package); `origin` names it in errors.
-    SceneObject* InstantiateDescription(const nlohmann::json& description, std::string_view origin,
-                                        Transform* parent = nullptr);
+    Result<SceneObject*> InstantiateDescription(const nlohmann::json& description, std::string_view origin,
+                                                Transform* parent = nullptr);
     // Instantiates every object of a scene template under the top level, names unchanged.
-    bool LoadSceneObjects(std::string_view path);
+    Result<void> LoadSceneObjects(std::string_view path);
 
 private:
-    [[nodiscard]] bool Validate(const nlohmann::json& description, int depth, std::string& error);
+    [[nodiscard]] Result<void> Validate(const nlohmann::json& description, int depth);
     SceneObject* Build(const nlohmann::json& description, Transform* parent);
 
     Scene& scene;
     Resources& resources;
     const ComponentRegistry& registry;
-    Log& log;
 };
 
 }  // namespace engine

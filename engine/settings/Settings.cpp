@@ -4,21 +4,23 @@
 
 namespace engine {
 
-std::string Settings::Load(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return "cannot read the settings file " + file.string();
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false, true);
+Result<void> Settings::Load(const std::filesystem::path& file) {
+    const Result<std::string> text = ReadWholeFile(file);
+    if (!text) return Failure("cannot read the settings file " + file.string());
+    nlohmann::json parsed = nlohmann::json::parse(text.Value(), nullptr, false, true);
     if (parsed.is_discarded() || !parsed.is_object())
-        return "the settings file is not valid JSON: " + file.string();
+        return Failure("the settings file is not valid JSON: " + file.string());
     values = std::move(parsed);
     baseFolder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     return {};
 }
 
-std::string Settings::LoadForStartUp(const std::string& named, std::string& ignored) {
-    if (!named.empty()) return Load(named);
-    ignored = Load(std::filesystem::canonical("/proc/self/exe").parent_path() / "settings.jsonc");
-    return {};
+Result<std::string> Settings::LoadForStartUp(const std::string& named) {
+    if (!named.empty()) {
+        if (const Result<void> loaded = Load(named); !loaded) return Failure(loaded.Error());
+        return std::string();
+    }
+    return Load(std::filesystem::canonical("/proc/self/exe").parent_path() / "settings.jsonc").Error();
 }
 
 void Settings::LoadText(std::string_view text, const std::filesystem::path& folder) {

@@ -8,17 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Result.h"
+
 namespace engine {
 
 class Settings {
 public:
-    // Reads `file`; on failure returns the error text and keeps the defaults.
-    [[nodiscard]] std::string Load(const std::filesystem::path& file);
+    // Reads `file`; on failure the values stay as they were.
+    [[nodiscard]] Result<void> Load(const std::filesystem::path& file);
     void LoadText(std::string_view text, const std::filesystem::path& baseFolder);
-    // What a program starts with: the file `named` on its command line, which must load (its error text is
-    // returned), or else settings.jsonc beside the program, whose absence only leaves the defaults (the
-    // reason goes to `ignored`).
-    [[nodiscard]] std::string LoadForStartUp(const std::string& named, std::string& ignored);
+    // What a program starts with: the file `named` on its command line, which must load, or else
+    // settings.jsonc beside the program, whose absence only leaves the defaults. On success the value says
+    // why that default file was passed over (empty when a file loaded), for the caller to warn about.
+    [[nodiscard]] Result<std::string> LoadForStartUp(const std::string& named);
 
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback) const;
     [[nodiscard]] int GetInt(std::string_view key, int fallback) const;

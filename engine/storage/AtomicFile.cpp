@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -95,21 +96,21 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 
 }  // namespace
 
-StorageResult WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    if (path.filename().empty()) return StorageResult::Failure("no file name in '" + path.string() + "'");
+Result<void> WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    if (path.filename().empty()) return Failure("no file name in '" + path.string() + "'");
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     const std::filesystem::path target = folder / path.filename();
 
     std::filesystem::path tempPath;
     FileDescriptor fd{CreateTemporary(target, tempPath)};
     if (!fd.Valid()) {
-        return StorageResult::Failure(Describe("cannot create temporary file for", target, errno));
+        return Failure(Describe("cannot create temporary file for", target, errno));
     }
 
     const auto fail = [&](const std::string& what, int errorNumber) {
         if (fd.Valid()) fd.Close();
         ::unlink(tempPath.c_str());
-        return StorageResult::Failure(Describe(what, target, errorNumber));
+        return Failure(Describe(what, target, errorNumber));
     };
 
     struct stat existing {};
@@ -124,9 +125,9 @@ StorageResult WriteFileAtomically(const std::filesystem::path& path, std::string
 
     // Without this the rename itself may not survive a power loss.
     if (const int error = SyncFolder(folder); error != 0) {
-        return StorageResult::Failure(Describe("replaced but cannot flush folder of", target, error));
+        return Failure(Describe("replaced but cannot flush folder of", target, error));
     }
-    return StorageResult::Success();
+    return {};
 }
 
 size_t RemoveStaleTemporaries(const std::filesystem::path& folder) {
@@ -147,11 +148,12 @@ size_t RemoveStaleTemporaries(const std::filesystem::path& folder) {
     return removed;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
     FileDescriptor fd{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (!fd.Valid()) return std::nullopt;
+    if (!fd.Valid()) return Failure(Describe("cannot open", path, errno));
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::fstat(fd.Get(), &info) != 0) return Failure(Describe("cannot inspect", path, errno));
+    if (!S_ISREG(info.st_mode)) return Failure("'" + path.string() + "' is not a regular file");
 
     std::string content;
     content.reserve(static_cast<std::size_t>(info.st_size));
@@ -160,7 +162,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
         const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            return Failure(Describe("cannot read", path, errno));
         }
         if (got == 0) break;
         content.append(buffer, static_cast<std::size_t>(got));
@@ -168,16 +170,16 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return content;
 }
 
-StorageResult CreateFolders(const std::filesystem::path& folder) {
+Result<void> CreateFolders(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        return StorageResult::Failure("cannot create folder '" + folder.string() + "': " + error.message());
+        return Failure("cannot create folder '" + folder.string() + "': " + error.message());
     }
     if (!std::filesystem::is_directory(folder, error)) {
-        return StorageResult::Failure("'" + folder.string() + "' exists but is not a folder");
+        return Failure("'" + folder.string() + "' exists but is not a folder");
     }
-    return StorageResult::Success();
+    return {};
 }
 
 }  // namespace engine

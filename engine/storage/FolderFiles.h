@@ -4,15 +4,15 @@
 
 #include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <vector>
+
+#include "engine/Result.h"
 
 namespace engine {
 
-// Regular files of `folder` (not below it) whose extension is `extension` (".mp3"), sorted; a folder that
-// cannot be read gives none and sets `error`.
-[[nodiscard]] std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::path& folder,
-                                                                    std::string_view extension,
-                                                                    std::error_code& error);
+// Regular files of `folder` (not below it) whose extension is `extension` (".mp3"), sorted; fails when the
+// folder cannot be read.
+[[nodiscard]] Result<std::vector<std::filesystem::path>> FilesWithExtension(
+    const std::filesystem::path& folder, std::string_view extension);
 
 }  // namespace engine

@@ -49,20 +49,22 @@ KeyValueStore::~KeyValueStore() {
     sqlite3_close(db);
 }
 
-KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::string& path) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         std::string error = "cannot open '" + path + "': " + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
-        return {nullptr, std::move(error)};
+        return Failure(std::move(error));
     }
     std::unique_ptr<KeyValueStore> store{new KeyValueStore(db)};
-    if (std::string error = store->Prepare(); !error.empty()) return {nullptr, "'" + path + "': " + error};
-    return {std::move(store), {}};
+    if (const Result<void> prepared = store->Prepare(); !prepared) {
+        return Failure("'" + path + "': " + prepared.Error());
+    }
+    return store;
 }
 
-std::string KeyValueStore::Prepare() {
+Result<void> KeyValueStore::Prepare() {
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     // WAL: each commit costs one fsync of the log instead of journal + database syncs, and a crash mid-write
     // only leaves an uncommitted log tail that is ignored on reopen. The log is folded back into the main
@@ -74,7 +76,7 @@ std::string KeyValueStore::Prepare() {
         "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT "
         "ROWID;";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return DescribeError(db, "cannot set up database");
+        return Failure(DescribeError(db, "cannot set up database"));
     }
 
     const auto prepare = [this](const char* sql, Statement& statement) {
@@ -89,20 +91,20 @@ std::string KeyValueStore::Prepare() {
         !prepare("SELECT value FROM entries WHERE key = ?1", getStatement) ||
         !prepare("DELETE FROM entries WHERE key = ?1", eraseStatement) ||
         !prepare("DELETE FROM entries", clearStatement)) {
-        return DescribeError(db, "cannot prepare statements");
+        return Failure(DescribeError(db, "cannot prepare statements"));
     }
     return {};
 }
 
-StorageResult KeyValueStore::Put(std::string_view key, std::string_view value) {
+Result<void> KeyValueStore::Put(std::string_view key, std::string_view value) {
     sqlite3_stmt* statement = putStatement.get();
     const StatementUse use{statement};
     // A single statement in autocommit mode is its own transaction.
     if (BindText(statement, 1, key) != SQLITE_OK || BindText(statement, 2, value) != SQLITE_OK ||
         sqlite3_step(statement) != SQLITE_DONE) {
-        return StorageResult::Failure(DescribeError(db, "cannot store value"));
+        return Failure(DescribeError(db, "cannot store value"));
     }
-    return StorageResult::Success();
+    return {};
 }
 
 std::string KeyValueStore::Get(std::string_view key, std::string_view fallback) const {
@@ -121,21 +123,20 @@ bool KeyValueStore::Contains(std::string_view key) const {
     return BindText(statement, 1, key) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
 }
 
-StorageResult KeyValueStore::Erase(std::string_view key) {
+Result<void> KeyValueStore::Erase(std::string_view key) {
     sqlite3_stmt* statement = eraseStatement.get();
     const StatementUse use{statement};
     if (BindText(statement, 1, key) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE) {
-        return StorageResult::Failure(DescribeError(db, "cannot erase key"));
+        return Failure(DescribeError(db, "cannot erase key"));
     }
-    return StorageResult::Success();
+    return {};
 }
 
-StorageResult KeyValueStore::Clear() {
+Result<void> KeyValueStore::Clear() {
     sqlite3_stmt* statement = clearStatement.get();
     const StatementUse use{statement};
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        return StorageResult::Failure(DescribeError(db, "cannot clear"));
-    return StorageResult::Success();
+    if (sqlite3_step(statement) != SQLITE_DONE) return Failure(DescribeError(db, "cannot clear"));
+    return {};
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/StorageResult.h"
+#include "engine/Result.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,25 +14,20 @@ namespace engine {
 
 class KeyValueStore {
 public:
-    struct OpenResult {
-        std::unique_ptr<KeyValueStore> store;  // null when opening failed
-        std::string error;
-    };
-
     // Opens or creates the database at `path`; its folder must already exist.
-    [[nodiscard]] static OpenResult Open(const std::string& path);
+    [[nodiscard]] static Result<std::unique_ptr<KeyValueStore>> Open(const std::string& path);
 
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
     ~KeyValueStore();
 
-    StorageResult Put(std::string_view key, std::string_view value);
+    Result<void> Put(std::string_view key, std::string_view value);
     // Returns `fallback` when the key is missing or cannot be read.
     [[nodiscard]] std::string Get(std::string_view key, std::string_view fallback = {}) const;
     [[nodiscard]] bool Contains(std::string_view key) const;
     // Erasing a missing key succeeds.
-    StorageResult Erase(std::string_view key);
-    StorageResult Clear();
+    Result<void> Erase(std::string_view key);
+    Result<void> Clear();
 
 private:
     struct StatementDeleter {
@@ -41,7 +36,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     explicit KeyValueStore(sqlite3* db);
-    [[nodiscard]] std::string Prepare();
+    [[nodiscard]] Result<void> Prepare();
 
     sqlite3* db = nullptr;
     Statement putStatement;

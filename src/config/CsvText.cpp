@@ -7,10 +7,13 @@ namespace lumatrek {
 
 std::optional<std::string> ReadCsvText(const std::string& path, bool isFilePath) {
     engine::Engine& engine = engine::Engine::Current();
-    std::optional<std::string> text =
+    engine::Result<std::string> text =
         isFilePath ? engine::ReadWholeFile(path) : engine.GetResources().LoadBytes(path, "csv");
-    if (!text) engine.GetLog().Error("the csv text cannot be read: " + path);
-    return text;
+    if (!text) {
+        engine.GetLog().Error("the csv text cannot be read: " + path);
+        return std::nullopt;
+    }
+    return std::move(text).Value();
 }
 
 }  // namespace lumatrek

@@ -24,7 +24,7 @@ public:
     template <class T>
     requires std::is_same_v<T, engine::SceneObject> || std::is_base_of_v<engine::Component, T>
     static T* ResourceLoad(std::string_view path) {
-        engine::SceneObject* made = engine::Engine::Current().GetTemplates().Instantiate(path);
+        engine::SceneObject* made = InstantiateTemplate(path);
         if (made == nullptr) {
             LogMissing("the path obj is null, check the path", path);
             return nullptr;
@@ -46,7 +46,7 @@ public:
     static std::vector<T*> ResourceLoadAll(std::string_view path) {
         std::vector<T*> made;
         for (const std::string& each : engine::Engine::Current().GetResources().List(path, "json")) {
-            engine::SceneObject* object = engine::Engine::Current().GetTemplates().Instantiate(each);
+            engine::SceneObject* object = InstantiateTemplate(each);
             if (object == nullptr) continue;
             if constexpr (std::is_same_v<T, engine::SceneObject>) {
                 made.push_back(object);
@@ -109,6 +109,9 @@ public:
 
 private:
     static void LogMissing(std::string_view text, std::string_view name);
+    // The instance of the template at `path`, or nullptr; a template that is there but fails is logged,
+    // a missing one is left for the caller to report.
+    static engine::SceneObject* InstantiateTemplate(std::string_view path);
 };
 
 }  // namespace lumatrek

@@ -65,6 +65,14 @@ void GameTools::LogMissing(std::string_view text, std::string_view name) {
     engine::Engine::Current().GetLog().Error(std::string(text) + std::string(name));
 }
 
+engine::SceneObject* GameTools::InstantiateTemplate(std::string_view path) {
+    engine::Engine& current = engine::Engine::Current();
+    const engine::Result<engine::SceneObject*> made = current.GetTemplates().Instantiate(path);
+    if (made) return made.Value();
+    if (current.GetTemplates().Exists(path)) current.GetLog().Error(made.Error());
+    return nullptr;
+}
+
 engine::SceneObject* GameTools::ResourceLoad(std::string_view path, engine::Transform* parent) {
     engine::SceneObject* made = Seat(ResourceLoad<engine::SceneObject>(path), parent);
     if (made != nullptr) ResetPlacement(*made);
@@ -96,7 +104,14 @@ engine::SceneObject* GameTools::AssetLoad(std::string_view bundleName, std::stri
     AssetBundleManager::Instance().LoadAssetBundle(std::string(bundleName), [&](const std::any& result) {
         const auto& package = std::any_cast<const std::shared_ptr<engine::AssetPackage>&>(result);
         const std::shared_ptr<const nlohmann::json> asset = package->Asset(assetName);
-        if (asset) made = engine::Engine::Current().GetTemplates().InstantiateDescription(*asset, assetName);
+        if (!asset) return;
+        const engine::Result<engine::SceneObject*> instance =
+            engine::Engine::Current().GetTemplates().InstantiateDescription(*asset, assetName);
+        if (instance) {
+            made = instance.Value();
+        } else {
+            engine::Engine::Current().GetLog().Error(instance.Error());
+        }
     });
     if (made == nullptr)
         LogMissing("the path obj is null, check the path",

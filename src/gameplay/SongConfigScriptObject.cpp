@@ -11,14 +11,15 @@ namespace lumatrek {
 SongConfigScriptObject* SongConfigScriptObject::Instance() {
     if (instance) return instance.get();
     engine::Engine& current = engine::Engine::Current();
-    const std::shared_ptr<const nlohmann::json> json = current.GetResources().LoadJson(ResourcePath);
+    const engine::Result<std::shared_ptr<const nlohmann::json>> json =
+        current.GetResources().LoadJson(ResourcePath);
     if (!json) {
         current.GetLog().Error(std::string("the level data is not exist") + std::string(ResourcePath));
         return nullptr;
     }
     auto loaded = std::make_unique<SongConfigScriptObject>();
     std::string error;
-    if (!engine::FromJson(*json, *loaded, error)) {
+    if (!engine::FromJson(*json.Value(), *loaded, error)) {
         current.GetLog().Error("the level data is damaged: " + error);
         return nullptr;
     }

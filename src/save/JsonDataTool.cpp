@@ -70,7 +70,7 @@ std::vector<std::string> KeepAside(const std::filesystem::path& file, bool fileE
     }
     if (!copy.empty() && copy != fileText) {
         const std::filesystem::path aside = AsidePath(file);
-        if (const engine::StorageResult written = engine::WriteFileAtomically(aside, copy); !written) {
+        if (const engine::Result<void> written = engine::WriteFileAtomically(aside, copy); !written) {
             GameLog().Error("the damaged key-value copy cannot be kept aside: " + written.Error());
         } else {
             kept.push_back(aside.string());
@@ -84,14 +84,14 @@ std::vector<std::string> KeepAside(const std::filesystem::path& file, bool fileE
 void JsonDataTool::StoreText(const std::string& path, const std::string& json) {
     const std::string text = GameTools::Encrypt(json);
     const std::string folder = AppConstant::JsonDataPath();
-    if (const engine::StorageResult made = engine::CreateFolders(folder); !made) {
+    if (const engine::Result<void> made = engine::CreateFolders(folder); !made) {
         GameLog().Error(made.Error());
-    } else if (const engine::StorageResult written = engine::WriteFileAtomically(folder + path, text);
+    } else if (const engine::Result<void> written = engine::WriteFileAtomically(folder + path, text);
                !written) {
         GameLog().Error(written.Error());
     }
     if (engine::KeyValueStore* prefs = engine::Engine::Current().Prefs()) {
-        if (const engine::StorageResult put = prefs->Put(path, text); !put) GameLog().Error(put.Error());
+        if (const engine::Result<void> put = prefs->Put(path, text); !put) GameLog().Error(put.Error());
     }
 }
 
@@ -105,8 +105,8 @@ JsonDataTool::Outcome JsonDataTool::LoadText(const std::string& path, const Pars
     std::string failure;
     if (!fileExists) {
         failure = "the save file is missing: " + file.string();
-    } else if (const std::optional<std::string> read = engine::ReadWholeFile(file)) {
-        fileText = *read;
+    } else if (const engine::Result<std::string> read = engine::ReadWholeFile(file)) {
+        fileText = read.Value();
         failure = Decode(fileText, "the save file " + file.string(), parse);
         if (failure.empty()) return Outcome::FromFile;
     } else {

@@ -101,20 +101,20 @@ std::any AssetBundleLoadOperation::ReadResult(std::string& problem) {
         case AssetObjectType::AssetBundle:
         case AssetObjectType::AssetBundleManifest: {
             const nlohmann::json document = nlohmann::json::parse(www->Body(), nullptr, false);
-            engine::AssetPackage::LoadResult loaded = engine::AssetPackage::FromJson(document, assetName);
-            if (!loaded.package) {
-                problem = loaded.error;
+            const engine::Result<std::shared_ptr<engine::AssetPackage>> loaded =
+                engine::AssetPackage::FromJson(document, assetName);
+            if (!loaded) {
+                problem = loaded.Error();
                 return {};
             }
-            if (objectType == AssetObjectType::AssetBundle) return loaded.package;
-            const std::shared_ptr<const nlohmann::json> manifest =
-                loaded.package->Asset("AssetBundleManifest");
-            engine::PackageIndex::ReadResult read =
-                manifest
-                    ? engine::PackageIndex::FromJson(*manifest)
-                    : engine::PackageIndex::ReadResult{nullptr, "the package holds no AssetBundleManifest"};
-            if (!read.index) problem = read.error;
-            return read.index;
+            if (objectType == AssetObjectType::AssetBundle) return loaded.Value();
+            const engine::Result<std::shared_ptr<engine::PackageIndex>> read =
+                engine::PackageIndex::FromPackage(*loaded.Value());
+            if (!read) {
+                problem = read.Error();
+                return {};
+            }
+            return read.Value();
         }
     }
     return {};

@@ -127,11 +127,11 @@ void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& res
     engine::RemoveStaleTemporaries(std::filesystem::path(path).parent_path());
     // Written beside the cache file and renamed over it only when complete: the cache never holds a torn
     // song.
-    const engine::StorageResult written =
+    const engine::Result<void> written =
         bytes != nullptr
             ? engine::WriteFileAtomically(
                   path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
-            : engine::StorageResult::Failure("the download gave no bytes");
+            : engine::Result<void>(engine::Failure("the download gave no bytes"));
     if (!written) {
         const std::string text = "the song cannot be stored: " + written.Error();
         GameLog().Error(text);
@@ -219,7 +219,7 @@ void AssetBundleManager::DownLoadRemoteFile(const std::string& url, const CallBa
         [name, doneCallBack, fail](const std::any& result) {
             const std::filesystem::path folder = AppConstant::PersistentDataPath() + "TempFile/";
             const auto& bytes = std::any_cast<const std::vector<uint8_t>&>(result);
-            engine::StorageResult written = engine::CreateFolders(folder);
+            engine::Result<void> written = engine::CreateFolders(folder);
             if (written) {
                 std::error_code ignored;
                 std::filesystem::remove(folder / name, ignored);
@@ -265,10 +265,10 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetName, const Obj
     if (const auto found = assetBundleDic.find(assetName); found != assetBundleDic.end()) {
         package = found->second;
     } else {
-        engine::AssetPackage::LoadResult loaded =
+        engine::Result<std::shared_ptr<engine::AssetPackage>> loaded =
             engine::AssetPackage::Load(DownloadedOrBuiltIn(std::string(packageFolder) + assetName));
-        if (!loaded.package) {
-            GameLog().Error(loaded.error);
+        if (!loaded) {
+            GameLog().Error(loaded.Error());
             return;
         }
         if (assetBundleManifest && !dependencieDic.empty()) {
@@ -276,7 +276,7 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetName, const Obj
                 for (const std::string& dependency : listed->second) LoadAssetBundle(dependency, {});
             }
         }
-        package = std::move(loaded.package);
+        package = std::move(loaded).Value();
         assetBundleDic[assetName] = package;
     }
     if (callBack) callBack(std::any(package));
@@ -285,18 +285,16 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetName, const Obj
 void AssetBundleManager::Initialize() {
     const std::string platform = PlatformFolderName();
     const std::string relative = "AssetBundles/" + platform + "/" + platform;
-    const engine::AssetPackage::LoadResult loaded = engine::AssetPackage::Load(DownloadedOrBuiltIn(relative));
-    const std::shared_ptr<const nlohmann::json> manifest =
-        loaded.package ? loaded.package->Asset("AssetBundleManifest") : nullptr;
-    engine::PackageIndex::ReadResult read = manifest
-                                                ? engine::PackageIndex::FromJson(*manifest)
-                                                : engine::PackageIndex::ReadResult{nullptr, loaded.error};
-    if (!read.index) {
+    const engine::Result<std::shared_ptr<engine::AssetPackage>> loaded =
+        engine::AssetPackage::Load(DownloadedOrBuiltIn(relative));
+    engine::Result<std::shared_ptr<engine::PackageIndex>> read =
+        loaded ? engine::PackageIndex::FromPackage(*loaded.Value()) : engine::Failure(loaded.Error());
+    if (!read) {
         GameLog().Error("initlize failed the mainfest is none");
-        if (!read.error.empty()) GameLog().Error(read.error);
+        GameLog().Error(read.Error());
         return;
     }
-    assetBundleManifest = std::move(read.index);
+    assetBundleManifest = std::move(read).Value();
     dependencieDic.clear();
     for (const std::string& name : assetBundleManifest->PackageNames()) {
         dependencieDic[name] = assetBundleManifest->AllDependencies(name);

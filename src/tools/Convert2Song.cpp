@@ -34,7 +34,7 @@ std::string BesideDataFolder() {
 }
 
 void MakeFolder(const std::string& folder) {
-    if (const engine::StorageResult made = engine::CreateFolders(folder); !made) {
+    if (const engine::Result<void> made = engine::CreateFolders(folder); !made) {
         ToolLog().Error("the folder cannot be made: " + made.Error());
     }
 }
@@ -55,8 +55,7 @@ void Convert2Song::OnCreated() {
     songConfigPath = levelFolder.empty() ? BesideDataFolder() + "SongConfigs/" : WithSlash(levelFolder);
     MakeFolder(songPath);
     MakeFolder(songConfigPath);
-    std::error_code error;
-    for (const std::filesystem::path& file : engine::FilesWithExtension(songPath, ".mp3", error))
+    for (const std::filesystem::path& file : engine::FilesWithExtension(songPath, ".mp3").ValueOr({}))
         fileArr.push_back(file.string());
     downIndex = 0;
 }
@@ -150,7 +149,7 @@ bool Convert2Song::WriteSongConfig() {
         ConvertOnsets(analysis->onsets, analysis->beats.back(), engine::Engine::Current().GetRandom());
     stringBuilder = CsvText(rows);
     const std::string file = songConfigPath + songName + ".csv";
-    if (const engine::StorageResult written = engine::WriteFileAtomically(file, stringBuilder); !written) {
+    if (const engine::Result<void> written = engine::WriteFileAtomically(file, stringBuilder); !written) {
         ToolLog().Error("the song config cannot be written: " + written.Error());
         return false;
     }

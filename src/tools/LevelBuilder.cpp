@@ -78,21 +78,20 @@ LevelReadResult ReadLevelCsv(std::string_view text, const std::string& file) {
 LevelBuildResult BuildLevels(const std::filesystem::path& folder) {
     LevelBuildResult result;
     std::map<int32_t, std::vector<SongConfig>> levels;
-    std::error_code error;
-    const std::vector<std::filesystem::path> files = engine::FilesWithExtension(folder, ".csv", error);
-    if (error) result.problems.push_back(folder.string() + ": " + error.message());
-    for (const std::filesystem::path& file : files) {
+    const engine::Result<std::vector<std::filesystem::path>> files =
+        engine::FilesWithExtension(folder, ".csv");
+    if (!files) result.problems.push_back(files.Error());
+    for (const std::filesystem::path& file : files.ValueOr({})) {
         const std::string name = file.string();
         const std::optional<int32_t> songId = SongIdOf(file);
-        const std::optional<std::string> text = songId ? engine::ReadWholeFile(file) : std::nullopt;
         std::string problem;
-        if (!songId)
-            problem = name + ": the file name is not a song id";
-        else if (!text)
-            problem = name + ": the file cannot be read";
         LevelReadResult read;
-        if (problem.empty()) {
-            read = ReadLevelCsv(*text, name);
+        if (!songId) {
+            problem = name + ": the file name is not a song id";
+        } else if (const engine::Result<std::string> text = engine::ReadWholeFile(file); !text) {
+            problem = name + ": the file cannot be read";
+        } else {
+            read = ReadLevelCsv(text.Value(), name);
             problem = read.problem;
         }
         if (!problem.empty()) {

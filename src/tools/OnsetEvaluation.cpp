@@ -47,12 +47,12 @@ OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector
 }
 
 std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file, std::string& error) {
-    const std::optional<std::string> text = engine::ReadWholeFile(file);
+    const engine::Result<std::string> text = engine::ReadWholeFile(file);
     if (!text) {
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    std::istringstream lines(*text);
+    std::istringstream lines(text.Value());
     std::string line;
     std::vector<double> times;
     int lineNumber = 0;

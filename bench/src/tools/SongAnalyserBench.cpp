@@ -23,7 +23,9 @@ std::optional<std::string> LongestSong() {
             longest = entry.path();
     }
     if (longest.empty()) return std::nullopt;
-    return engine::ReadWholeFile(longest);
+    engine::Result<std::string> bytes = engine::ReadWholeFile(longest);
+    if (!bytes) return std::nullopt;
+    return std::move(bytes).Value();
 }
 
 void DecodeAndAnalyseLongestSong(benchmark::State& state) {

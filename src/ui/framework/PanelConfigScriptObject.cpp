@@ -11,11 +11,12 @@ PanelConfigScriptObject& PanelConfigScriptObject::Instance() {
     if (instance) return *instance;
     instance = std::make_unique<PanelConfigScriptObject>();
     engine::Engine& engine = engine::Engine::Current();
-    const std::shared_ptr<const nlohmann::json> asset = engine.GetResources().LoadJson(assetPath);
+    const engine::Result<std::shared_ptr<const nlohmann::json>> asset =
+        engine.GetResources().LoadJson(assetPath);
     std::string error;
     if (!asset) {
-        engine.GetLog().Error("the panel configuration asset is missing: " + std::string(assetPath));
-    } else if (PanelConfigScriptObject loaded; !engine::FromJson(*asset, loaded, error)) {
+        engine.GetLog().Error("the panel configuration asset cannot be loaded: " + asset.Error());
+    } else if (PanelConfigScriptObject loaded; !engine::FromJson(*asset.Value(), loaded, error)) {
         engine.GetLog().Error("the panel configuration asset is damaged: " + error);
     } else {
         instance->panelArr = std::move(loaded.panelArr);

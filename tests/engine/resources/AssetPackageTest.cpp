@@ -12,13 +12,15 @@ TEST(AssetPackageTest, LoadsNamedAssetsThatOutliveThePackage) {
     testsupport::ScratchFolder folder;
     std::ofstream(folder.Path() / "ui")
         << R"({"package": "ui", "assets": {"Row": {"name": "Row"}, "Config": [1, 2]}})";
-    auto loaded = engine::AssetPackage::Load(folder.Path() / "ui");
-    ASSERT_NE(loaded.package, nullptr) << loaded.error;
-    EXPECT_EQ(loaded.package->Name(), "ui");
-    EXPECT_EQ(loaded.package->AssetNames(), (std::vector<std::string>{"Config", "Row"}));
-    EXPECT_EQ(loaded.package->Asset("Missing"), nullptr);
-    const std::shared_ptr<const nlohmann::json> row = loaded.package->Asset("Row");
-    loaded.package.reset();
+    engine::Result<std::shared_ptr<engine::AssetPackage>> loaded =
+        engine::AssetPackage::Load(folder.Path() / "ui");
+    ASSERT_TRUE(loaded) << loaded.Error();
+    std::shared_ptr<engine::AssetPackage> package = std::move(loaded).Value();
+    EXPECT_EQ(package->Name(), "ui");
+    EXPECT_EQ(package->AssetNames(), (std::vector<std::string>{"Config", "Row"}));
+    EXPECT_EQ(package->Asset("Missing"), nullptr);
+    const std::shared_ptr<const nlohmann::json> row = package->Asset("Row");
+    package.reset();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ((*row)["name"], "Row");
 }
@@ -34,8 +36,8 @@ TEST(AssetPackageTest, MissingOrDamagedFilesGiveAnErrorNamingTheFile) {
     for (const char* file : {"broken", "nameless", "assetless", "absent"}) {
         SCOPED_TRACE(file);
         const auto loaded = engine::AssetPackage::Load(folder.Path() / file);
-        EXPECT_EQ(loaded.package, nullptr);
-        EXPECT_NE(loaded.error.find(file), std::string::npos) << loaded.error;
+        EXPECT_FALSE(loaded);
+        EXPECT_NE(loaded.Error().find(file), std::string::npos) << loaded.Error();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/resources/PackageIndex.h"
 
+#include "engine/resources/AssetPackage.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,12 +11,13 @@ using Strings = std::vector<std::string>;
 TEST(PackageIndexTest, AllDependenciesListEachPackageOnceAfterWhatItNeeds) {
     const auto read = engine::PackageIndex::FromJson(nlohmann::json::parse(
         R"({"packages": {"ui": ["common", "fonts"], "common": ["fonts", "shaders"], "fonts": [], "shaders": []}})"));
-    ASSERT_NE(read.index, nullptr) << read.error;
-    EXPECT_EQ(read.index->PackageNames(), (Strings{"common", "fonts", "shaders", "ui"}));
-    EXPECT_EQ(read.index->DirectDependencies("ui"), (Strings{"common", "fonts"}));
-    EXPECT_EQ(read.index->AllDependencies("ui"), (Strings{"fonts", "shaders", "common"}));
-    EXPECT_TRUE(read.index->AllDependencies("fonts").empty());
-    EXPECT_TRUE(read.index->AllDependencies("unknown").empty());
+    ASSERT_TRUE(read) << read.Error();
+    const engine::PackageIndex& index = *read.Value();
+    EXPECT_EQ(index.PackageNames(), (Strings{"common", "fonts", "shaders", "ui"}));
+    EXPECT_EQ(index.DirectDependencies("ui"), (Strings{"common", "fonts"}));
+    EXPECT_EQ(index.AllDependencies("ui"), (Strings{"fonts", "shaders", "common"}));
+    EXPECT_TRUE(index.AllDependencies("fonts").empty());
+    EXPECT_TRUE(index.AllDependencies("unknown").empty());
 }
 
 TEST(PackageIndexTest, ABrokenIndexIsRefusedWithTheReason) {
@@ -29,9 +32,27 @@ TEST(PackageIndexTest, ABrokenIndexIsRefusedWithTheReason) {
     for (const auto& [json, reason] : cases) {
         SCOPED_TRACE(json);
         const auto read = engine::PackageIndex::FromJson(nlohmann::json::parse(json));
-        EXPECT_EQ(read.index, nullptr);
-        EXPECT_NE(read.error.find(reason), std::string::npos) << read.error;
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.Error().find(reason), std::string::npos) << read.Error();
     }
+}
+
+TEST(PackageIndexTest, TheIndexPackageCarriesItAsItsManifestAsset) {
+    const auto withIndex = engine::AssetPackage::FromJson(
+        nlohmann::json::parse(
+            R"({"package": "index", "assets": {"AssetBundleManifest": {"packages": {"ui": []}}}})"),
+        "index");
+    ASSERT_TRUE(withIndex) << withIndex.Error();
+    const auto read = engine::PackageIndex::FromPackage(*withIndex.Value());
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(read.Value()->PackageNames(), (Strings{"ui"}));
+
+    const auto without = engine::AssetPackage::FromJson(
+        nlohmann::json::parse(R"({"package": "plain", "assets": {}})"), "plain");
+    ASSERT_TRUE(without) << without.Error();
+    const auto none = engine::PackageIndex::FromPackage(*without.Value());
+    EXPECT_FALSE(none);
+    EXPECT_NE(none.Error().find("plain holds no AssetBundleManifest"), std::string::npos) << none.Error();
 }
 
 }  // namespace

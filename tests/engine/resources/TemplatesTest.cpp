@@ -28,8 +28,9 @@ TEST_F(TemplatesTest, InstantiatesTheHierarchyWithTheCloneSuffixOnItsRootOnly) {
     Write("Panel/Row", R"j({"name": "Row", "position": [3, 4, 5], "scale": 2, "rotation": [0, 45, 0],
         "components": [{"type": "AudioSource", "volume": 0.5, "loop": true}],
         "children": [{"name": "Label", "active": false}, {"name": "Icon (big)", "layer": "UI"}]})j");
-    engine::SceneObject* row = engine.GetTemplates().Instantiate("Panel/Row");
-    ASSERT_NE(row, nullptr);
+    const engine::Result<engine::SceneObject*> made = engine.GetTemplates().Instantiate("Panel/Row");
+    ASSERT_TRUE(made) << made.Error();
+    const engine::SceneObject* row = made.Value();
     EXPECT_EQ(row->Name(), "Row(Clone)");
     EXPECT_EQ(row->GetTransform().LocalPosition(), glm::vec3(3, 4, 5));
     EXPECT_EQ(row->GetTransform().LocalScale(), glm::vec3(2));
@@ -42,23 +43,29 @@ TEST_F(TemplatesTest, InstantiatesTheHierarchyWithTheCloneSuffixOnItsRootOnly) {
     EXPECT_EQ(row->GetTransform().ChildAt(1).Owner().Layer(), "UI");
 }
 
-TEST_F(TemplatesTest, AMissingTemplateIsQuietAndADamagedOneIsLoggedAndBuildsNothing) {
-    EXPECT_EQ(engine.GetTemplates().Instantiate("Panel/Nothing"), nullptr);
-    EXPECT_TRUE(capture.errors.empty());
-
-    const std::pair<const char*, const char*> damaged[] = {
-        {"Bad/Json", "{\"name\": "},
-        {"Bad/NoName", R"({"children": []})"},
-        {"Bad/Component", R"({"name": "X", "components": [{"type": "NoSuchThing"}]})"},
-        {"Bad/Position", R"({"name": "X", "position": [1, 2]})"},
-        {"Bad/Loop", R"({"template": "Bad/Loop"})"},
+TEST_F(TemplatesTest, AMissingOrDamagedTemplateFailsWithTheReasonAndBuildsNothing) {
+    struct Case {
+        const char* path;
+        const char* json;  // nullptr: no file
+        const char* reason;
     };
-    for (const auto& [path, json] : damaged) {
-        Write(path, json);
-        capture.Clear();
-        EXPECT_EQ(engine.GetTemplates().Instantiate(path), nullptr) << path;
-        EXPECT_EQ(capture.errors.size(), 1u) << path;
+    const Case cases[] = {
+        {"Panel/Nothing", nullptr, "missing"},
+        {"Bad/Json", "{\"name\": ", "not valid JSON"},
+        {"Bad/NoName", R"({"children": []})", "no \"name\""},
+        {"Bad/Component", R"({"name": "X", "components": [{"type": "NoSuchThing"}]})", "NoSuchThing"},
+        {"Bad/Position", R"({"name": "X", "position": [1, 2]})", "three numbers"},
+        {"Bad/Nested", R"({"name": "X", "children": [{"template": "Panel/Nothing"}]})", "Panel/Nothing"},
+        {"Bad/Loop", R"({"template": "Bad/Loop"})", "nest too deep"},
+    };
+    for (const Case& each : cases) {
+        if (each.json != nullptr) Write(each.path, each.json);
+        const engine::Result<engine::SceneObject*> made = engine.GetTemplates().Instantiate(each.path);
+        EXPECT_FALSE(made) << each.path;
+        EXPECT_NE(made.Error().find(each.reason), std::string::npos) << each.path << ": " << made.Error();
+        EXPECT_NE(made.Error().find(each.path), std::string::npos) << each.path << ": " << made.Error();
     }
+    EXPECT_TRUE(capture.errors.empty()) << "the caller decides what to log";
     EXPECT_TRUE(engine.GetScene().TopLevel().empty());
 }
 
@@ -66,9 +73,9 @@ TEST_F(TemplatesTest, NestedTemplatesTakeTheOverridesOfTheirEntry) {
     Write("Parts/Star", R"({"name": "Star", "position": [1, 1, 1]})");
     Write("Panel/Stars",
           R"({"name": "Stars", "children": [{"template": "Parts/Star", "name": "Star1", "active": false}]})");
-    engine::SceneObject* stars = engine.GetTemplates().Instantiate("Panel/Stars");
-    ASSERT_NE(stars, nullptr);
-    const engine::SceneObject& star = stars->GetTransform().ChildAt(0).Owner();
+    const engine::Result<engine::SceneObject*> stars = engine.GetTemplates().Instantiate("Panel/Stars");
+    ASSERT_TRUE(stars) << stars.Error();
+    const engine::SceneObject& star = stars.Value()->GetTransform().ChildAt(0).Owner();
     EXPECT_EQ(star.Name(), "Star1");
     EXPECT_FALSE(star.ActiveFlag());
     EXPECT_EQ(star.GetTransform().LocalPosition(), glm::vec3(1));

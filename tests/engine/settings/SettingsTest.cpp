@@ -15,7 +15,7 @@ TEST(SettingsTest, ReadsCommentedJsonByDottedKeysWithDefaultsForMissingOrWrongKi
         << "// top comment\n{\"paths\": {\"resources\": \"../data/Resources\", \"abs\": \"/srv/x\"},\n"
            " \"engine\": {\"fps\": 60, /* inline */ \"scale\": 1.5, \"debug\": true}}";
     engine::Settings settings;
-    ASSERT_EQ(settings.Load(file), "");
+    ASSERT_TRUE(settings.Load(file));
     EXPECT_EQ(settings.GetInt("engine.fps", 90), 60);
     EXPECT_FLOAT_EQ(settings.GetFloat("engine.scale", 1.0f), 1.5f);
     EXPECT_TRUE(settings.GetBool("engine.debug", false));
@@ -33,9 +33,9 @@ TEST(SettingsTest, AnUnreadableOrDamagedFileIsReportedAndKeepsTheDefaults) {
     const testsupport::ScratchFolder folder;
     engine::Settings settings;
     settings.Set("engine.fps", 75);
-    EXPECT_NE(settings.Load(folder.Path() / "missing.jsonc"), "");
+    EXPECT_FALSE(settings.Load(folder.Path() / "missing.jsonc"));
     std::ofstream(folder.Path() / "bad.jsonc") << "{\"engine\": ";
-    EXPECT_NE(settings.Load(folder.Path() / "bad.jsonc"), "");
+    EXPECT_FALSE(settings.Load(folder.Path() / "bad.jsonc"));
     EXPECT_EQ(settings.GetInt("engine.fps", 90), 75);
 }
 
@@ -43,14 +43,18 @@ TEST(SettingsTest, AnUnreadableOrDamagedFileIsReportedAndKeepsTheDefaults) {
 TEST(SettingsTest, StartUpFailsOnlyForANamedFile) {
     const testsupport::ScratchFolder folder;
     engine::Settings settings;
-    std::string ignored;
-    EXPECT_NE(settings.LoadForStartUp((folder.Path() / "missing.jsonc").string(), ignored), "");
-    EXPECT_EQ(ignored, "");
+    const engine::Result<std::string> missing =
+        settings.LoadForStartUp((folder.Path() / "missing.jsonc").string());
+    EXPECT_NE(missing.Error().find("missing.jsonc"), std::string::npos) << missing.Error();
     // The test program has no settings file beside it.
-    EXPECT_EQ(settings.LoadForStartUp("", ignored), "");
-    EXPECT_NE(ignored.find("settings.jsonc"), std::string::npos) << ignored;
+    const engine::Result<std::string> beside = settings.LoadForStartUp("");
+    ASSERT_TRUE(beside);
+    EXPECT_NE(beside.Value().find("settings.jsonc"), std::string::npos) << beside.Value();
     std::ofstream(folder.Path() / "named.jsonc") << "{\"engine\": {\"fps\": 60}}";
-    EXPECT_EQ(settings.LoadForStartUp((folder.Path() / "named.jsonc").string(), ignored), "");
+    const engine::Result<std::string> named =
+        settings.LoadForStartUp((folder.Path() / "named.jsonc").string());
+    ASSERT_TRUE(named) << named.Error();
+    EXPECT_EQ(named.Value(), "");
     EXPECT_EQ(settings.GetInt("engine.fps", 90), 60);
 }
 

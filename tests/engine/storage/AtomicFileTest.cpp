@@ -50,7 +50,7 @@ TEST_F(AtomicFileTest, WritesAndReplacesWholeContent) {
     for (const std::string& content : contents) {
         const auto result = WriteFileAtomically(path, content);
         ASSERT_TRUE(result) << result.Error();
-        EXPECT_EQ(ReadWholeFile(path), content);
+        EXPECT_EQ(ReadWholeFile(path).ValueOr("unreadable"), content);
         EXPECT_EQ(Entries(), std::vector<std::string>{"save.json"});
     }
 }
@@ -68,14 +68,13 @@ TEST_F(AtomicFileTest, ReplacingKeepsPermissions) {
 TEST_F(AtomicFileTest, WriteFailingMidwayKeepsOldFileAndLeavesNoTemporary) {
     const std::filesystem::path path = folder / "save.json";
     ASSERT_TRUE(WriteFileAtomically(path, "old content"));
-    engine::StorageResult result = engine::StorageResult::Success();
-    {
+    const engine::Result<void> result = [&] {
         const FileSizeLimit limit{1024};
-        result = WriteFileAtomically(path, std::string(8192, 'n'));
-    }
+        return WriteFileAtomically(path, std::string(8192, 'n'));
+    }();
     EXPECT_FALSE(result);
     EXPECT_NE(result.Error().find(path.string()), std::string::npos) << result.Error();
-    EXPECT_EQ(ReadWholeFile(path), "old content");
+    EXPECT_EQ(ReadWholeFile(path).ValueOr(""), "old content");
     EXPECT_EQ(Entries(), std::vector<std::string>{"save.json"});
 }
 
@@ -96,15 +95,20 @@ TEST_F(AtomicFileTest, UnwritableTargetsFailCleanly) {
         EXPECT_FALSE(result.Error().empty()) << name;
     }
     EXPECT_EQ(Entries(), before);
-    EXPECT_EQ(ReadWholeFile(folder / "file"), "keep me");
+    EXPECT_EQ(ReadWholeFile(folder / "file").ValueOr(""), "keep me");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "dir" / "inner"));
 }
 
-TEST_F(AtomicFileTest, ReadGivesNothingForMissingOrNonRegularFiles) {
-    EXPECT_EQ(ReadWholeFile(folder / "missing"), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(folder), std::nullopt);
+TEST_F(AtomicFileTest, ReadFailsNamingMissingOrNonRegularFiles) {
+    for (const std::filesystem::path& path : {folder / "missing", folder}) {
+        const engine::Result<std::string> read = ReadWholeFile(path);
+        EXPECT_FALSE(read) << path;
+        EXPECT_NE(read.Error().find(path.string()), std::string::npos) << read.Error();
+    }
     ASSERT_TRUE(WriteFileAtomically(folder / "empty", ""));
-    EXPECT_EQ(ReadWholeFile(folder / "empty"), std::string{});
+    const engine::Result<std::string> empty = ReadWholeFile(folder / "empty");
+    ASSERT_TRUE(empty) << empty.Error();
+    EXPECT_EQ(empty.Value(), "");
 }
 
 TEST_F(AtomicFileTest, CreateFoldersMakesParentsAndRejectsFiles) {

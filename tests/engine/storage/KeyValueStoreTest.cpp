@@ -17,8 +17,8 @@ class KeyValueStoreTest : public TempFolder {
 protected:
     [[nodiscard]] std::unique_ptr<KeyValueStore> OpenStore() const {
         auto opened = KeyValueStore::Open((folder / "store.db").string());
-        EXPECT_NE(opened.store, nullptr) << opened.error;
-        return std::move(opened.store);
+        EXPECT_TRUE(opened) << opened.Error();
+        return opened ? std::move(opened).Value() : nullptr;
     }
 };
 
@@ -134,10 +134,10 @@ TEST_F(KeyValueStoreTest, UnusablePathGivesErrorNotStore) {
     };
     for (const auto& [name, path] : cases) {
         const auto opened = KeyValueStore::Open(path.string());
-        EXPECT_EQ(opened.store, nullptr) << name;
-        EXPECT_NE(opened.error.find(path.string()), std::string::npos) << name << ": " << opened.error;
+        EXPECT_FALSE(opened) << name;
+        EXPECT_NE(opened.Error().find(path.string()), std::string::npos) << name << ": " << opened.Error();
     }
-    EXPECT_EQ(engine::ReadWholeFile(garbage), std::string(4096, 'x'));
+    EXPECT_EQ(engine::ReadWholeFile(garbage).ValueOr(""), std::string(4096, 'x'));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(JsonDataToolTest, WhenBothAreUnusableTheyAreKeptAsideAndADefaultRecordSta
     ASSERT_EQ(aside.size(), 2u);
     std::vector<std::string> keptTexts;
     for (const auto& path : aside) {
-        keptTexts.push_back(engine::ReadWholeFile(path).value_or(""));
+        keptTexts.push_back(engine::ReadWholeFile(path).ValueOr(""));
         EXPECT_NE(capture.errors[0].find(path.string()), std::string::npos) << path;
     }
     EXPECT_EQ(keptTexts, (std::vector<std::string>{damagedFile, damagedCopy}));
@@ -122,7 +122,7 @@ TEST_F(JsonDataToolTest, ASecondDamagedSaveNeverOverwritesTheFirstKeptAside) {
         (void)UserDataManager::Instance().TotalGold();
     }
     std::vector<std::string> keptTexts;
-    for (const auto& path : KeptAside()) keptTexts.push_back(engine::ReadWholeFile(path).value_or(""));
+    for (const auto& path : KeptAside()) keptTexts.push_back(engine::ReadWholeFile(path).ValueOr(""));
     std::sort(keptTexts.begin(), keptTexts.end());
     EXPECT_EQ(keptTexts, (std::vector<std::string>{"first damage", "second damage"}));
 }

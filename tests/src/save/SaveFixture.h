@@ -44,12 +44,12 @@ protected:
     [[nodiscard]] std::filesystem::path JsonFolder() const { return data.Path() / "persistent" / "json"; }
     [[nodiscard]] std::filesystem::path SaveFile() const { return JsonFolder() / storageName; }
 
-    [[nodiscard]] std::string FileText() const { return engine::ReadWholeFile(SaveFile()).value_or(""); }
+    [[nodiscard]] std::string FileText() const { return engine::ReadWholeFile(SaveFile()).ValueOr(""); }
     // The copy as a second connection to the store's database sees it, so it is really on disk.
     [[nodiscard]] std::string CopyText() const {
         const auto opened =
             engine::KeyValueStore::Open((data.Path() / "persistent" / "prefs.sqlite").string());
-        return opened.store ? opened.store->Get(storageName) : std::string();
+        return opened ? opened.Value()->Get(storageName) : std::string();
     }
     void PutCopy(const std::string& text) { ASSERT_TRUE(engine.Prefs()->Put(storageName, text).Ok()); }
     void PutFile(const std::string& text) {

@@ -66,13 +66,14 @@ TEST_F(Convert2SongTest, SkipsASongWithALevelAndConvertsTheNext) {
     ASSERT_TRUE(tool.IsDone());
     EXPECT_EQ(capture.lines,
               (std::vector<std::string>{"the file is already exist : 1081.csv", "1082  is ok", "Done"}));
-    EXPECT_EQ(engine::ReadWholeFile(levels / "1081.csv"), "hand-made level\n");
+    EXPECT_EQ(engine::ReadWholeFile(levels / "1081.csv").ValueOr(""), "hand-made level\n");
 
-    const std::optional<std::string> text = engine::ReadWholeFile(levels / "1082.csv");
-    ASSERT_TRUE(text.has_value());
-    EXPECT_TRUE(text->starts_with("id,time,type,posx,strength,other\n1,"));
-    EXPECT_EQ(text->back(), '\n');
-    const lumatrek::LevelReadResult level = lumatrek::ReadLevelCsv(*text, "1082.csv");
+    const engine::Result<std::string> read = engine::ReadWholeFile(levels / "1082.csv");
+    ASSERT_TRUE(read) << read.Error();
+    const std::string& text = read.Value();
+    EXPECT_TRUE(text.starts_with("id,time,type,posx,strength,other\n1,"));
+    EXPECT_EQ(text.back(), '\n');
+    const lumatrek::LevelReadResult level = lumatrek::ReadLevelCsv(text, "1082.csv");
     ASSERT_TRUE(level.Ok()) << level.problem;
     EXPECT_GT(level.rows.size(), song.onsets.size() / 2);
 }

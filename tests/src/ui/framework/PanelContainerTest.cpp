@@ -48,8 +48,9 @@ TEST_F(PanelContainerTest, LookupsOfAbsentGoneOrWronglyTypedObjectsAreLogged) {
 }
 
 TEST_F(PanelContainerTest, ATemplateListsItsNamedChildrenByPath) {
-    const engine::SceneObject* panel = engine.GetTemplates().Instantiate("Panel/CommonPanel");
-    ASSERT_NE(panel, nullptr);
+    const engine::Result<engine::SceneObject*> made = engine.GetTemplates().Instantiate("Panel/CommonPanel");
+    ASSERT_TRUE(made) << made.Error();
+    const engine::SceneObject* panel = made.Value();
     auto* loaded = panel->Get<lumatrek::PanelContainer>();
     loaded->PackDic();
     const engine::Button* close = loaded->Get<engine::Button>("CloseBtn");
