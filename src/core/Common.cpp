@@ -8,6 +8,7 @@
 #include "src/config/ConfigData.h"
 #include "src/config/ConfigManager.h"
 #include "src/core/MonoUpdateManager.h"
+#include "src/gameplay/GameCtrl.h"
 #include "src/services/AssetBundleManager.h"
 #include "src/ui/framework/UIPanelManager.h"
 
@@ -79,6 +80,7 @@ void Common::OnStarten() {
     ConfigManager::Instance().StartUp();
     AssetBundleManager::Instance().StartUp();
     ConfigData::Instance().StartUp();
+    GameCtrl::Instance().StartUp();
     UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
 }
 

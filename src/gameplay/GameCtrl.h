@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
@@ -23,6 +24,8 @@ public:
     static constexpr float DiamondTime = 3.0f;
     // How long after the level's last block the dash begins.
     static constexpr float DiamondDelay = 0.1f;
+    // The tip shown when the chosen song has no level to play.
+    static constexpr std::string_view MissingLevelTip = "关卡数据缺失，请换一首歌!";
 
     // Written by the panels before they call a handler.
     ::lumatrek::GameState GameState = ::lumatrek::GameState::None;
@@ -88,6 +91,8 @@ private:
     int32_t hitTotal = 0;
     int32_t missTotal = 0;
     int32_t diamondTotal = 0;
+    // A level is laid out and the run has not ended yet.
+    bool runSetUp = false;
     // The dash; while it runs it alone moves the character root along the track.
     engine::TweenHandle diamondTween;
 };

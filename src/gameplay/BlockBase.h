@@ -1,0 +1,85 @@
+// One block of a level: placed on the track when the level is laid out, then dropped in shortly before
+// the character arrives, slid sideways when it is a moving block, and resolved as a hit or a miss.
+// Only this class moves a block, so it keeps the block's world position itself and the frame step never
+// has to ask the scene for it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/object/Handle.h"
+#include "engine/object/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/tween/TweenHandle.h"
+#include "src/gameplay/PoolType.h"
+#include "src/gameplay/SongConfig.h"
+
+namespace lumatrek {
+
+class BlockBase {
+public:
+    // Where a block is in its life.
+    static constexpr int32_t Parked = 0;    // waiting far beyond its place
+    static constexpr int32_t InPlace = 1;   // at its place (dropped in or placed there from the start)
+    static constexpr int32_t Resolved = 2;  // hit, missed or removed, and hidden
+    static constexpr float DelayTime = 0.2f;
+    static constexpr float PosY = 0.75f;
+
+    // Takes a scene object from the block pool and puts it at its place (or far beyond it).
+    BlockBase(const SongConfig& songConfig, int32_t index);
+    // Stops the drop-in, so that no tween outlives the block.
+    ~BlockBase();
+    BlockBase(const BlockBase&) = delete;
+    BlockBase& operator=(const BlockBase&) = delete;
+
+    // The block template follows the run's scene; other scenes keep the previous choice.
+    static void InitPoolType();
+
+    // nullptr when the pool gave no object or it has been destroyed.
+    [[nodiscard]] engine::Transform* BlockTrans() const;
+    [[nodiscard]] float BlockTime() const { return blockTime; }
+    [[nodiscard]] float ZValue() const { return zValue; }
+    [[nodiscard]] int32_t BlockType() const { return blockType; }
+    [[nodiscard]] int32_t CheckState() const { return checkState; }
+    [[nodiscard]] float SoundValue() const { return soundValue; }
+    [[nodiscard]] int32_t MoveSign() const { return moveSign; }
+    // The world position the block was last put at.
+    [[nodiscard]] const glm::vec3& Position() const { return position; }
+
+    // The frame step at run clock `time` with the character at world position `playerPos`.
+    void OnUpdaten(float time, const glm::vec3& playerPos);
+    void PlayTweener();
+    void PlayEffect();
+    void Miss();
+    void Hide();
+    void ResetMiddlePos();
+    void Dispose();
+
+    // Blocks hit since the last miss.
+    static inline int32_t HitCount = 0;
+    static inline PoolType BlockPoolType = PoolType::Block;
+    // The material every block of the level shares; its "_Index" picks the block colour.
+    static inline std::shared_ptr<engine::Material> shareMaterial;
+    static inline int32_t colorIndex = 0;
+
+private:
+    // Steps the colour index and recolours the scenery and every block.
+    static void ColorStep();
+    void SetPosition(const glm::vec3& value);
+    void OnDropped();
+
+    engine::Handle<engine::SceneObject> blockObj;
+    glm::vec3 position{0.0f};
+    float blockTime = 0.0f;
+    float zValue = 0.0f;
+    float moveSpeed = 0.0f;
+    float soundValue = 0.0f;
+    int32_t blockType = 0;
+    int32_t checkState = Parked;
+    int32_t moveSign = 1;
+    engine::TweenHandle moveTweener;
+};
+
+}  // namespace lumatrek

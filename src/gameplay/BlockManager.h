@@ -1,0 +1,82 @@
+// The level of the run: lays a song's block events out as blocks (and obstacles beside obstacle blocks)
+// at the song's speed, gives each live block, obstacle and diamond its frame step, lays out the diamonds
+// of the dash, re-centres the next blocks after a revive and removes everything at the end of the run.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "src/core/CallBack.h"
+#include "src/core/Singleton.h"
+#include "src/gameplay/BlockBase.h"
+#include "src/gameplay/ItemBase.h"
+
+namespace lumatrek {
+
+class BlockManager final : public Singleton<BlockManager> {
+public:
+    static constexpr int32_t DiamondCount = 20;
+    // The dash diamonds begin this far beyond the last block and follow each other at this spacing.
+    static constexpr float DiamondStartZ = 10.0f;
+    static constexpr float DiamondSpacing = 2.5f;
+    static constexpr float DiamondStepX = 0.4f;
+    static constexpr float DiamondLeftX = -1.2f;
+    // The diamonds are laid out this long before the level's last block is due.
+    static constexpr float DiamondLeadTime = 1.0f;
+    static constexpr int64_t TakeVibrateMs = 30;
+
+    // Lays out the song's level and sets the song's forward speed. False (logged) when there is nothing
+    // to lay out: no level data for the song, an empty one, or no usable speed; the list is empty then.
+    bool LoadConfigBySongID(int32_t SongID);
+    // Seconds: the time of the level's last block event.
+    [[nodiscard]] float TotalTime() const { return totalTime; }
+    [[nodiscard]] int32_t BlockTotal() const { return blockTotal; }
+    // The frame step at run clock `time`.
+    void OnUpdaten(float time);
+    void GenerateDiamond();
+    // Takes every diamond the character at world position `playerPos` touches; `intCallBack` hears 1 for
+    // each.
+    void CheckDiamond(const glm::vec3& playerPos, const IntCallBack& intCallBack);
+    // Re-centres up to five blocks from `index` on; never the level's last block.
+    void ResetBlockPos(int32_t index);
+    // The kind of block `index`; -1 past the end.
+    [[nodiscard]] int32_t GetBlockType(int32_t index) const;
+    // Hides block `index` when it is an obstacle block.
+    void CheckBlock(int32_t index);
+    void GameEnd();
+    // Empties the block list without releasing the blocks' scene objects.
+    void Dispose() override;
+
+    // In level order. Blocks never move in memory while the level lives.
+    [[nodiscard]] const std::deque<BlockBase>& BlockList() const { return blockList; }
+    [[nodiscard]] const std::vector<ItemBase>& ObstacleList() const { return obstacleList; }
+    [[nodiscard]] const std::vector<ItemBase>& DiamondList() const { return diamondList; }
+    [[nodiscard]] bool DiamondState() const { return diamondState; }
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<BlockManager>;
+    BlockManager() = default;
+
+    // The obstacle contact step for the character at `playerPos`.
+    void CheckObstacle(ItemBase& obstacle, const glm::vec3& playerPos);
+    [[nodiscard]] bool IsBlockIndex(int32_t index) const {
+        return index >= 0 && static_cast<size_t>(index) < blockList.size();
+    }
+
+    std::deque<BlockBase> blockList;
+    std::vector<ItemBase> obstacleList;
+    std::vector<ItemBase> diamondList;
+    float totalTime = 0.0f;
+    int32_t blockTotal = 0;
+    bool diamondState = false;
+    // Bumped whenever the lists are rebuilt or emptied, so a walk that triggered it stops.
+    uint64_t layoutVersion = 0;
+};
+
+}  // namespace lumatrek

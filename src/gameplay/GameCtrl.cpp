@@ -1,0 +1,302 @@
+#include "src/gameplay/GameCtrl.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/tween/ValueTween.h"
+#include "src/config/ConfigData.h"
+#include "src/core/Common.h"
+#include "src/core/MessageManager.h"
+#include "src/core/MonoUpdateManager.h"
+#include "src/gameplay/AudioManager.h"
+#include "src/gameplay/BlockManager.h"
+#include "src/gameplay/EffectManager.h"
+#include "src/gameplay/PlayerManager.h"
+#include "src/gameplay/SceneManager.h"
+#include "src/save/UserDataManager.h"
+#include "src/services/ADManager.h"
+#include "src/services/AssetBundleManager.h"
+#include "src/ui/framework/ShowTip.h"
+#include "src/ui/framework/UIPanelManager.h"
+
+namespace lumatrek {
+
+namespace {
+
+constexpr float OneStar = 0.33f;
+constexpr float TwoStars = 0.6f;
+constexpr float ThreeStars = 1.0f;
+
+engine::Log& GameLog() {
+    return engine::Engine::Current().GetLog();
+}
+
+// The heads-up display listens to these; before it exists nobody does, which is no fault.
+template <class... Args>
+void Broadcast(std::string_view message, std::type_identity_t<Args>... args) {
+    if (MessageManager::IsExist(message)) MessageManager::BroadMessage<Args...>(message, args...);
+}
+
+}  // namespace
+
+void GameCtrl::Init() {
+    engine::Transform* root = Common::PlayerTrans();
+    playerParentTrans = root != nullptr ? &root->Owner() : nullptr;
+    MonoUpdateManager::RegisterUpdate(CallBack::Of<&GameCtrl::OnUpdaten>(this));
+}
+
+void GameCtrl::GameReady(int32_t id, const CallBack& callBack) {
+    diamondTween.Stop(false);
+    playingID = id;
+    score = 0;
+    starCount = 0;
+    gold = 0;
+    totalTime = 0.0f;
+    GameState = ::lumatrek::GameState::GameReady;
+    blockIndex = 0;
+    speedScale = 1.0f;
+    starProgress = 0.0f;
+    bloodValue = MaxBlood;
+    hitTotal = 0;
+    missTotal = 0;
+    diamondTotal = 0;
+    runSetUp = false;
+    if (!playerParentTrans) {
+        engine::Transform* root = Common::PlayerTrans();
+        playerParentTrans = root != nullptr ? &root->Owner() : nullptr;
+    }
+    const ConfigData& config = ConfigData::Instance();
+    playingName = config.GetSongName(id);
+    sceneID = config.GetSongSceneId(id);
+    SceneManager::Instance().LoadSceneByID(sceneID);
+    PlayerManager::Instance().LoadPlayerByID(-1);
+    if (!BlockManager::Instance().LoadConfigBySongID(id)) {
+        // Nothing to play: take the run down again and tell the player; the song list stays open.
+        PlayerManager::Instance().GameEnd();
+        SceneManager::Instance().GameEnd();
+        GameState = ::lumatrek::GameState::None;
+        UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+        ShowTip(std::string(MissingLevelTip));
+        return;
+    }
+    runSetUp = true;
+    UIPanelManager::Instance().OpenPanel(PanelType::DownLoadPanel);
+    AudioManager::Instance().LoadAudio(id, IntCallBack::Of<&GameCtrl::OnHandleLoadAudio>(this), callBack);
+}
+
+void GameCtrl::OnHandleLoadAudio(int32_t id) {
+    if (id != playingID || !runSetUp) {
+        GameLog().Info("the audio is not of the song being played" + std::to_string(id));
+        return;
+    }
+    AudioManager::Instance().StopAudionMusic();
+    AssetBundleManager::Instance().DisposeDownRequest();
+    UserDataManager::Instance().UpdateLastSongID(id);
+    UIPanelManager& panels = UIPanelManager::Instance();
+    panels.ClosePanel(PanelType::SongPanel);
+    panels.ClosePanel(PanelType::CelebratePanel);
+    panels.ClosePanel(PanelType::CommonPanel);
+    panels.OpenPanel(PanelType::GamePanel);
+}
+
+void GameCtrl::GameStart() {
+    if (!runSetUp) {
+        GameLog().Error("the run is not set up, it cannot start" + std::to_string(playingID));
+        GameState = ::lumatrek::GameState::None;
+        return;
+    }
+    PlayerManager::Instance().SetPlayerShadow();
+    AudioManager::Instance().Play(speedScale);
+    GameState = ::lumatrek::GameState::GameRunning;
+}
+
+void GameCtrl::GamePause() {
+    AudioManager::Instance().Pause();
+    GameState = ::lumatrek::GameState::GamePause;
+}
+
+void GameCtrl::GameResume() {
+    AudioManager::Instance().Play(speedScale);
+    GameState = ::lumatrek::GameState::GameRunning;
+}
+
+void GameCtrl::GameDie() {
+    GameState = ::lumatrek::GameState::GameDie;
+    AudioManager::Instance().Pause();
+    UIPanelManager::Instance().OpenPanel(PanelType::DiePanel);
+}
+
+void GameCtrl::GameRevive() {
+    BlockManager& blocks = BlockManager::Instance();
+    blocks.ResetBlockPos(blockIndex);
+    PlayerManager::Instance().ResetRevivePlayer(blocks.GetBlockType(blockIndex));
+    SceneManager::Instance().OnUpdaten();
+    UIPanelManager::Instance().OpenPanel(PanelType::GamePanel);
+}
+
+void GameCtrl::GameDiamond() {
+    AudioManager::Instance().Stop();
+    engine::SceneObject* root = playerParentTrans.Get();
+    if (root == nullptr) {
+        GameLog().Error("the character root is missing, the dash is skipped" + std::to_string(playingID));
+        GameState = ::lumatrek::GameState::GameEnd;
+        GameEnd();
+        return;
+    }
+    const float from = root->GetTransform().WorldPosition().z;
+    engine::TweenSettings settings;
+    settings.target = &root->GetTransform();
+    settings.afterStep = [this] {
+        SceneManager::Instance().OnUpdaten();
+        BlockManager::Instance().CheckDiamond(PlayerManager::Instance().PlayerPos(),
+                                              IntCallBack::Of<&GameCtrl::OnHandleGold>(this));
+    };
+    settings.whenFinished = [this] {
+        GameState = ::lumatrek::GameState::GameEnd;
+        GameEnd();
+    };
+    diamondTween = engine::Engine::Current().Tweens().Add(engine::MakeTweenBetween<float>(
+        [this](const float& z) { PlaceRoot(z); }, from, from + DiamondDistance, DiamondTime,
+        engine::Ease::Linear, std::move(settings)));
+}
+
+void GameCtrl::GameEnd() {
+    if (!runSetUp) {
+        GameLog().Error("the run is already over" + std::to_string(playingID));
+        return;
+    }
+    runSetUp = false;
+    GameState = ::lumatrek::GameState::GameEnd;
+    diamondTween.Stop(false);
+    BlockManager::Instance().GameEnd();
+    PlayerManager::Instance().GameEnd();
+    SceneManager::Instance().GameEnd();
+    EffectManager::Instance().Dispose();
+    AudioManager::Instance().Stop();
+    UserDataManager& save = UserDataManager::Instance();
+    if (starCount == 3) {
+        save.UpdateLevelCount();
+        save.UpdateLuckPanelState(0);
+    }
+    gold += starCount * Common::StarGoldNum;
+    const int32_t playCount = save.PlayGameCount();
+    if (playCount == 0 || playCount % 2 == 1) {
+        ShowResult();
+        save.UpdateNewPlayer(1);
+    } else if (ADManager* ads = ADManager::Instance()) {
+        ads->ShowInterstitial(CallBack::Of<&GameCtrl::ShowResult>(this));
+    } else {
+        ShowResult();
+    }
+    save.UpdatePlayGameCount();
+}
+
+void GameCtrl::ShowResult() {
+    UIPanelManager& panels = UIPanelManager::Instance();
+    panels.ClosePanel(PanelType::GamePanel);
+    panels.OpenPanel(PanelType::CelebratePanel);
+}
+
+void GameCtrl::OnHandleHitCount(int32_t count) {
+    if (count != -1 && count < 1) {
+        GameLog().Error("the hit count is not valid" + std::to_string(count));
+        return;
+    }
+    if (count == -1) {
+        ++missTotal;
+        BlockManager::Instance().CheckBlock(blockIndex);
+        bloodValue -= 1;
+        Broadcast<>("OnHandleBloodMessage");
+        if (bloodValue < 0) {
+            GameState = ::lumatrek::GameState::GameDie;
+            GameDie();
+        }
+    } else {
+        ++hitTotal;
+        const int32_t band = count <= 10 ? 1 : (count <= 20 ? 2 : 3);
+        PlayerManager::Instance().ShowTrail(band - 1);
+        score += band;
+    }
+    Broadcast<int32_t, int32_t>("OnHandleScore", score, count);
+    blockIndex += 1;
+}
+
+void GameCtrl::OnHandleGold(int32_t num) {
+    gold += num;
+    ++diamondTotal;
+}
+
+void GameCtrl::OnHandleGameState(::lumatrek::GameState _gameState) {
+    GameState = _gameState;
+    switch (_gameState) {
+        case ::lumatrek::GameState::GameReady:
+            GameReady(1000, CallBack());
+            break;
+        case ::lumatrek::GameState::GameStart:
+            GameStart();
+            break;
+        case ::lumatrek::GameState::GameEnd:
+            GameEnd();
+            break;
+        case ::lumatrek::GameState::GamePause:
+            GamePause();
+            break;
+        case ::lumatrek::GameState::GameDie:
+            GameDie();
+            break;
+        case ::lumatrek::GameState::GameRevive:
+            GameRevive();
+            break;
+        case ::lumatrek::GameState::GameResume:
+            GameResume();
+            break;
+        case ::lumatrek::GameState::GameDiamond:
+            GameDiamond();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameCtrl::OnUpdaten() {
+    if (GameState != ::lumatrek::GameState::GameRunning && GameState != ::lumatrek::GameState::GameDiamond)
+        return;
+    PlayerManager::Instance().OnUpdaten();
+    BlockManager::Instance().OnUpdaten(totalTime);
+    SceneManager::Instance().OnUpdaten();
+    UpdateProgerss();
+}
+
+void GameCtrl::UpdateProgerss() {
+    totalTime += engine::Engine::Current().GetClock().FrameDelta();
+    // While the dash runs its tween alone moves the root along the track.
+    if (!diamondTween.IsAlive()) PlaceRoot(Common::Speed * totalTime);
+    const float levelTime = BlockManager::Instance().TotalTime();
+    // A level whose only moment is 0 is over at once.
+    starProgress = levelTime > 0.0f ? totalTime / levelTime : ThreeStars;
+    UpdateStarCount();
+    Broadcast<float>("OnHandleProgress", starProgress);
+    if (totalTime - levelTime >= DiamondDelay && GameState != ::lumatrek::GameState::GameDiamond) {
+        GameState = ::lumatrek::GameState::GameDiamond;
+        GameDiamond();
+    }
+}
+
+void GameCtrl::UpdateStarCount() {
+    if (starProgress >= ThreeStars) {
+        starCount = 3;
+    } else if (starProgress >= TwoStars) {
+        starCount = 2;
+    } else if (starProgress >= OneStar) {
+        starCount = 1;
+    } else {
+        starCount = 0;
+    }
+}
+
+void GameCtrl::PlaceRoot(float z) {
+    if (engine::SceneObject* root = playerParentTrans.Get())
+        root->GetTransform().SetWorldPosition({0.0f, 0.0f, z});
+}
+
+}  // namespace lumatrek
