@@ -1,0 +1,60 @@
+// Driver commands of the run: "state" (the run, the level, the song's position, open panels, the last
+// tip and the save as JSON) and "game ready ID | start | pause | resume | revive | end", which set the
+// run's state and call its handler exactly as the panels do.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/lumatrek/DriverExtension.h"
+#include "app/lumatrek/RunState.h"
+#include "engine/driver/ScriptDriver.h"
+#include "src/gameplay/GameCtrl.h"
+
+namespace lumatrek {
+
+namespace {
+
+// The state a panel sets before it calls the handler, and the handler.
+const std::vector<std::pair<std::string, std::pair<GameState, void (GameCtrl::*)()>>> transitions{
+    {"start", {GameState::GameStart, &GameCtrl::GameStart}},
+    {"pause", {GameState::GamePause, &GameCtrl::GamePause}},
+    {"resume", {GameState::GameResume, &GameCtrl::GameResume}},
+    {"revive", {GameState::GameRevive, &GameCtrl::GameRevive}},
+    {"end", {GameState::GameEnd, &GameCtrl::GameEnd}},
+};
+
+constexpr const char* usage = "game ready ID | start | pause | resume | revive | end";
+
+nlohmann::json Game(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) throw engine::DriverError(std::string("usage: ") + usage);
+    GameCtrl& run = GameCtrl::Instance();
+    if (arguments[0] == "ready") {
+        if (arguments.size() != 2) throw engine::DriverError("usage: game ready ID");
+        run.GameReady(engine::ParseIntArgument(arguments[1], "the song id"), CallBack());
+        return RunState();
+    }
+    if (arguments.size() != 1) throw engine::DriverError(std::string("usage: ") + usage);
+    for (const auto& [name, transition] : transitions) {
+        if (name != arguments[0]) continue;
+        run.GameState = transition.first;
+        std::invoke(transition.second, run);
+        return RunState();
+    }
+    throw engine::DriverError("unknown game action " + arguments[0] + "; " + usage);
+}
+
+void RegisterGameCommands(engine::ScriptDriver& driver, engine::Engine&) {
+    WatchTips();
+    driver.Register("state", [](const std::vector<std::string>& arguments) {
+        if (!arguments.empty()) throw engine::DriverError("state takes no arguments");
+        return RunState();
+    });
+    driver.Register("game", &Game);
+}
+
+const bool registered = AddDriverExtension(&RegisterGameCommands);
+
+}  // namespace
+
+}  // namespace lumatrek
