@@ -5,6 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineTrail.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -28,6 +32,10 @@ Engine::Engine() : scene(std::make_unique<Scene>(clock)), templates(*scene, reso
     current = this;
     registry.Register<RectTransform>();
     registry.Register<Camera>();
+    registry.Register<Light>();
+    registry.Register<MeshRenderer>();
+    registry.Register<ParticleSystem>();
+    registry.Register<LineTrail>();
     registry.Register<AudioSource>();
     registry.Register<CanvasScaler>();
     registry.Register<Image>();

@@ -16,6 +16,7 @@
 #include "engine/loop/TaskScheduler.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Scene.h"
+#include "engine/render/Materials.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/settings/Settings.h"
@@ -46,6 +47,8 @@ public:
     [[nodiscard]] Resources& GetResources() { return resources; }
     [[nodiscard]] ComponentRegistry& Registry() { return registry; }
     [[nodiscard]] Templates& GetTemplates() { return templates; }
+    // Material resources, shared by every renderer that names the same path.
+    [[nodiscard]] Materials& GetMaterials() { return materials; }
     [[nodiscard]] AudioSystem& GetAudio() { return audio; }
     [[nodiscard]] TaskScheduler& Tasks() { return tasks; }
     [[nodiscard]] TweenManager& Tweens() { return tweens; }
@@ -68,6 +71,7 @@ private:
     Application application;
     Settings settings;
     Resources resources;
+    Materials materials{resources, log};
     AudioSystem audio{resources, settings, log};
     ComponentRegistry registry;
     std::unique_ptr<Scene> scene;

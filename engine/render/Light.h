@@ -25,6 +25,7 @@ public:
     // How far a point light reaches.
     float range = 10.0f;
 
+    // "kind" ("Directional" | "Point"), "color", "intensity", "range".
     void Load(const nlohmann::json& properties) override;
     void Describe(nlohmann::json& summary) const override;
 };

@@ -25,10 +25,12 @@ public:
     float time = 0.35f;
     float minDistance = 0.1f;
     float width = 0.25f;
-    // At the object (newest point) and at the tail (oldest).
+    // At the object (newest point) and at the tail (oldest); a template without "endColor" fades "color"
+    // out.
     glm::vec4 color{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
 
+    // "time", "minDistance", "width", "color", "endColor".
     void Load(const nlohmann::json& properties) override;
     void Describe(nlohmann::json& summary) const override;
 

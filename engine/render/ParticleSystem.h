@@ -85,6 +85,8 @@ public:
     float angle = 25.0f;
     glm::vec3 box{1.0f};
 
+    // The fields above by name ("lifetime", "speed" and "size" as a number or [min, max]), plus
+    // "startColor", "endColor" (left out: the start colour fading out) and "maxParticles".
     void Load(const nlohmann::json& properties) override;
     void Describe(nlohmann::json& summary) const override;
 
@@ -98,7 +100,7 @@ private:
 
     std::vector<Particle> particles;
     glm::vec4 startColor{1.0f};
-    glm::vec4 endColor{1.0f};
+    glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     int maxParticles = 100;
     bool emitting = false;
     float cycleTime = 0.0f;

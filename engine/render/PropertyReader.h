@@ -36,9 +36,8 @@ public:
                               float max = highest) const;
     // Whole numbers only.
     [[nodiscard]] int Int(std::string_view key, int current, int min, int max) const;
-    // A single number (both ends) or [min, max] with min <= max, each end within [lower, upper].
-    [[nodiscard]] FloatRange Range(std::string_view key, FloatRange current, float lower = lowest,
-                                   float upper = highest) const;
+    // A single number (both ends) or [min, max] with lower <= min <= max.
+    [[nodiscard]] FloatRange Range(std::string_view key, FloatRange current, float lower = lowest) const;
     // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
     [[nodiscard]] glm::vec4 Color(std::string_view key, const glm::vec4& current) const;
     [[nodiscard]] glm::vec3 Vec3(std::string_view key, const glm::vec3& current) const;
