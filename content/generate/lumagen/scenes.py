@@ -66,8 +66,8 @@ class Look:
             horizon = colors.mix(colors.mix(p.mid, p.accent, 0.25 * lift), p.highlight, 0.2 * lift)
             zenith = colors.mix(p.background, p.mid, 0.3 + 0.4 * lift)
         else:
-            horizon = colors.mix(p.background, p.mid, 0.25 + 0.35 * lift)
-            zenith = colors.scaled(p.background, 0.5 + 0.3 * lift)
+            horizon = colors.mix(colors.mix(p.background, p.mid, 0.3 + 0.4 * lift), p.accent, 0.25 * lift)
+            zenith = colors.scaled(p.background, 0.5 + 0.4 * lift)
         return colors.mix(horizon, zenith, height)
 
     def dim(self, colour, amount):
