@@ -2,18 +2,12 @@
 configuration into the resources folder. Seeded, so the same sources give the same bytes."""
 
 import argparse
-import csv
 import sys
 from pathlib import Path
 
 from lumagen import blocks, effects, players, pools, scenes
-from lumagen.colors import read_palettes, read_player_paths
 from lumagen.nodes import Materials, Output
-
-
-def read_scene_paths(tables: Path):
-    with open(tables / "scene.csv", newline="", encoding="utf-8") as file:
-        return {int(row["id"]): row["templatePath"] for row in csv.DictReader(file)}
+from lumagen.tables import read_palettes, read_player_paths, read_scene_paths
 
 
 def main():

@@ -1,10 +1,8 @@
-"""Colours as (r, g, b, a) floats 0..1, the palettes of the colour table, and the few colour rules the
+"""Colours as (r, g, b, a) floats 0..1, a palette of the colour table, and the few colour rules the
 templates share."""
 
 import colorsys
-import csv
 from dataclasses import dataclass
-from pathlib import Path
 
 # The obstacle's warning red-orange; plain blocks keep their hues well away from it.
 WARNING = (1.0, 0.26, 0.09, 1.0)
@@ -77,19 +75,3 @@ class Palette:
     mid: tuple
     accent: tuple
     highlight: tuple
-
-
-def read_palettes(tables: Path):
-    """Scene id -> palette, through the scene table's colour index."""
-    with open(tables / "color.csv", newline="", encoding="utf-8") as file:
-        rows = list(csv.reader(file))
-    palettes = {int(row[0]): Palette(*(parse(cell) for cell in row[1:5])) for row in rows[1:] if row}
-    with open(tables / "scene.csv", newline="", encoding="utf-8") as file:
-        scenes = list(csv.DictReader(file))
-    return {int(row["id"]): palettes[int(row["colorIndex"])] for row in scenes}
-
-
-def read_player_paths(tables: Path):
-    """Skin id -> template path, from the player table."""
-    with open(tables / "player.csv", newline="", encoding="utf-8") as file:
-        return {int(row["id"]): row["templatePath"] for row in csv.DictReader(file)}
