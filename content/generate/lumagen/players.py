@@ -47,7 +47,8 @@ def capsule(body, accent):
 
 
 def ring(body, accent):
-    return [shape("Ring", "Torus", body, rotation=(0, 0, 90), scale=0.72),
+    # Upright across the track, so the camera behind sees the whole hoop.
+    return [shape("Ring", "Torus", body, rotation=(90, 0, 0), scale=0.72),
             shape("Core", "Sphere", accent, scale=0.22)]
 
 

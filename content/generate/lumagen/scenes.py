@@ -63,8 +63,9 @@ class Look:
         """Horizon (0) to zenith (1): dark for night scenes, warming toward the accent for sunny ones."""
         p, lift = self.palette, self.mood.lift
         if self.theme.sunny:
-            horizon = colors.mix(colors.mix(p.mid, p.accent, 0.25 * lift), p.highlight, 0.2 * lift)
-            zenith = colors.mix(p.background, p.mid, 0.3 + 0.4 * lift)
+            # A pale haze at the horizon hides the track's far end; the zenith deepens toward the mid tone.
+            horizon = colors.mix(colors.mix(p.mid, p.accent, 0.2 * lift), p.highlight, 0.3 + 0.3 * lift)
+            zenith = colors.mix(p.background, p.mid, 0.35 + 0.4 * lift)
         else:
             horizon = colors.mix(colors.mix(p.background, p.mid, 0.3 + 0.4 * lift), p.accent, 0.25 * lift)
             zenith = colors.scaled(p.background, 0.5 + 0.4 * lift)
@@ -93,7 +94,8 @@ def towers(rng, look: Look):
     width, depth, height = rng.uniform(2.0, 4.5), rng.uniform(2.0, 4.5), rng.uniform(6.0, 22.0)
     shade = rng.randrange(3)
     body = look.material(f"Tower{shade}", look.dim(p.mid, 0.55 + 0.1 * shade), 0.05)
-    window = look.material("Window", colors.mix(p.accent, p.highlight, 0.3), 0.4 + 0.6 * glow)
+    window = look.material("Window", look.dim(colors.mix(p.accent, p.mid, 0.4), 0.45 - 0.25 * glow),
+                           0.25 + 0.35 * glow)
     neon = look.material("Neon", p.accent, 0.6 + 0.6 * glow)
     parts = [shape("Body", "Cube", body, position=(0, height / 2, 0), scale=(width, height, depth))]
     lit_share = 0.2 + 0.6 * glow
@@ -117,9 +119,10 @@ def crystals(rng, look: Look):
     parts = [shape("Rock", "Sphere", rock, position=(0, 0, 0), scale=(3.2, 1.0, 3.2))]
     for index in range(rng.randint(2, 5)):
         shade = rng.randrange(3)
-        tint = colors.mix(p.mid, p.accent, 0.25 + 0.2 * shade)
-        shard = look.material(f"Crystal{shade}", colors.alpha(look.dim(tint, 0.35 - 0.2 * glow), 0.85),
-                              0.15 + 0.5 * glow, transparent=True)
+        # Paler and darker than the blocks, which may share the accent's hue.
+        tint = colors.mix(p.mid, p.highlight, 0.2 + 0.15 * shade)
+        shard = look.material(f"Crystal{shade}", colors.alpha(look.dim(tint, 0.55 - 0.2 * glow), 0.85),
+                              0.1 + 0.3 * glow, transparent=True)
         size, height = rng.uniform(0.6, 1.4), rng.uniform(3.0, 9.0)
         parts.append(shape(f"Shard{index}", rng.choice(("Octahedron", "Prism")), shard,
                            position=(rng.uniform(-1.0, 1.0), height * 0.4, rng.uniform(-1.0, 1.0)),
@@ -288,7 +291,7 @@ def stream(variant, rng, look: Look):
     for index, z in enumerate(_stream_positions(rng, mood.decor)):
         parts, half = build(rng, look)
         side = -1.0 if index % 2 == 0 else 1.0
-        x = side * (TRACK_HALF_WIDTH + 1.0 + half + rng.uniform(0.0, 8.0))
+        x = side * (TRACK_HALF_WIDTH + 2.0 + half + rng.uniform(0.0, 8.0))
         turn = rng.choice((0, 90, 180, 270))
         pieces.append(node(f"Decor{index}", position=(x, 0, z), rotation=(0, turn, 0), children=parts))
     return node(f"Move_{variant}", active=_shown_first(variant), children=pieces)
