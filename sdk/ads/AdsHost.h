@@ -52,7 +52,8 @@ public:
     [[nodiscard]] size_t PendingNotices() const { return notices.Pending(); }
 
     [[nodiscard]] engine::SceneObject& OverlayCanvas();
-    void Track(const std::shared_ptr<Advert>& advert);
+    // An advert on screen lives on until it ends, even when the game lets go of it.
+    void Track(std::shared_ptr<Advert> advert);
     void Untrack(const Advert& advert);
     [[nodiscard]] size_t ShowingCount() const { return showing.size(); }
 
@@ -77,7 +78,7 @@ private:
     std::optional<SetupOptions> setup;
     bool started = false;
     NoticeQueue notices;
-    std::vector<std::weak_ptr<Advert>> showing;
+    std::vector<std::shared_ptr<Advert>> showing;
     std::vector<LoadRecord> loads;
 };
 

@@ -17,7 +17,7 @@ class Advert : public std::enable_shared_from_this<Advert> {
 public:
     enum class Stage { Ready, Showing, Finished, Disposed };
 
-    virtual ~Advert();
+    virtual ~Advert() = default;
     Advert(const Advert&) = delete;
     Advert& operator=(const Advert&) = delete;
 
@@ -36,10 +36,10 @@ public:
 protected:
     Advert(AdvertKind kind, PlacementRequest placement, engine::Handle<AdsHost> host);
 
-    [[nodiscard]] AdsHost* Host() const { return host.Get(); }
-    // Puts `built` up as this advert's overlay and has the host advance it; false (logged, `built` removed)
-    // when the advert may not be shown now.
+    [[nodiscard]] AdsHost* Host() const;
+    // Whether it may go on screen now (a finished banner may come back); says why not in the log.
     [[nodiscard]] bool CanShow(bool alsoWhenFinished) const;
+    // `built` is its overlay from now on, and the host advances it every frame tick.
     void BeginShowing(engine::SceneObject& built);
     // Takes the overlay down; the advert is finished unless it was disposed.
     void EndShowing();

@@ -20,7 +20,8 @@ public:
                     int timeoutMilliseconds);
     void LoadBanner(const PlacementRequest& placement, std::shared_ptr<BannerLoadNotices> listener);
     void LoadRewardedVideo(const PlacementRequest& placement, std::shared_ptr<RewardedLoadNotices> listener);
-    void LoadFullScreenVideo(const PlacementRequest& placement, std::shared_ptr<FullScreenLoadNotices> listener);
+    void LoadFullScreenVideo(const PlacementRequest& placement,
+                             std::shared_ptr<FullScreenLoadNotices> listener);
 
 private:
     engine::Handle<AdsHost> host;

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnAdvance(float elapsed) override;
+    void ReportClicked();
     void Close();
 
     std::shared_ptr<BannerNotices> notices;

@@ -3,6 +3,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "src/core/Game.h"
 #include "src/core/MonoUpdateManager.h"
+#include "src/services/ADManager.h"
 #include "src/ui/framework/EventTriggerListener.h"
 #include "src/ui/framework/PanelContainer.h"
 #include "src/ui/framework/UICircleImage.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelContainer>();
     registry.Register<EventTriggerListener>();
     registry.Register<UICircleImage>();
+    registry.Register<ADManager>();
 }
 
 }  // namespace lumatrek

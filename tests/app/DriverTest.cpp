@@ -21,7 +21,7 @@ TEST(DriverTest, StartsTheGameAndDumpsTheSceneAnchors) {
     std::vector<std::string> children;
     for (const nlohmann::json& child : game["children"]) children.push_back(child["name"]);
     EXPECT_EQ(children, (std::vector<std::string>{"UIRoot", "Audio", "Scenes", "Players", "Effects", "Camera",
-                                                  "Blocks", "DisplayCamera"}));
+                                                  "Blocks", "DisplayCamera", "ADManager"}));
     const nlohmann::json& firstLayer = game["children"][0]["children"][0];
     EXPECT_EQ(firstLayer["name"], "FirstLayer");
     EXPECT_EQ(firstLayer["components"][1]["type"], "CanvasScaler");

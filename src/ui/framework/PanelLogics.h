@@ -7,13 +7,17 @@
 namespace lumatrek {
 
 template <PanelBtnType group>
-class GroupLogic final : public BaseLogic {
+class GroupLogic : public BaseLogic {
 public:
     void SetLogicBtnType() override { btnType = group; }
     void OnHandleCallBack(PanelBtnType /*type*/) override {}
 };
 
-using LoadingLogic = GroupLogic<PanelBtnType::LoadingPanel>;
+class LoadingLogic final : public GroupLogic<PanelBtnType::LoadingPanel> {
+public:
+    // False until the loading bar has completed once since launch; never reset.
+    static inline bool GameStart = false;
+};
 using SongLogic = GroupLogic<PanelBtnType::SongPanel>;
 using GameLogic = GroupLogic<PanelBtnType::GamePanel>;
 using SettingLogic = GroupLogic<PanelBtnType::SettingPanel>;

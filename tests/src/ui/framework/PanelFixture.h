@@ -51,6 +51,8 @@ protected:
     PanelFixture() {
         ResetStatics();
         lumatrek::Game::InitState = false;
+        // The first scene's ad manager finds no advert, so no splash covers the panels under test.
+        engine.GetSettings().Set("ads.fill", false);
         // Start-up asks for the tables; without them each failed request would open the tip panel.
         const std::filesystem::path tables =
             std::filesystem::path(LUMATREK_BUILD_DIR) / "data/StreamingAssets/Configs";

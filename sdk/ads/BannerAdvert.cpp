@@ -1,0 +1,90 @@
+#include "sdk/ads/BannerAdvert.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "sdk/ads/AdsHost.h"
+#include "sdk/ads/AdvertOverlay.h"
+
+namespace sdk::ads {
+
+namespace {
+
+std::string CreativeText(int creative) {
+    return "广告 · 精选推荐 " + std::to_string(creative);
+}
+
+}  // namespace
+
+BannerAdvert::BannerAdvert(PlacementRequest placement, engine::Handle<AdsHost> host)
+    : Advert(AdvertKind::Banner, std::move(placement), std::move(host)),
+      slideIntervalMilliseconds(Placement().slideIntervalSeconds * 1000) {}
+
+void BannerAdvert::SetSlideInterval(int milliseconds) {
+    slideIntervalMilliseconds = milliseconds;
+}
+
+void BannerAdvert::Show(float x, float y) {
+    if (!CanShow(true)) return;
+    AdsHost& host = *Host();
+    if (host.CurrentSimulation().outcome == Outcome::Error) {
+        Notify([](Advert& advert) {
+            if (const std::shared_ptr<BannerNotices> listener = static_cast<BannerAdvert&>(advert).notices)
+                listener->HandleRenderResult(false);
+        });
+        return;
+    }
+    const OverlayParts parts = BuildStrip(host.OverlayCanvas(), std::string(AdvertKindName(Kind())), {x, y},
+                                          engine::Engine::Current().App().Screen());
+    // Under any full-screen advert already up.
+    parts.root->GetTransform().MoveToFirst();
+    creativeText = parts.label;
+    creative = 1;
+    creativeText->SetValue(CreativeText(creative));
+    closeClicked = false;
+    const std::weak_ptr<Advert> weak = weak_from_this();
+    parts.close->onClick.AddListener([weak] {
+        if (const std::shared_ptr<Advert> self = weak.lock())
+            static_cast<BannerAdvert&>(*self).closeClicked = true;
+    });
+    parts.body->onClick.AddListener([weak] {
+        if (const std::shared_ptr<Advert> self = weak.lock())
+            static_cast<BannerAdvert&>(*self).ReportClicked();
+    });
+    BeginShowing(*parts.root);
+    Notify([](Advert& advert) {
+        const std::shared_ptr<BannerNotices> listener = static_cast<BannerAdvert&>(advert).notices;
+        if (!listener) return;
+        listener->HandleRenderResult(true);
+        listener->HandleShown();
+    });
+}
+
+void BannerAdvert::OnAdvance(float elapsed) {
+    if (closeClicked) return Close();
+    if (slideIntervalMilliseconds <= 0) return;
+    const int shownCreative =
+        1 + static_cast<int>(elapsed * 1000.0f / static_cast<float>(slideIntervalMilliseconds));
+    if (shownCreative == creative) return;
+    creative = shownCreative;
+    if (engine::Text* text = creativeText.Get()) text->SetValue(CreativeText(creative));
+}
+
+void BannerAdvert::ReportClicked() {
+    Notify([](Advert& advert) {
+        if (const std::shared_ptr<BannerNotices> listener = static_cast<BannerAdvert&>(advert).notices)
+            listener->HandleClicked();
+    });
+}
+
+void BannerAdvert::Close() {
+    EndShowing();
+    Notify([](Advert& advert) {
+        const std::shared_ptr<BannerNotices> listener = static_cast<BannerAdvert&>(advert).notices;
+        if (!listener) return;
+        listener->HandleClosed();
+        listener->HandleRemoved();
+    });
+}
+
+}  // namespace sdk::ads

@@ -1,0 +1,50 @@
+#include "sdk/ads/FullScreenAdvert.h"
+
+namespace sdk::ads {
+
+TimedAdvert::Script FullScreenAdvert::ScriptFor(const Simulation& simulation) const {
+    return VideoScript(simulation);
+}
+
+TimedAdvert::Texts FullScreenAdvert::OverlayTexts() const {
+    return {"全屏视频", "精彩视频推荐", "跳过"};
+}
+
+void FullScreenAdvert::ReportShown() {
+    Notify([](Advert& advert) {
+        if (const std::shared_ptr<FullScreenNotices> listener =
+                static_cast<FullScreenAdvert&>(advert).notices)
+            listener->HandleShown();
+    });
+}
+
+void FullScreenAdvert::ReportClicked() {
+    Notify([](Advert& advert) {
+        if (const std::shared_ptr<FullScreenNotices> listener =
+                static_cast<FullScreenAdvert&>(advert).notices)
+            listener->HandleBarClicked();
+    });
+}
+
+// The notices of one ending go out together: a listener that disposes of the advert on the first still
+// hears the rest.
+void FullScreenAdvert::ReportEnding(Ending ending) {
+    Notify([ending](Advert& advert) {
+        const std::shared_ptr<FullScreenNotices> listener = static_cast<FullScreenAdvert&>(advert).notices;
+        if (!listener) return;
+        switch (ending) {
+            case Ending::Watched:
+                listener->HandleCompleted();
+                break;
+            case Ending::ClosedEarly:
+                listener->HandleSkipped();
+                break;
+            case Ending::Failed:
+                listener->HandleVideoError();
+                break;
+        }
+        listener->HandleClosed();
+    });
+}
+
+}  // namespace sdk::ads
