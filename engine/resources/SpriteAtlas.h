@@ -21,6 +21,9 @@ class Resources;
 
 class SpriteAtlas {
 public:
+    // The largest texture side accepted, in pixels.
+    static constexpr int maxSide = 16384;
+
     struct PixelRect {
         int x = 0;
         int y = 0;

@@ -58,7 +58,6 @@ private:
     [[nodiscard]] static engine::AudioSource* clipSource();
     [[nodiscard]] static engine::AudioSource* soundSource();
     [[nodiscard]] std::shared_ptr<engine::AudioClip> EffectClip(const std::string& audio);
-    static void ShowTip(const std::string& message);
 
     // Empty entries stand for clips that could not be loaded, so they are not tried on every hit.
     std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clipDic;

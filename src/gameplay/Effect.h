@@ -49,6 +49,8 @@ public:
 private:
     // Takes a fresh pool object when the held one was destroyed; false when there is none.
     bool EnsureObject();
+    // The systems in and below the object, looked up once.
+    void FindParticles();
     void Restart(bool state, const glm::vec3& pos);
     void StartTimer(float durTime);
     void CancelTimer();

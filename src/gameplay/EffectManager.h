@@ -46,10 +46,12 @@ private:
     friend class Singleton<EffectManager>;
     EffectManager() = default;
 
-    // The instance to play: the first idle one, else a new one appended.
-    Effect& Pick(EffectPoolType effectType);
+    // Restarts the first idle instance of the kind, or appends a new one.
+    template <class... Color>
+    void Play(EffectPoolType effectType, const glm::vec3& pos, float durTime, const Color&... color);
 
-    std::map<EffectPoolType, std::vector<std::shared_ptr<Effect>>> effectDic;
+    // Instances keep their address: their timers call back into them.
+    std::map<EffectPoolType, std::vector<std::unique_ptr<Effect>>> effectDic;
 };
 
 }  // namespace lumatrek

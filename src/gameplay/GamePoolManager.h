@@ -64,6 +64,7 @@ private:
     engine::SceneObject* Make(Kind kind);
     template <class Kind>
     static void DestroyAll(std::map<Kind, Pool>& pools, Kind kind);
+    static void DestroyEntries(const Pool& pool);
 
     std::map<PoolType, Pool> poolDic;
     std::map<EffectPoolType, Pool> effectDic;

@@ -64,8 +64,9 @@ private:
     void PlayerMove();
     void CameraMove();
     // The game camera; taken again, with its start place, when the scene holding it was replaced.
-    [[nodiscard]] engine::Transform* Camera();
-    Player& Create(int32_t id);
+    [[nodiscard]] engine::Transform* Camera() const;
+    // A new character for the skin, kept in the map; nullptr (and not kept) when it could not be made.
+    Player* Create(int32_t id);
 
     std::map<int32_t, std::unique_ptr<Player>> playerDic;
     Player* curPlayer = nullptr;
@@ -74,10 +75,11 @@ private:
     glm::vec3 tempPos{0.0f};
     glm::vec3 targetPos{0.0f};
     float moveScale = 100.0f;
-    engine::Handle<engine::SceneObject> cameraTrans;
+    // Refreshed by the const Camera() when the anchor was replaced.
+    mutable engine::Handle<engine::SceneObject> cameraTrans;
+    mutable glm::vec3 cameraOrigionPos{0.0f};
     float cameraMoveRate = 1.5f;
     float cameraSpeed = 4.0f;
-    glm::vec3 cameraOrigionPos{0.0f};
 };
 
 }  // namespace lumatrek

@@ -57,6 +57,8 @@ private:
     glm::vec3 bgLocalPos{0.0f};
     std::vector<engine::Handle<engine::SceneObject>> moveItemArr;
     std::vector<float> posArr;
+    // The template's z of every decor piece, per variant: each showing restarts the stream from them.
+    std::array<std::vector<float>, Length> templateZ;
     int32_t colorIndex = 0;
     bool variantShown = false;
 };

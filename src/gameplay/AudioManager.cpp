@@ -1,0 +1,170 @@
+#include "src/gameplay/AudioManager.h"
+
+#include <any>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "src/core/Common.h"
+#include "src/core/MessageManager.h"
+#include "src/gameplay/GameCtrl.h"
+#include "src/save/UserDataManager.h"
+#include "src/services/AssetBundleManager.h"
+#include "src/ui/framework/ShowTip.h"
+#include "src/ui/framework/UIPanelManager.h"
+
+namespace lumatrek {
+
+namespace {
+
+[[nodiscard]] std::shared_ptr<engine::AudioClip> ClipOf(const std::any& result) {
+    const auto* clip = std::any_cast<std::shared_ptr<engine::AudioClip>>(&result);
+    return clip != nullptr ? *clip : nullptr;
+}
+
+}  // namespace
+
+void AudioManager::Init() {
+    Singleton::Init();
+    clipDic.clear();
+}
+
+engine::AudioSource* AudioManager::audioSource() {
+    return Common::BGAudioSource();
+}
+
+engine::AudioSource* AudioManager::bgmAudioSource() {
+    return Common::AuditionClipSource();
+}
+
+engine::AudioSource* AudioManager::clipSource() {
+    return Common::ClipAudioSource();
+}
+
+engine::AudioSource* AudioManager::soundSource() {
+    return Common::AudioClipSource();
+}
+
+void AudioManager::LoadAudio(int32_t _id, const IntCallBack& _success, const CallBack& _failCallBack) {
+    const ObjectCallBack loaded([this, _id, _success](const std::any& result) {
+        const std::shared_ptr<engine::AudioClip> clip = ClipOf(result);
+        // Replacing the source's clip and the kept one lets go of the previous song's clip.
+        lastAudioID = _id;
+        lastAudioClip = clip;
+        if (engine::AudioSource* source = audioSource()) source->SetClip(clip);
+        if (_success) _success(_id);
+        UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+    });
+    const FloatCallBack progress([](float fraction) {
+        if (MessageManager::IsExist("OnHandleDownLoad"))
+            MessageManager::BroadMessage<float>("OnHandleDownLoad", fraction);
+    });
+    const StringCallBack failed([_failCallBack](const std::string& message) {
+        if (_failCallBack) _failCallBack();
+        UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+        ShowTip(message);
+    });
+    AssetBundleManager::Instance().DownLoadSong(_id, loaded, progress, failed);
+}
+
+void AudioManager::Play(float pitch) {
+    engine::AudioSource* source = audioSource();
+    if (source == nullptr) return;
+    source->looping = false;
+    source->pitch = pitch;
+    source->Play();
+}
+
+void AudioManager::Pause() {
+    if (engine::AudioSource* source = audioSource()) source->Pause();
+}
+
+void AudioManager::Stop() {
+    engine::AudioSource* source = audioSource();
+    if (source == nullptr) return;
+    source->Stop();
+    source->pitch = 1.0f;
+    source->volume = 1.0f;
+}
+
+void AudioManager::PlayAuditionMusic(int32_t songId, const FloatCallBack& progressCallBack,
+                                     const CallBack& callBack) {
+    if (songId == lastAudioID && lastAudioClip) {
+        if (engine::AudioSource* source = bgmAudioSource()) {
+            source->SetClip(lastAudioClip);
+            source->Stop();
+            source->looping = true;
+            source->SetPlaySamples(0);
+            source->Play();
+        }
+        if (callBack) callBack();
+        return;
+    }
+    const ObjectCallBack loaded([this, songId, callBack](const std::any& result) {
+        engine::AudioSource* source = bgmAudioSource();
+        if (source != nullptr) {
+            source->SetClip(nullptr);
+            source->Stop();
+        }
+        // A run started while the clip was on its way: the preview must not sound over it.
+        if (GameCtrl::Instance().GameState == GameState::GameRunning) return;
+        lastAudioID = songId;
+        lastAudioClip = ClipOf(result);
+        if (source != nullptr) {
+            source->SetClip(lastAudioClip);
+            source->looping = true;
+            source->Play();
+        }
+        if (callBack) callBack();
+    });
+    const FloatCallBack progress([progressCallBack](float fraction) {
+        if (progressCallBack) progressCallBack(fraction);
+    });
+    const StringCallBack failed([](const std::string& message) { ShowTip(message); });
+    AssetBundleManager::Instance().DownLoadSong(songId, loaded, progress, failed);
+}
+
+void AudioManager::StopAudionMusic() {
+    if (engine::AudioSource* source = bgmAudioSource()) source->Stop();
+}
+
+std::shared_ptr<engine::AudioClip> AudioManager::EffectClip(const std::string& audio) {
+    const auto cached = clipDic.find(audio);
+    if (cached != clipDic.end()) return cached->second;
+    engine::Engine& engine = engine::Engine::Current();
+    engine::Result<std::shared_ptr<engine::AudioClip>> loaded = engine.GetAudio().LoadClip("Audio/" + audio);
+    std::shared_ptr<engine::AudioClip> clip;
+    if (loaded) {
+        clip = std::move(loaded).Value();
+    } else {
+        engine.GetLog().Error("the audio clip is not exist" + audio);
+    }
+    clipDic.emplace(audio, clip);
+    return clip;
+}
+
+void AudioManager::PlayAudio(const std::string& audio, float val, float audioPith) {
+    if (UserDataManager::Instance().Sound() != 1) return;
+    const std::shared_ptr<engine::AudioClip> clip = EffectClip(audio);
+    if (!clip) return;
+    engine::AudioSource* first = clipSource();
+    engine::AudioSource* source = first != nullptr && first->IsPlaying() ? soundSource() : first;
+    if (source == nullptr) return;
+    source->PlayOneShot(clip, val);
+    source->pitch = audioPith;
+}
+
+float AudioManager::PlayingTime() const {
+    const engine::AudioSource* source = audioSource();
+    return source != nullptr ? source->PlaySeconds() : 0.0f;
+}
+
+void AudioManager::SetPlayingTime(float seconds) {
+    if (engine::AudioSource* source = audioSource()) source->SetPlaySeconds(seconds);
+}
+
+bool AudioManager::IsAudioPlaying() const {
+    const engine::AudioSource* source = audioSource();
+    return source != nullptr && source->IsPlaying();
+}
+
+}  // namespace lumatrek

@@ -1,0 +1,43 @@
+#include "src/gameplay/PoolConfigScriptableObject.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/reflect/JsonFields.h"
+
+namespace lumatrek {
+
+PoolConfigScriptableObject& PoolConfigScriptableObject::Instance() {
+    if (instance) return *instance;
+    instance = std::make_unique<PoolConfigScriptableObject>();
+    engine::Engine& engine = engine::Engine::Current();
+    const engine::Result<std::shared_ptr<const nlohmann::json>> asset =
+        engine.GetResources().LoadJson(assetPath);
+    std::string error;
+    if (!asset) {
+        engine.GetLog().Error("the pool configuration asset cannot be loaded: " + asset.Error());
+    } else if (PoolConfigScriptableObject loaded; !engine::FromJson(*asset.Value(), loaded, error)) {
+        engine.GetLog().Error("the pool configuration asset is damaged: " + error);
+    } else {
+        instance->configArr = std::move(loaded.configArr);
+        instance->effectArr = std::move(loaded.effectArr);
+    }
+    return *instance;
+}
+
+void PoolConfigScriptableObject::Unload() {
+    instance.reset();
+}
+
+const PoolClassConfig* PoolConfigScriptableObject::GetConfigByType(PoolType poolType) const {
+    const auto found = std::ranges::find(configArr, poolType, &PoolClassConfig::poolType);
+    return found != configArr.end() ? &*found : nullptr;
+}
+
+const PoolEffectConfig* PoolConfigScriptableObject::GetConfigByType(EffectPoolType effectType) const {
+    const auto found = std::ranges::find(effectArr, effectType, &PoolEffectConfig::effectType);
+    return found != effectArr.end() ? &*found : nullptr;
+}
+
+}  // namespace lumatrek
