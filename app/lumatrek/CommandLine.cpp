@@ -1,5 +1,6 @@
 #include "app/lumatrek/CommandLine.h"
 
+#include "engine/driver/DriverArguments.h"
 #include "engine/text/ParseNumber.h"
 
 namespace lumatrek {
@@ -35,8 +36,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (option == "--fps") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;
-            const std::optional<int> fps = engine::ParseNumber<int>(*text);
-            if (!fps || *fps <= 0 || *fps > 1000) {
+            const std::optional<int> fps = engine::ParseNumberInRange<int>(*text, minFps, maxFps);
+            if (!fps) {
                 error = "--fps takes a whole number from 1 to 1000, not \"" + *text + "\"";
                 return std::nullopt;
             }
@@ -76,9 +77,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (option == "--seconds") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;
-            const std::optional<double> seconds = engine::ParseNumber<double>(*text);
-            if (!seconds || *seconds < 0.0) {
-                error = "--seconds takes a number of seconds, not \"" + *text + "\"";
+            const std::optional<double> seconds =
+                engine::ParseNumberInRange<double>(*text, 0.0, engine::maxRunSeconds);
+            if (!seconds) {
+                error = "--seconds takes a number of seconds from 0 to 86400, not \"" + *text + "\"";
                 return std::nullopt;
             }
             line.seconds = *seconds;

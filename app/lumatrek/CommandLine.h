@@ -8,6 +8,10 @@
 
 namespace lumatrek {
 
+// The frame rates the game runs at, from the command line or the settings.
+inline constexpr int minFps = 1;
+inline constexpr int maxFps = 1000;
+
 struct CommandLine {
     bool headless = false;
     // Commands from this file, or from standard input with --driver.

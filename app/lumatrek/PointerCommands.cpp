@@ -16,13 +16,18 @@ namespace lumatrek {
 
 namespace {
 
+// Far beyond any screen; the bound also keeps the conversion to float defined.
+constexpr double farthestPixel = 1e6;
+
 void ExpectCount(const std::vector<std::string>& arguments, size_t count, const char* usage) {
     if (arguments.size() != count) throw engine::DriverError(std::string("usage: ") + usage);
 }
 
 glm::vec2 ReadPoint(const std::vector<std::string>& arguments, size_t first) {
-    return {static_cast<float>(engine::ParseNumberArgument(arguments[first], "x")),
-            static_cast<float>(engine::ParseNumberArgument(arguments[first + 1], "y"))};
+    return {
+        static_cast<float>(engine::ParseNumberArgument(arguments[first], "x", -farthestPixel, farthestPixel)),
+        static_cast<float>(
+            engine::ParseNumberArgument(arguments[first + 1], "y", -farthestPixel, farthestPixel))};
 }
 
 nlohmann::json HitAnswer(engine::Engine& engine, const glm::vec2& point) {
@@ -83,8 +88,7 @@ void RegisterPointerCommands(engine::ScriptDriver& driver, engine::Engine& engin
         ExpectCount(arguments, 5, "drag X0 Y0 X1 Y1 SECONDS");
         const glm::vec2 from = ReadPoint(arguments, 0);
         const glm::vec2 to = ReadPoint(arguments, 2);
-        const double seconds = engine::ParseNumberArgument(arguments[4], "the seconds of the drag");
-        if (seconds < 0.0) throw engine::DriverError("the seconds of the drag must not be negative");
+        const double seconds = engine::ParseSecondsArgument(arguments[4], "the seconds of the drag");
         const int frames = std::max(1, static_cast<int>(std::lround(seconds / driver.FrameSeconds())));
         nlohmann::json answer = HitAnswer(engine, from);
         engine.Pointer().Press(from);

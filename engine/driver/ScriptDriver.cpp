@@ -1,12 +1,10 @@
 #include "engine/driver/ScriptDriver.h"
 
 #include <iostream>
-#include <optional>
 #include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/driver/SceneDump.h"
-#include "engine/text/ParseNumber.h"
 
 namespace engine {
 
@@ -26,18 +24,12 @@ void ExpectArguments(const std::vector<std::string>& arguments, size_t least, si
         throw DriverError(std::string("usage: ") + usage);
 }
 
+// One answer line; text that is not UTF-8 is shown with replacement characters rather than stopping the run.
+void WriteAnswer(std::ostream& out, const nlohmann::json& answer) {
+    out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
 }  // namespace
-
-int ParseIntArgument(const std::string& text, const char* what) {
-    const std::optional<int> value = ParseNumber<int>(text);
-    if (!value) throw DriverError(std::string(what) + " must be a whole number, not \"" + text + "\"");
-    return *value;
-}
-
-double ParseNumberArgument(const std::string& text, const char* what) {
-    if (const std::optional<double> value = ParseNumber<double>(text)) return *value;
-    throw DriverError(std::string(what) + " must be a number, not \"" + text + "\"");
-}
 
 ScriptDriver::ScriptDriver(Engine& engine, int framesPerSecond)
     : engine(engine), frameSeconds(1.0 / (framesPerSecond > 0 ? framesPerSecond : 90)) {
@@ -49,18 +41,23 @@ ScriptDriver::ScriptDriver(Engine& engine, int framesPerSecond)
         ExpectArguments(arguments, 1, 1, "step N");
         const int count = ParseIntArgument(arguments[0], "the number of frame ticks");
         if (count < 0) throw DriverError("the number of frame ticks must not be negative");
+        if (const auto most = static_cast<int>(maxRunSeconds / frameSeconds); count > most) {
+            throw DriverError("the number of frame ticks must be at most a day's, " + std::to_string(most));
+        }
         for (int i = 0; i < count; ++i) Step();
         return nlohmann::json{{"frame", this->engine.GetClock().FrameCount()}};
     });
     Register("wait", [this](const std::vector<std::string>& arguments) {
         ExpectArguments(arguments, 1, 1, "wait SECONDS");
-        const double seconds = ParseNumberArgument(arguments[0], "the seconds to wait");
-        if (seconds < 0.0) throw DriverError("the seconds to wait must not be negative");
+        const double seconds = ParseSecondsArgument(arguments[0], "the seconds to wait");
         const Clock& clock = this->engine.GetClock();
-        const double until = clock.GameTime() + seconds;
-        // With the time scale at 0 game time stands still: bound the wait by real time too.
-        const double realLimit = clock.RealTime() + seconds + 1.0;
-        while (clock.GameTime() + 1e-6 < until && clock.RealTime() < realLimit) Step();
+        // Game time stands still while the time scale is 0 (a splash advert sets it): such frames count
+        // with their real length, so the wait always ends.
+        double waited = 0.0;
+        while (waited + 1e-6 < seconds) {
+            Step();
+            waited += clock.FrameDelta() > 0.0f ? clock.FrameDelta() : clock.RealFrameDelta();
+        }
         return nlohmann::json{{"frame", clock.FrameCount()}, {"time", clock.GameTime()}};
     });
     Register("dump", [this](const std::vector<std::string>& arguments) {
@@ -116,13 +113,15 @@ int ScriptDriver::Run(std::istream& in, std::ostream& out) {
             const nlohmann::json fields = handler->second({words.begin() + 1, words.end()});
             answer["ok"] = true;
             for (const auto& [key, value] : fields.items()) answer[key] = value;
-        } catch (const DriverError& error) {
+        } catch (const std::exception& error) {
+            // A DriverError is the command's own refusal; anything else a fault met on the way, reported
+            // the same way rather than ending the process.
             answer["ok"] = false;
             answer["error"] = error.what();
-            out << answer.dump() << std::endl;
+            WriteAnswer(out, answer);
             return 1;
         }
-        out << answer.dump() << std::endl;
+        WriteAnswer(out, answer);
     }
     return 0;
 }

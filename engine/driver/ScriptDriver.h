@@ -5,28 +5,24 @@
 // Built-in commands: step N (N frame ticks), wait SECONDS (ticks until that much game time has passed),
 // dump [PATH] (the scene, or the subtree at PATH), log (log lines since the last call), quit.
 // Blank lines and lines starting with "#" are skipped. Other layers add commands with Register.
+// Answers are always valid JSON: text that is not UTF-8 (in a command, a name, a log line) is shown with
+// replacement characters.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/driver/DriverArguments.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 class Engine;
-
-// Thrown by a command handler to fail its command with this text.
-class DriverError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class ScriptDriver {
 public:
@@ -58,9 +54,5 @@ private:
     int logListener = 0;
     bool quitting = false;
 };
-
-// Parses a whole number argument, failing the command with a clear text.
-[[nodiscard]] int ParseIntArgument(const std::string& text, const char* what);
-[[nodiscard]] double ParseNumberArgument(const std::string& text, const char* what);
 
 }  // namespace engine

@@ -49,17 +49,10 @@ TEST(DriverTest, AFailedCommandAnswersWithAnErrorAndEndsTheRun) {
 }
 
 TEST(DriverTest, AWrongArgumentStopsTheGameBeforeItStarts) {
-    const char* const cases[] = {"--fps 0",
-                                 "--fps 1001",
-                                 "--fps fast",
-                                 "--screen 1080",
-                                 "--screen 1080x",
-                                 "--screen 0x1920",
-                                 "--screen 1080x1920px",
-                                 "--seed -1",
-                                 "--seconds -1",
-                                 "--seconds 5s",
-                                 "--fly"};
+    const char* const cases[] = {
+        "--fps 0",         "--fps 1001",           "--fps fast",      "--screen 1080", "--screen 1080x",
+        "--screen 0x1920", "--screen 1080x1920px", "--seed -1",       "--seconds -1",  "--seconds 5s",
+        "--seconds nan",   "--seconds inf",        "--seconds 1e300", "--fly"};
     for (const char* options : cases) {
         const GameRun run = RunGame("step 1\n", options);
         EXPECT_EQ(run.exitCode, 2) << options;

@@ -16,6 +16,10 @@ TEST(PointerCommandsTest, ClickGoesThroughTheHitTestAndFailsClearly) {
          "Game/UIRoot/ThirdLayer/LoadingPanel/Dialog/TitleText is covered by "
          "Game/UIRoot/ThirdLayer/LoadingPanel/Dialog"},
         {"release", "the pointer is not pressed"},
+        {"drag 0 0 1 1 inf", "the seconds of the drag must be a number from 0 to 86400, not \"inf\""},
+        {"drag 0 0 1 1 nan", "the seconds of the drag must be a number from 0 to 86400, not \"nan\""},
+        {"press nan 10", "x must be a number from -1000000 to 1000000, not \"nan\""},
+        {"press 10 1e300", "y must be a number from -1000000 to 1000000, not \"1e300\""},
     };
     for (const auto& [command, error] : failures) {
         const testsupport::GameRun run = RunGame("step 1\n" + command + "\n");
