@@ -50,10 +50,14 @@ engine::SceneObject* GamePoolManager::Take(std::map<Kind, Pool>& pools, Kind kin
     const auto found = pools.find(kind);
     if (found != pools.end()) {
         Pool& pool = found->second;
-        // Objects destroyed with their parent elsewhere leave; the others keep their order.
-        std::erase_if(pool, [](const Entry& entry) { return !entry.Alive(); });
-        for (const Entry& entry : pool) {
-            if (position(*entry.object)) return entry.object;
+        for (size_t i = 0; i < pool.size();) {
+            // An object destroyed with its parent elsewhere leaves the pool when the search meets it.
+            if (!pool[i].Alive()) {
+                pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (position(*pool[i].object)) return pool[i].object;
+            ++i;
         }
     }
     engine::SceneObject* made = Make(kind);
