@@ -14,8 +14,8 @@
 
 namespace lumatrek {
 
-// The table in `bytes`; nothing, with the reason in `error`, when it runs out before its count is read.
-// A count of 0 or less is an empty table; bytes after the last record are ignored.
+// The table in `bytes`; nothing, with the reason in `error`, when it runs out before its count is read or
+// when bytes are left after its last record (a damaged count). A count of 0 or less is an empty table.
 template <TableRecord T>
 [[nodiscard]] std::optional<ConfigTable<T>> DecodeTable(std::span<const uint8_t> bytes, std::string& error) {
     BytesConverter bytesConverter(bytes, 0);
@@ -31,6 +31,10 @@ template <TableRecord T>
     }
     if (bytesConverter.Failed()) {
         error = std::string(BytesConverter::shortText);
+        return std::nullopt;
+    }
+    if (const auto read = static_cast<size_t>(bytesConverter.StartIndex()); read != bytes.size()) {
+        error = std::to_string(bytes.size() - read) + " bytes after the last record";
         return std::nullopt;
     }
     return table;

@@ -61,6 +61,8 @@ TEST_F(ConfigManagerTest, DamagedTableFilesStayUnloadedWithAClearLine) {
     const std::vector<uint8_t> stream = *lumatrek::EncodeTable(scenes, error);
     std::vector<uint8_t> badCount = stream;
     badCount[1] = 9;
+    std::vector<uint8_t> zeroCount = stream;
+    zeroCount[1] = 0;
     engine.GetSettings().Set("cipher.key", "Wrong8ch");
     const std::vector<uint8_t> wrongKey = lumatrek::GameTools::Encrypt(stream);
     engine.GetSettings().Set("cipher.key", std::string(lumatrek::Common::DefaultStrKey));
@@ -77,6 +79,8 @@ TEST_F(ConfigManagerTest, DamagedTableFilesStayUnloadedWithAClearLine) {
         {"truncated", truncated, "the table file does not decipher (wrong key or damaged file): "},
         {"cut at a block", cutAtBlock, "the table file does not decipher (wrong key or damaged file): "},
         {"bad count", lumatrek::GameTools::Encrypt(badCount), "the table file is damaged (字节数组不足): "},
+        {"count read as 0", lumatrek::GameTools::Encrypt(zeroCount),
+         "the table file is damaged (54 bytes after the last record): "},
         {"empty file", {}, "the table file does not decipher (wrong key or damaged file): "},
     };
     for (const auto& each : cases) {

@@ -83,17 +83,29 @@ TEST(TableCodecTest, DecodesTheSceneExampleAndEncodesItBack) {
     EXPECT_EQ(lumatrek::EncodeTable(std::vector<SceneConfigure>{*scene}, error), SceneTableOfOne());
 }
 
-TEST(TableCodecTest, CountsOfZeroOrLessHoldNoRecordsAndTrailingBytesAreIgnored) {
+TEST(TableCodecTest, CountsOfZeroOrLessHoldNoRecordsAndLeftoverBytesFailTheTable) {
     std::string error;
     for (const std::vector<uint8_t>& bytes :
-         {std::vector<uint8_t>{0x00, 0x00}, std::vector<uint8_t>{0xFF, 0xFF, 1, 2}}) {
+         {std::vector<uint8_t>{0x00, 0x00}, std::vector<uint8_t>{0xFF, 0xFF}}) {
         const auto table = lumatrek::DecodeTable<SceneConfigure>(bytes, error);
         ASSERT_TRUE(table);
         EXPECT_EQ(table->Count(), 0u);
     }
+    // A damaged count (0 or less, or too small) leaves records unread: the stream is not a table.
+    std::vector<uint8_t> zeroThenKilobyte{0x00, 0x00};
+    zeroThenKilobyte.resize(1026, 0x41);
     std::vector<uint8_t> extra = SceneTableOfOne();
     extra.insert(extra.end(), {9, 9, 9});
-    EXPECT_EQ(lumatrek::DecodeTable<SceneConfigure>(extra, error)->Count(), 1u);
+    const std::pair<std::vector<uint8_t>, const char*> leftovers[] = {
+        {{0xFF, 0xFF, 1, 2}, "2 bytes after the last record"},
+        {zeroThenKilobyte, "1024 bytes after the last record"},
+        {extra, "3 bytes after the last record"},
+    };
+    for (const auto& [bytes, reason] : leftovers) {
+        error.clear();
+        EXPECT_FALSE(lumatrek::DecodeTable<SceneConfigure>(bytes, error)) << reason;
+        EXPECT_EQ(error, reason);
+    }
 }
 
 TEST(TableCodecTest, RepeatedKeyReplacesTheEarlierRecordInItsPlace) {
