@@ -89,9 +89,9 @@ bool BytesConverter::PopBoolean() {
 std::string BytesConverter::PopString() {
     const int16_t length = PopShort();
     if (length <= 0 || !Judge(static_cast<size_t>(length))) return {};
-    const auto begin = byteArr.begin() + startIndex;
+    std::string text(reinterpret_cast<const char*>(byteArr.data()) + startIndex, static_cast<size_t>(length));
     startIndex += length;
-    return std::string(begin, begin + length);
+    return text;
 }
 
 template <class T, class Pop>

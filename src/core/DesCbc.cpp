@@ -3,17 +3,9 @@
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 
-#include <algorithm>
-#include <thread>
-
 namespace lumatrek {
 
 namespace {
-
-// In CBC each plain block needs only its own and the previous cipher block, so a large input (a whole table)
-// is deciphered in slices at once; below this size starting a thread costs more than it saves.
-constexpr size_t bytesPerSlice = 8 * 1024;
-constexpr size_t maxSlices = 8;
 
 // Adapters with the exact block-function type the CBC helpers call.
 void EncipherBlocks(const void* context, size_t length, uint8_t* dst, const uint8_t* src) {
@@ -31,19 +23,6 @@ des_ctx ScheduleOf(const DesBlock& key) {
     return context;
 }
 
-// `chain` is the IV or, inside the input, the cipher block before the slice.
-void DecipherSlice(const des_ctx& context, const uint8_t* chain, std::span<const uint8_t> slice,
-                   uint8_t* out) {
-    DesBlock iv{};
-    std::copy_n(chain, iv.size(), iv.begin());
-    cbc_decrypt(&context, &DecipherBlocks, DES_BLOCK_SIZE, iv.data(), slice.size(), out, slice.data());
-}
-
-[[nodiscard]] size_t SliceCount(size_t size) {
-    const size_t cores = std::max<size_t>(1, std::thread::hardware_concurrency());
-    return std::clamp<size_t>(size / bytesPerSlice, 1, std::min(cores, maxSlices));
-}
-
 }  // namespace
 
 std::optional<std::vector<uint8_t>> DesCbcEncipher(const DesBlock& key, DesBlock iv,
@@ -58,25 +37,14 @@ std::optional<std::vector<uint8_t>> DesCbcEncipher(const DesBlock& key, DesBlock
     return output;
 }
 
-std::optional<std::vector<uint8_t>> DesCbcDecipher(const DesBlock& key, const DesBlock& iv,
+std::optional<std::vector<uint8_t>> DesCbcDecipher(const DesBlock& key, DesBlock iv,
                                                    std::span<const uint8_t> cipher) {
     if (cipher.size() % DES_BLOCK_SIZE != 0) return std::nullopt;
     const des_ctx context = ScheduleOf(key);
     std::vector<uint8_t> output(cipher.size());
-    if (cipher.empty()) return output;
-    const size_t blocks = cipher.size() / DES_BLOCK_SIZE;
-    const size_t slices = SliceCount(cipher.size());
-    const size_t sliceBytes = (blocks + slices - 1) / slices * DES_BLOCK_SIZE;
-    {
-        std::vector<std::jthread> workers;
-        for (size_t start = sliceBytes; start < cipher.size(); start += sliceBytes) {
-            const std::span<const uint8_t> slice =
-                cipher.subspan(start, std::min(sliceBytes, cipher.size() - start));
-            workers.emplace_back([&context, &cipher, &output, slice, start] {
-                DecipherSlice(context, cipher.data() + start - DES_BLOCK_SIZE, slice, output.data() + start);
-            });
-        }
-        DecipherSlice(context, iv.data(), cipher.first(std::min(sliceBytes, cipher.size())), output.data());
+    if (!cipher.empty()) {
+        cbc_decrypt(&context, &DecipherBlocks, DES_BLOCK_SIZE, iv.data(), cipher.size(), output.data(),
+                    cipher.data());
     }
     return output;
 }

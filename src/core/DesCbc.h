@@ -14,8 +14,8 @@ using DesBlock = std::array<uint8_t, 8>;
 // Enciphers `plain` (a whole number of blocks) with a fresh state from `key` and `iv`; nothing otherwise.
 [[nodiscard]] std::optional<std::vector<uint8_t>> DesCbcEncipher(const DesBlock& key, DesBlock iv,
                                                                  std::span<const uint8_t> plain);
-// Deciphers `cipher` the same way; a large one on several threads at once.
-[[nodiscard]] std::optional<std::vector<uint8_t>> DesCbcDecipher(const DesBlock& key, const DesBlock& iv,
+// Deciphers `cipher` (a whole number of blocks) the same way, on the calling thread.
+[[nodiscard]] std::optional<std::vector<uint8_t>> DesCbcDecipher(const DesBlock& key, DesBlock iv,
                                                                  std::span<const uint8_t> cipher);
 
 }  // namespace lumatrek

@@ -40,13 +40,12 @@ TEST(DesCbcTest, EnciphersTheFips81CbcExample) {
     EXPECT_FALSE(lumatrek::DesCbcEncipher(key, iv, Bytes("seven..")));
 }
 
-// Large inputs are deciphered in slices: every slice must chain from the cipher block before it.
-TEST(DesCbcTest, LargeInputsRoundTripAcrossSliceEdges) {
+// Every block must chain from the cipher block before it, however long the input.
+TEST(DesCbcTest, LongInputsRoundTrip) {
     const lumatrek::DesBlock key{'L', 'u', '7', 'm', 'T', 'r', '3', 'k'};
     const lumatrek::DesBlock iv{'T', 'v', '1', 'm', '0', 'K', 's', '9'};
     std::mt19937 random(7);
-    for (const size_t size :
-         {size_t{8}, size_t{8 * 1024}, size_t{8 * 1024 + 8}, size_t{87176}, size_t{1 << 20}}) {
+    for (const size_t size : {size_t{8}, size_t{8 * 1024 + 8}, size_t{87176}, size_t{1 << 20}}) {
         std::vector<uint8_t> plain(size);
         for (uint8_t& byte : plain) byte = static_cast<uint8_t>(random());
         const std::optional<std::vector<uint8_t>> cipher = lumatrek::DesCbcEncipher(key, iv, plain);
