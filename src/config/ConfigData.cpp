@@ -32,43 +32,11 @@ void ConfigData::Init() {
 }
 
 void ConfigData::RequestTables() {
-    arrived = 0;
-    ConfigManager& manager = ConfigManager::Instance();
-    manager.RegisterConfigCallBack<SongConfigure>(
-        ConfigCallBack<SongConfigure>::Of<&ConfigData::OnSongTable>(this));
-    manager.RegisterConfigCallBack<PlayerConfigure>(
-        ConfigCallBack<PlayerConfigure>::Of<&ConfigData::OnPlayerTable>(this));
-    manager.RegisterConfigCallBack<SceneConfigure>(
-        ConfigCallBack<SceneConfigure>::Of<&ConfigData::OnSceneTable>(this));
-    manager.RegisterConfigCallBack<SceneColorConfigure>(
-        ConfigCallBack<SceneColorConfigure>::Of<&ConfigData::OnColorTable>(this));
-    manager.RegisterConfigCallBack<LanguageConfigure>(
-        ConfigCallBack<LanguageConfigure>::Of<&ConfigData::OnLanguageTable>(this));
-}
-
-void ConfigData::OnSongTable(const ConfigTable<SongConfigure>& table) {
-    Fill(table, songConfigureDic, songDataArr);
-    arrived |= 1u;
-}
-
-void ConfigData::OnPlayerTable(const ConfigTable<PlayerConfigure>& table) {
-    Fill(table, playerDic, playerDataArr);
-    arrived |= 2u;
-}
-
-void ConfigData::OnSceneTable(const ConfigTable<SceneConfigure>& table) {
-    Fill(table, sceneDic, sceneArr);
-    arrived |= 4u;
-}
-
-void ConfigData::OnColorTable(const ConfigTable<SceneColorConfigure>& table) {
-    Fill(table, colorDic, colorArr);
-    arrived |= 8u;
-}
-
-void ConfigData::OnLanguageTable(const ConfigTable<LanguageConfigure>& table) {
-    Fill(table, languageDic, languageArr);
-    arrived |= 16u;
+    arrived.reset();
+    ForEachTableRecord([this]<class Record>() {
+        ConfigManager::Instance().RegisterConfigCallBack<Record>(
+            [this](const ConfigTable<Record>& table) { OnTable(table); });
+    });
 }
 
 const SongConfigure* ConfigData::Song(int32_t id) const {

@@ -1,11 +1,13 @@
-// The game's view of the five tables: requests them when it is made, keeps each as a map by id and an
-// array in file order as it arrives, and answers the lookups of the run, the panels and the downloads.
-// An id that is not in its table gives an empty or zero answer and an error line.
+// Lookups over the five catalogue tables for the run, the panels and the downloads. Each table is asked
+// for at start-up and, once it arrives, kept twice: keyed by id and in file order. An id missing from its
+// table answers empty or zero and logs an error line.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,6 +18,7 @@
 #include "src/config/SceneColorConfigure.h"
 #include "src/config/SceneConfigure.h"
 #include "src/config/SongConfigure.h"
+#include "src/config/TableRecords.h"
 #include "src/core/Singleton.h"
 
 namespace lumatrek {
@@ -53,7 +56,7 @@ public:
     [[nodiscard]] const std::vector<SceneColorConfigure>& ColorArr() const { return colorArr; }
     [[nodiscard]] const std::vector<LanguageConfigure>& LanguageArr() const { return languageArr; }
     // True once each of the five tables has been handed over.
-    [[nodiscard]] bool AllTablesArrived() const { return arrived == allTables; }
+    [[nodiscard]] bool AllTablesArrived() const { return arrived.all(); }
 
     // Asks the table loader for the five tables, in the order song, skin, scene, colour, text; each is
     // handed over when it arrives. Init does it once; a later call asks again.
@@ -68,9 +71,23 @@ private:
     friend class Singleton<ConfigData>;
     ConfigData() = default;
 
-    // A map by id and an array in file order from one table.
+    // The map by id and the array in file order that the table of T fills.
     template <class T>
-    static void Fill(const ConfigTable<T>& table, std::map<int32_t, T>& dic, std::vector<T>& arr) {
+    struct Kept {
+        std::map<int32_t, T>& dic;
+        std::vector<T>& arr;
+    };
+    template <class T>
+    [[nodiscard]] Kept<T> KeptFor() {
+        if constexpr (std::is_same_v<T, SongConfigure>) return {songConfigureDic, songDataArr};
+        if constexpr (std::is_same_v<T, PlayerConfigure>) return {playerDic, playerDataArr};
+        if constexpr (std::is_same_v<T, SceneConfigure>) return {sceneDic, sceneArr};
+        if constexpr (std::is_same_v<T, SceneColorConfigure>) return {colorDic, colorArr};
+        if constexpr (std::is_same_v<T, LanguageConfigure>) return {languageDic, languageArr};
+    }
+    // Replaces what the table of T filled before.
+    template <class T>
+    void OnTable(const ConfigTable<T>& table) {
         std::map<int32_t, T> made;
         std::vector<T> ordered;
         ordered.reserve(table.Count());
@@ -78,18 +95,13 @@ private:
             made.emplace(key, record);
             ordered.push_back(record);
         }
-        dic = std::move(made);
-        arr = std::move(ordered);
+        const Kept<T> kept = KeptFor<T>();
+        kept.dic = std::move(made);
+        kept.arr = std::move(ordered);
+        arrived.set(TableRecordIndex<T>());
     }
-    void OnSongTable(const ConfigTable<SongConfigure>& table);
-    void OnPlayerTable(const ConfigTable<PlayerConfigure>& table);
-    void OnSceneTable(const ConfigTable<SceneConfigure>& table);
-    void OnColorTable(const ConfigTable<SceneColorConfigure>& table);
-    void OnLanguageTable(const ConfigTable<LanguageConfigure>& table);
     [[nodiscard]] const SongConfigure* Song(int32_t id) const;
     [[nodiscard]] const SceneConfigure* Scene(int32_t id) const;
-
-    static constexpr unsigned allTables = 0b11111;
 
     std::map<int32_t, SongConfigure> songConfigureDic;
     std::vector<SongConfigure> songDataArr;
@@ -101,7 +113,8 @@ private:
     std::vector<SceneColorConfigure> colorArr;
     std::map<int32_t, LanguageConfigure> languageDic;
     std::vector<LanguageConfigure> languageArr;
-    unsigned arrived = 0;
+    // One flag per record class of TableRecordList.
+    std::bitset<tableRecordCount> arrived;
 };
 
 }  // namespace lumatrek
