@@ -37,6 +37,7 @@ TEST(DriverTest, AFailedCommandAnswersWithAnErrorAndEndsTheRun) {
     const std::pair<const char*, const char*> cases[] = {
         {"dump Game/Nowhere\nstep 1\n", "no object at Game/Nowhere"},
         {"fly 3\n", "unknown command fly"},
+        {"\xff\nstep 1\n", "unknown command \xEF\xBF\xBD"},
         {"step many\n", "the number of frame ticks must be a whole number, not \"many\""},
     };
     for (const auto& [script, error] : cases) {
