@@ -87,6 +87,8 @@ void AdsHost::Post(float delaySeconds, NoticeQueue::Notice notice) {
 
 engine::SceneObject& AdsHost::OverlayCanvas() {
     engine::Transform& own = OwnerTransform();
+    // Last among the top-level objects, so the adverts are above every canvas, also those made later.
+    own.MoveToLast();
     for (size_t i = 0; i < own.ChildCount(); ++i) {
         if (own.ChildAt(i).Owner().Name() == overlayName) return own.ChildAt(i).Owner();
     }

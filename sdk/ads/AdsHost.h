@@ -1,7 +1,7 @@
 // The advertising stand-in's state in the running engine: a component on a top-level object kept across
 // scenes, which holds the set-up, the start state, the waiting notices and the adverts on screen, and
 // delivers and advances them in its frame hook. Its child "Overlay" is the canvas the adverts draw on,
-// above every canvas made before it.
+// above every other canvas.
 #pragma once
 
 #include <functional>
