@@ -1,9 +1,11 @@
 #include "app/lumatrek-tables/TableSheets.h"
 
 #include <ostream>
+#include <type_traits>
 
 #include "engine/reflect/JsonFields.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/text/Utf8.h"
 #include "src/config/TableCodec.h"
 #include "src/config/TableCsv.h"
 #include "src/config/TableRecords.h"
@@ -25,6 +27,24 @@ bool WithSheet(const std::string& sheet, Job&& job, std::string& error) {
     });
     if (!known) error = "unknown sheet \"" + sheet + "\" (song, player, scene, color or language)";
     return ok;
+}
+
+// The record's text fields (and entries of text lists, by index) that are not UTF-8.
+template <class Record>
+std::vector<std::string> BadTextFields(const Record& record) {
+    std::vector<std::string> bad;
+    engine::ForEachField(record, [&](std::string_view name, const auto& value) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+            if (!engine::IsValidUtf8(value)) bad.emplace_back(name);
+        } else if constexpr (std::is_same_v<Value, std::vector<std::string>>) {
+            for (size_t i = 0; i < value.size(); ++i) {
+                if (!engine::IsValidUtf8(value[i]))
+                    bad.push_back(std::string(name) + "[" + std::to_string(i) + "]");
+            }
+        }
+    });
+    return bad;
 }
 
 }  // namespace
@@ -83,7 +103,22 @@ bool DumpSheet(const std::string& sheet, const std::filesystem::path& bytesFile,
                 error = bytesFile.string() + ": " + problem;
                 return false;
             }
-            for (const auto& [key, record] : table->Entries()) out << engine::ToJson(record).dump() << '\n';
+            // Damaged text is shown with replacement characters, and named once every record is out.
+            std::string damaged;
+            size_t number = 0;
+            for (const auto& [key, record] : table->Entries()) {
+                ++number;
+                out << engine::ToJson(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                    << '\n';
+                for (const std::string& field : BadTextFields(record)) {
+                    damaged +=
+                        (damaged.empty() ? "" : ", ") + ("record " + std::to_string(number) + " " + field);
+                }
+            }
+            if (!damaged.empty()) {
+                error = bytesFile.string() + ": text that is not UTF-8 in " + damaged;
+                return false;
+            }
             return true;
         },
         error);

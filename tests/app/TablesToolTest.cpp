@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +49,29 @@ TEST_F(TablesToolTest, EncodeThenDumpGivesOneObjectPerRecordInFileOrder) {
     EXPECT_EQ(first["arr"], nlohmann::json::parse("[0.0, 195.5, 0.0]"));
     EXPECT_EQ(second["id"], 3);
     EXPECT_EQ(second["arr"], nlohmann::json::array());
+}
+
+TEST_F(TablesToolTest, DumpShowsEveryRecordAndNamesTextThatIsNotUtf8) {
+    const std::string csv = Write("player.csv",
+                                  "id,name,icon,lockType,gold,templatePath,arr,arr,arr\n"
+                                  "7,\xff\xfe,Player_7,2,1,Players/Player7,0,0,0\n"
+                                  "3,霓光,Player_\xc3,2,0,Players/Player3,,,\n");
+    const std::string bytes = (folder.Path() / "player.bytes").string();
+    ASSERT_EQ(RunTool("encode --sheet player " + csv + " " + bytes).exitCode, 0);
+    const CommandRun dump = testsupport::RunCommand(tool + " --settings " + settings +
+                                                    " dump --sheet player " + bytes + " 2>/dev/null");
+    EXPECT_EQ(dump.exitCode, 1);
+    std::istringstream lines(dump.output);
+    std::vector<nlohmann::json> records;
+    for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["name"], "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(records[1]["name"], "霓光");
+    EXPECT_EQ(records[1]["icon"], "Player_\xEF\xBF\xBD");
+    const CommandRun report = testsupport::RunCommand(tool + " --settings " + settings +
+                                                      " dump --sheet player " + bytes + " 2>&1 >/dev/null");
+    EXPECT_NE(report.output.find("text that is not UTF-8 in record 1 name, record 2 icon"), std::string::npos)
+        << report.output;
 }
 
 TEST_F(TablesToolTest, BadInputFailsClearlyWithNonZeroExit) {
