@@ -119,7 +119,13 @@ JsonDataTool::Outcome JsonDataTool::LoadText(const std::string& path, const Pars
     if (!fileExists && copy.empty()) return Outcome::Default;
     GameLog().Info(failure + "; parsing the key-value copy: " + copy);
     const std::string copyFailure = Decode(copy, "the key-value copy " + path, parse);
-    if (copyFailure.empty()) return Outcome::FromCopy;
+    if (copyFailure.empty()) {
+        // The restored record is stored over the file next: what was there is kept aside first.
+        for (const std::string& kept : KeepAside(file, fileExists, fileText, std::string())) {
+            GameLog().Warning("the damaged save file is kept as " + kept);
+        }
+        return Outcome::FromCopy;
+    }
 
     std::string names;
     for (const std::string& each : KeepAside(file, fileExists, fileText, copy)) {

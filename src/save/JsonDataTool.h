@@ -3,8 +3,9 @@
 // bare storage name.
 //
 // Reading prefers the file and falls back to the key-value copy when the file is missing, unreadable or
-// damaged. When neither holds a usable record, whatever damaged text there was is kept aside beside the
-// save (never overwritten), an error line names it, and a default record is stored.
+// damaged. Whatever damaged text there was is kept aside beside the save (never overwritten) and a line
+// names it: a warning when the copy restores the record, an error when neither holds a usable record and
+// a default record is stored.
 #pragma once
 
 #include <concepts>

@@ -1,12 +1,15 @@
 // The driver's "save" command on a real data folder: a first start stores the default record, and a later
-// start reads the same record back.
+// start reads the same record back; a damaged save never breaks the driver's answers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/KeyValueStore.h"
 #include "support/RunCommand.h"
 #include "support/ScratchFolder.h"
 
@@ -15,8 +18,8 @@ namespace {
 using testsupport::CommandRun;
 
 // `save` then `quit` through the driver's standard input.
-CommandRun RunSave(const std::filesystem::path& dataFolder) {
-    return testsupport::RunCommand("printf 'save\\nquit\\n' | " + std::string(LUMATREK_EXE) +
+CommandRun RunSave(const std::filesystem::path& dataFolder, const std::string& commands = "save\\nquit\\n") {
+    return testsupport::RunCommand("printf '" + commands + "' | " + std::string(LUMATREK_EXE) +
                                    " --headless --driver --data " + dataFolder.string() + " 2>/dev/null");
 }
 
@@ -42,6 +45,31 @@ TEST(SaveCommandsTest, PrintsTheStoredRecordWithItsTwentyFiveMembers) {
     const CommandRun second = RunSave(data);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(nlohmann::json::parse(second.output.substr(0, second.output.find('\n')))["save"], save);
+}
+
+TEST(SaveCommandsTest, ADamagedSaveWhoseCopyIsNotUtf8StillGivesJsonAnswers) {
+    const testsupport::ScratchFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::create_directories(data / "json");
+    std::ofstream(data / "json" / "lumatrek.tavimo") << "torn";
+    {
+        const auto store = engine::KeyValueStore::Open((data / "prefs.sqlite").string());
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store.Value()->Put("lumatrek.tavimo", "\xff\xfe copy"));
+    }
+    const CommandRun run = RunSave(data, "save\\nlog\\nquit\\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::vector<nlohmann::json> answers;
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0]["save"]["totalGold"], 0) << "a new record starts";
+    bool copyShown = false;
+    for (const nlohmann::json& line : answers[1]["lines"]) {
+        copyShown |= line["text"].get<std::string>().ends_with(
+            "parsing the key-value copy: \xEF\xBF\xBD\xEF\xBF\xBD copy");
+    }
+    EXPECT_TRUE(copyShown) << answers[1].dump();
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(JsonDataToolTest, WrittenRecordsReadBackTheSame) {
     EXPECT_EQ(engine::ToJson(JsonDataTool::ReadJson<UserData>(storageName)), engine::ToJson(record));
 }
 
-TEST_F(JsonDataToolTest, AnUnusableFileFallsBackToTheCopyAndIsRepaired) {
+TEST_F(JsonDataToolTest, AnUnusableFileFallsBackToTheCopyIsKeptAsideAndRepaired) {
     const std::string good = Progress(310);
     const std::vector<std::pair<const char*, std::string>> damages = {
         {"empty", ""},
@@ -82,7 +82,11 @@ TEST_F(JsonDataToolTest, AnUnusableFileFallsBackToTheCopyAndIsRepaired) {
         EXPECT_TRUE(Logged("parsing the key-value copy: " + good)) << kind;
         EXPECT_TRUE(capture.errors.empty()) << kind;
         EXPECT_EQ(Deciphered(FileText())["totalGold"], 310) << kind << ": the file is sound again";
-        EXPECT_TRUE(KeptAside().empty()) << kind;
+        const std::vector<std::filesystem::path> aside = KeptAside();
+        ASSERT_EQ(aside.size(), 1u) << kind;
+        EXPECT_EQ(engine::ReadWholeFile(aside[0]).ValueOr("?"), text) << kind;
+        EXPECT_TRUE(Logged("the damaged save file is kept as " + aside[0].string())) << kind;
+        std::filesystem::remove(aside[0]);
     }
 }
 
