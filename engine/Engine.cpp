@@ -97,6 +97,7 @@ void Engine::Tick(double realDelta) {
     scene->RunLateFrame();
     tasks.ResumeEndOfFrame();
     scene->ProcessDestroys();
+    if (frameEndHook) frameEndHook();
 }
 
 void Engine::SetAppPaused(bool paused) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ public:
     Result<void> LoadScene(std::string_view path);
     // One frame tick of realDelta seconds.
     void Tick(double realDelta);
+    // Runs at the end of every frame tick (the desktop backend draws the finished frame there); empty: none.
+    void SetFrameEndHook(std::function<void()> hook) { frameEndHook = std::move(hook); }
     void SetAppPaused(bool paused);
 
 private:
@@ -81,6 +84,7 @@ private:
     PointerInput pointer{*this};
     std::unique_ptr<KeyValueStore> prefs;
     bool prefsFailed = false;
+    std::function<void()> frameEndHook;
 };
 
 }  // namespace engine

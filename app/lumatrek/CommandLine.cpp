@@ -6,7 +6,7 @@
 namespace lumatrek {
 
 const char* UsageText() {
-    return "usage: lumatrek [--headless] [--script FILE | --driver] [--settings FILE] [--data DIR]\n"
+    return "usage: lumatrek [--headless [--render]] [--script FILE | --driver] [--settings FILE] [--data DIR]\n"
            "                [--fps N] [--seed N] [--screen WxH] [--seconds S] [--set KEY=VALUE]...\n";
 }
 
@@ -23,6 +23,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         };
         if (option == "--headless") {
             line.headless = true;
+        } else if (option == "--render") {
+            line.render = true;
         } else if (option == "--driver") {
             line.driver = true;
         } else if (option == "--help" || option == "-h") {

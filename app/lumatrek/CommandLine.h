@@ -13,7 +13,9 @@ inline constexpr int minFps = 1;
 inline constexpr int maxFps = 1000;
 
 struct CommandLine {
+    // No window and no sound card; with --render every frame tick is still drawn, off screen.
     bool headless = false;
+    bool render = false;
     // Commands from this file, or from standard input with --driver.
     std::string scriptFile;
     bool driver = false;

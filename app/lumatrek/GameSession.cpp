@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/lumatrek/DesktopFrontEnd.h"
 #include "app/lumatrek/DriverExtension.h"
 #include "engine/driver/ScriptDriver.h"
 #include "src/core/GameComponents.h"
@@ -71,6 +72,16 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     // Made before the scene loads, so that "log" also shows the start-up lines.
     engine::ScriptDriver driver(engine, fps);
     ApplyDriverExtensions(driver, engine);
+    // A window, or headless with --render an off-screen surface; either sets the screen to its size.
+    std::unique_ptr<DesktopFrontEnd> desktop;
+    if (!commandLine.headless || commandLine.render) {
+        desktop = DesktopFrontEnd::Start(
+            engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight}, error);
+        if (!desktop) {
+            std::cerr << "lumatrek: " << error << '\n';
+            return 2;
+        }
+    }
     const engine::ScreenSize screen = engine.App().Screen();
     engine.GetLog().Info("Lumatrek starting: screen " + std::to_string(screen.width) + "x" +
                          std::to_string(screen.height) + ", " + std::to_string(fps) +
@@ -88,6 +99,10 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
             return 2;
         }
         return driver.Run(script, answers);
+    }
+    if (desktop && !commandLine.headless) {
+        desktop->RunRealTime(commandLine.seconds);
+        return 0;
     }
     return RunDemo(driver);
 }

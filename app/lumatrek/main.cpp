@@ -1,4 +1,4 @@
-// The game: headless (fixed frame ticks, scripted or demo) until the desktop backend joins.
+// The game: in a window that plays in real time, or headless (fixed frame ticks, scripted or demo).
 #include <iostream>
 #include <string>
 #include <vector>

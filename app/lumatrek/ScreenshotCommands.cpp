@@ -1,0 +1,47 @@
+// Driver commands of the desktop: "screenshot FILE" writes the current frame as a PNG (a window, or a
+// headless run with --render); "play SECONDS" runs that long in real time in a window, so a person can
+// watch a scripted run, and as fixed frame ticks headless.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/lumatrek/DesktopFrontEnd.h"
+#include "app/lumatrek/DriverExtension.h"
+#include "engine/Engine.h"
+#include "engine/driver/ScriptDriver.h"
+
+namespace lumatrek {
+
+namespace {
+
+void RegisterScreenshotCommands(engine::ScriptDriver& driver, engine::Engine& engine) {
+    driver.Register("screenshot", [](const std::vector<std::string>& arguments) {
+        if (arguments.size() != 1) throw engine::DriverError("usage: screenshot FILE");
+        DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
+        if (frontEnd == nullptr)
+            throw engine::DriverError("screenshot needs a window or --headless --render");
+        if (const engine::Result<void> saved = frontEnd->GetDesktop().SaveScreenshot(arguments[0]); !saved)
+            throw engine::DriverError(saved.Error());
+        const engine::ScreenSize size = frontEnd->GetDesktop().Window().DrawableSize();
+        return nlohmann::json{{"file", arguments[0]}, {"width", size.width}, {"height", size.height}};
+    });
+    driver.Register("play", [&driver, &engine](const std::vector<std::string>& arguments) {
+        if (arguments.size() != 1) throw engine::DriverError("usage: play SECONDS");
+        const double seconds = engine::ParseSecondsArgument(arguments[0], "play SECONDS");
+        DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
+        if (frontEnd != nullptr && !frontEnd->Offscreen()) {
+            frontEnd->RunRealTime(seconds);
+        } else {
+            const auto ticks = static_cast<long long>(std::llround(seconds / driver.FrameSeconds()));
+            for (long long i = 0; i < ticks && !engine.App().QuitRequested(); ++i) driver.Step();
+        }
+        return nlohmann::json{{"frame", engine.GetClock().FrameCount()},
+                              {"time", engine.GetClock().GameTime()}};
+    });
+}
+
+const bool registered = AddDriverExtension(&RegisterScreenshotCommands);
+
+}  // namespace
+
+}  // namespace lumatrek

@@ -1,0 +1,116 @@
+#include "engine/platform/sdl/Desktop.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/platform/sdl/PngFile.h"
+
+namespace engine {
+
+Result<std::unique_ptr<Desktop>> Desktop::Open(Engine& engine, const DesktopOptions& options) {
+    // Touches are read as touches and mouse presses as the mouse: neither is copied into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::unique_ptr<Desktop> desktop(new Desktop(engine, options));
+    Result<std::unique_ptr<DesktopWindow>> window = DesktopWindow::Open(options.window);
+    if (!window) return Failure(window.Error());
+    desktop->window = std::move(window).Value();
+    Result<std::unique_ptr<FrameRenderer>> renderer = FrameRenderer::Create(options.fontFile);
+    if (!renderer) return Failure(renderer.Error());
+    desktop->renderer = std::move(renderer).Value();
+    desktop->FitScreen();
+    return desktop;
+}
+
+void Desktop::FitScreen() {
+    const ScreenSize size = window->DrawableSize();
+    if (size.width > 0 && size.height > 0) engine.App().SetScreen(size);
+}
+
+DesktopKeys Desktop::PumpEvents() {
+    DesktopKeys keys;
+    PointerInput& pointer = engine.Pointer();
+    // Window coordinates to drawable pixels (they differ on high-density displays).
+    int windowWidth = 1, windowHeight = 1;
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(window->WindowId());
+    if (sdlWindow != nullptr) SDL_GetWindowSize(sdlWindow, &windowWidth, &windowHeight);
+    const ScreenSize drawable = window->DrawableSize();
+    const glm::vec2 scale(
+        static_cast<float>(drawable.width) / static_cast<float>(std::max(windowWidth, 1)),
+        static_cast<float>(drawable.height) / static_cast<float>(std::max(windowHeight, 1)));
+    const PointerSource mouseSource = options.mouseAsTouch ? PointerSource::Touch : PointerSource::Mouse;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                engine.App().RequestQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) engine.App().RequestQuit();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat != 0) break;
+                if (event.key.keysym.sym == SDLK_ESCAPE) engine.App().RequestQuit();
+                if (event.key.keysym.sym == SDLK_F1) keys.toggleOverlay = true;
+                if (event.key.keysym.sym == SDLK_F2) keys.togglePaint = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                if (finger < 0 && !pointer.IsPressed()) {
+                    pointer.Press(glm::vec2(event.button.x, event.button.y) * scale, mouseSource);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID || finger >= 0) break;
+                if (pointer.IsPressed()) pointer.Move(glm::vec2(event.motion.x, event.motion.y) * scale);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                if (finger < 0 && pointer.IsPressed()) pointer.Release();
+                break;
+            case SDL_FINGERDOWN:
+                // One finger steers; more fingers are not one touch and are left out.
+                if (finger < 0 && !pointer.IsPressed()) {
+                    finger = static_cast<long long>(event.tfinger.fingerId);
+                    pointer.Press({event.tfinger.x * static_cast<float>(drawable.width),
+                                   event.tfinger.y * static_cast<float>(drawable.height)},
+                                  PointerSource::Touch);
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (static_cast<long long>(event.tfinger.fingerId) == finger) {
+                    pointer.Move({event.tfinger.x * static_cast<float>(drawable.width),
+                                  event.tfinger.y * static_cast<float>(drawable.height)});
+                }
+                break;
+            case SDL_FINGERUP:
+                if (static_cast<long long>(event.tfinger.fingerId) == finger) {
+                    finger = -1;
+                    pointer.Release();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return keys;
+}
+
+void Desktop::Draw() {
+    renderer->Draw(engine.GetScene(), window->DrawableSize());
+    drawn = true;
+}
+
+PixelImage Desktop::Capture(int x, int y, int width, int height) const {
+    return window->ReadPixels(x, y, width, height);
+}
+
+Result<void> Desktop::SaveScreenshot(const std::filesystem::path& path) {
+    // The back buffer is gone once shown: the current frame is drawn again to be read.
+    Draw();
+    const ScreenSize size = window->DrawableSize();
+    return WritePng(path, window->ReadPixels(0, 0, size.width, size.height));
+}
+
+}  // namespace engine

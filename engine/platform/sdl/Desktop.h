@@ -1,0 +1,59 @@
+// The desktop backend of the engine: a window (or an off-screen surface) drawn by the frame renderer,
+// the window's events turned into the engine's pointer, screen size and quit request, and screenshots.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Result.h"
+#include "engine/platform/sdl/DesktopWindow.h"
+#include "engine/platform/sdl/FrameRenderer.h"
+
+namespace engine {
+
+class Engine;
+
+struct DesktopOptions {
+    WindowOptions window;
+    std::string fontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    // The mouse's left button acts as one finger on the screen.
+    bool mouseAsTouch = true;
+};
+
+// What the keys asked for since the last pump (the quit key asks the application directly).
+struct DesktopKeys {
+    bool toggleOverlay = false;
+    bool togglePaint = false;
+};
+
+class Desktop {
+public:
+    [[nodiscard]] static Result<std::unique_ptr<Desktop>> Open(Engine& engine, const DesktopOptions& options);
+
+    // Handles every waiting event: pointer, touch, resize, keys and closing the window.
+    DesktopKeys PumpEvents();
+    // Draws the scene as it is now into the back buffer.
+    void Draw();
+    void Present() { window->Present(); }
+    // The frame drawn last, as a PNG file.
+    [[nodiscard]] Result<void> SaveScreenshot(const std::filesystem::path& path);
+    [[nodiscard]] PixelImage Capture(int x, int y, int width, int height) const;
+    [[nodiscard]] DesktopWindow& Window() { return *window; }
+    [[nodiscard]] FrameRenderer& Renderer() { return *renderer; }
+    [[nodiscard]] bool HasDrawn() const { return drawn; }
+
+private:
+    Desktop(Engine& engine, const DesktopOptions& options) : engine(engine), options(options) {}
+    void FitScreen();
+
+    Engine& engine;
+    DesktopOptions options;
+    std::unique_ptr<DesktopWindow> window;
+    std::unique_ptr<FrameRenderer> renderer;
+    // The finger that steers while it is down; -1 when none.
+    long long finger = -1;
+    bool drawn = false;
+};
+
+}  // namespace engine

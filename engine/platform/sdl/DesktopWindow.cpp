@@ -1,0 +1,88 @@
+#include "engine/platform/sdl/DesktopWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/platform/sdl/SdlSubsystems.h"
+
+namespace engine {
+
+Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& options) {
+    if (options.width <= 0 || options.height <= 0) {
+        return Failure("the window size " + std::to_string(options.width) + "x" +
+                       std::to_string(options.height) + " is not positive");
+    }
+    // The offscreen driver is picked before SDL's video starts; a driver set in the environment wins.
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (Result<void> started = StartSdlSubsystem(SDL_INIT_VIDEO); !started) return Failure(started.Error());
+    std::unique_ptr<DesktopWindow> result(new DesktopWindow());
+    result->offscreen = options.offscreen;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    result->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags);
+    if (result->window == nullptr) {
+        StopSdlSubsystem(SDL_INIT_VIDEO);
+        return Failure(std::string("the window cannot be opened: ") + SDL_GetError());
+    }
+    result->context = SDL_GL_CreateContext(result->window);
+    if (result->context == nullptr) {
+        return Failure(std::string("OpenGL 3.3 core is not available: ") + SDL_GetError());
+    }
+    // A window follows the display's refresh; off screen nothing waits.
+    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    return result;
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (context != nullptr) SDL_GL_DeleteContext(context);
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+        StopSdlSubsystem(SDL_INIT_VIDEO);
+    }
+}
+
+ScreenSize DesktopWindow::DrawableSize() const {
+    ScreenSize size;
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
+}
+
+uint32_t DesktopWindow::WindowId() const {
+    return SDL_GetWindowID(window);
+}
+
+void DesktopWindow::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+PixelImage DesktopWindow::ReadPixels(int x, int y, int width, int height) const {
+    const ScreenSize size = DrawableSize();
+    PixelImage image;
+    image.width = std::clamp(width, 0, std::max(0, size.width - x));
+    image.height = std::clamp(height, 0, std::max(0, size.height - y));
+    if (x < 0 || y < 0 || image.width == 0 || image.height == 0) return PixelImage{};
+    image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    // GL counts rows from the bottom; the image starts at the top.
+    glReadPixels(x, size.height - y - image.height, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(top * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>(bottom * row));
+    }
+    return image;
+}
+
+}  // namespace engine

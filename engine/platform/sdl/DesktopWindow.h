@@ -1,0 +1,56 @@
+// The desktop's drawing surface: an SDL window with an OpenGL 3.3 core context, shown on the display or
+// kept off screen (SDL's offscreen video driver with software GL), and the pixels of the frame drawn last.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Result.h"
+#include "engine/loop/Application.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    // No display at all: SDL's offscreen driver, nothing shown.
+    bool offscreen = false;
+    std::string title = "Lumatrek";
+};
+
+// A frame's pixels, RGBA, top row first.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+class DesktopWindow {
+public:
+    [[nodiscard]] static Result<std::unique_ptr<DesktopWindow>> Open(const WindowOptions& options);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Pixels of the drawing surface (differs from the window size on high-density displays).
+    [[nodiscard]] ScreenSize DrawableSize() const;
+    [[nodiscard]] bool Offscreen() const { return offscreen; }
+    [[nodiscard]] uint32_t WindowId() const;
+    // Shows the frame just drawn (waits for the display's refresh in a window).
+    void Present();
+    // The pixels of the back buffer in the rectangle, top row first.
+    [[nodiscard]] PixelImage ReadPixels(int x, int y, int width, int height) const;
+
+private:
+    DesktopWindow() = default;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool offscreen = false;
+};
+
+}  // namespace engine

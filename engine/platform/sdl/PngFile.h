@@ -1,0 +1,15 @@
+// Pictures to and from PNG files (libpng), RGBA with the top row first.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Result.h"
+#include "engine/platform/sdl/DesktopWindow.h"
+
+namespace engine {
+
+// Writes through a temporary file renamed into place, so a failed write leaves no half picture.
+[[nodiscard]] Result<void> WritePng(const std::filesystem::path& path, const PixelImage& image);
+[[nodiscard]] Result<PixelImage> ReadPng(const std::filesystem::path& path);
+
+}  // namespace engine
