@@ -30,11 +30,16 @@ std::string ScoreLine(const std::string& name, const OnsetScore& score, double a
 }  // namespace
 
 int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem::path& groundTruthFolder,
-                  const AnalyserOptions& options, std::ostream& out) {
+                  const AnalyserOptions& options, std::ostream& out, std::ostream& errors) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(groundTruthFolder, ignored)) {
+        errors << "the ground-truth folder does not exist: " << groundTruthFolder.string() << '\n';
+        return 1;
+    }
     const std::vector<std::filesystem::path> songs =
         engine::FilesWithExtension(songFolder, ".mp3").ValueOr({});
     if (songs.empty()) {
-        out << "no *.mp3 in " << songFolder.string() << '\n';
+        errors << "no *.mp3 in " << songFolder.string() << '\n';
         return 1;
     }
     out << "onsets by " << options.onsetMethod << " at threshold " << options.onsetThreshold
@@ -43,6 +48,7 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
     double totalAudio = 0.0;
     double totalAnalysis = 0.0;
     int status = 0;
+    int compared = 0;
     for (const std::filesystem::path& song : songs) {
         const std::string name = song.stem().string();
         std::string error;
@@ -50,7 +56,7 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
             ReadOnsetTimes(groundTruthFolder / (name + ".onsets.csv"), error);
         const engine::Result<std::string> bytes = engine::ReadWholeFile(song);
         if (!truth || !bytes) {
-            out << name << ": " << (bytes ? error : "cannot read " + song.string()) << '\n';
+            errors << name << ": " << (bytes ? error : "cannot read " + song.string()) << '\n';
             status = 1;
             continue;
         }
@@ -58,7 +64,7 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
         const auto start = std::chrono::steady_clock::now();
         const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(bytes.Value(), name);
         if (!decoded.clip) {
-            out << name << ": " << decoded.error << '\n';
+            errors << name << ": " << decoded.error << '\n';
             status = 1;
             continue;
         }
@@ -68,7 +74,7 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!analyser.Error().empty()) {
-            out << name << ": " << analyser.Error() << '\n';
+            errors << name << ": " << analyser.Error() << '\n';
             return 1;
         }
         std::vector<double> detected;
@@ -82,6 +88,11 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
         total += score;
         totalAudio += audio;
         totalAnalysis += seconds;
+        ++compared;
+    }
+    if (compared == 0) {
+        errors << "no song could be compared with " << groundTruthFolder.string() << '\n';
+        return 1;
     }
     out << ScoreLine("total", total, totalAudio, totalAnalysis) << '\n';
     return status;

@@ -1,5 +1,5 @@
 // The --evaluate mode: analyses every song of a folder in one pass each and scores its onsets against
-// the synthesiser's true onsets, printing a line per song and the total.
+// the synthesiser's true onsets, printing a line per song and the total; problems go to `errors`.
 #pragma once
 
 #include <filesystem>
@@ -9,8 +9,9 @@
 
 namespace lumatrek {
 
-// Returns the process exit status: 0, or 1 when a song could not be read, decoded or analysed.
+// Returns the process exit status: 0, or 1 when the ground-truth folder is missing or a song could not be
+// read, decoded, analysed or compared; with no song compared there is no total.
 int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem::path& groundTruthFolder,
-                  const AnalyserOptions& options, std::ostream& out);
+                  const AnalyserOptions& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace lumatrek
