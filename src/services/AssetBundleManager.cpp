@@ -167,7 +167,7 @@ void AssetBundleManager::CheckSongClip(int32_t songId, const std::string& addres
             return;
         }
     }
-    const std::string text = "the song file is damaged" + std::to_string(songId);
+    const std::string text = "the song file is damaged: " + std::to_string(songId);
     GameLog().Error(text);
     if (fail) fail(text);
 }

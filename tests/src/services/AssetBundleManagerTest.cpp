@@ -215,7 +215,7 @@ TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFail
     RunSong(1089);
     Tick(30);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "the song file is damaged1089");
+    EXPECT_EQ(failures[0], "the song file is damaged: 1089");
     EXPECT_TRUE(clips.empty());
     EXPECT_FALSE(std::filesystem::exists(cache / "1089.mp3"));
     EXPECT_EQ(manager.RunningCount(), 0u);
