@@ -43,6 +43,7 @@ BlockBase::BlockBase(const SongConfig& songConfig, int32_t index)
     if (index == 0) HitCount = 0;
     engine::SceneObject* made = GamePoolManager::Instance().GetObjByPoolType(BlockPoolType);
     blockObj = made;
+    object = made;
     if (made != nullptr) {
         made->SetLayer("Block");
         made->GetTransform().SetLocalScale(glm::vec3(Common::BlockScale));
@@ -83,13 +84,27 @@ void BlockBase::InitPoolType() {
 }
 
 engine::Transform* BlockBase::BlockTrans() const {
-    engine::SceneObject* alive = blockObj.Get();
+    engine::SceneObject* alive = Object();
     return alive != nullptr ? &alive->GetTransform() : nullptr;
+}
+
+engine::SceneObject* BlockBase::Object() const {
+    // Cheaper than locking the handle, which the frame step would do for every moving block.
+    return object != nullptr && !blockObj.Weak().expired() && !object->IsDestroyed() ? object : nullptr;
 }
 
 void BlockBase::SetPosition(const glm::vec3& value) {
     position = value;
-    if (engine::SceneObject* alive = blockObj.Get()) alive->GetTransform().SetWorldPosition(value);
+    engine::SceneObject* alive = Object();
+    if (alive == nullptr) return;
+    engine::Transform& trans = alive->GetTransform();
+    if (frameSpace != nullptr && trans.Parent() == frameSpace->parent) {
+        const glm::mat4& m = frameSpace->toLocal;
+        trans.SetLocalPosition(glm::vec3(m[0]) * value.x + glm::vec3(m[1]) * value.y +
+                               glm::vec3(m[2]) * value.z + glm::vec3(m[3]));
+    } else {
+        trans.SetWorldPosition(value);
+    }
 }
 
 void BlockBase::OnUpdaten(float time, const glm::vec3& playerPos) {
@@ -183,6 +198,7 @@ void BlockBase::Dispose() {
     shareMaterial.reset();
     if (engine::Transform* trans = BlockTrans()) engine::Engine::Current().Tweens().StopAllOf(trans, false);
     blockObj.Reset();
+    object = nullptr;
 }
 
 }  // namespace lumatrek

@@ -57,6 +57,14 @@ public:
     void ResetMiddlePos();
     void Dispose();
 
+    // The blocks container's world-to-local matrix while the level's frame step runs, so that moving a
+    // block needs no matrix inverse; nullptr at any other time.
+    struct FrameSpace {
+        const engine::Transform* parent = nullptr;
+        glm::mat4 toLocal{1.0f};
+    };
+    static inline const FrameSpace* frameSpace = nullptr;
+
     // Blocks hit since the last miss.
     static inline int32_t HitCount = 0;
     static inline PoolType BlockPoolType = PoolType::Block;
@@ -67,10 +75,14 @@ public:
 private:
     // Steps the colour index and recolours the scenery and every block.
     static void ColorStep();
+    // The block's scene object while it lives, else nullptr.
+    [[nodiscard]] engine::SceneObject* Object() const;
     void SetPosition(const glm::vec3& value);
     void OnDropped();
 
     engine::Handle<engine::SceneObject> blockObj;
+    // The object the handle refers to; used only while the handle says it lives.
+    engine::SceneObject* object = nullptr;
     glm::vec3 position{0.0f};
     float blockTime = 0.0f;
     float zValue = 0.0f;

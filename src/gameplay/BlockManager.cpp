@@ -1,6 +1,7 @@
 #include "src/gameplay/BlockManager.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -65,9 +66,11 @@ bool BlockManager::LoadConfigBySongID(int32_t SongID) {
     totalTime = events->back().time;
     for (const SongConfig& event : *events) {
         const BlockBase& block = blockList.emplace_back(event, static_cast<int32_t>(blockList.size()));
-        if (event.type == static_cast<int32_t>(BlockKind::Obstacle))
+        if (event.type == static_cast<int32_t>(BlockKind::Obstacle)) {
             obstacleList.emplace_back(static_cast<float>(event.other), block.BlockTrans(),
                                       PoolType::Obstacle);
+            obstacleZ.push_back(block.ZValue());
+        }
     }
     blockTotal = static_cast<int32_t>(blockList.size());
     return true;
@@ -76,15 +79,12 @@ bool BlockManager::LoadConfigBySongID(int32_t SongID) {
 void BlockManager::OnUpdaten(float time) {
     const uint64_t version = layoutVersion;
     const glm::vec3 playerPos = PlayerManager::Instance().PlayerPos();
-    const size_t blocks = blockList.size();
-    auto block = blockList.begin();
-    for (size_t i = 0; i < blocks && version == layoutVersion; ++i, ++block) {
-        if (block->CheckState() != BlockBase::Resolved) block->OnUpdaten(time, playerPos);
-    }
-    const size_t obstacles = obstacleList.size();
-    for (size_t i = 0; i < obstacles && version == layoutVersion; ++i) {
-        if (!obstacleList[i].CheckState()) CheckObstacle(obstacleList[i], playerPos);
-    }
+    std::optional<BlockBase::FrameSpace> space;
+    if (const engine::Transform* container = Common::BlockTrans())
+        space = BlockBase::FrameSpace{container, container->WorldToLocal()};
+    BlockBase::frameSpace = space ? &*space : nullptr;
+    StepBlocks(version, time, playerPos);
+    BlockBase::frameSpace = nullptr;
     if (version != layoutVersion) return;
     if (!diamondState && totalTime - time <= DiamondLeadTime) {
         diamondState = true;
@@ -93,6 +93,20 @@ void BlockManager::OnUpdaten(float time) {
     const size_t diamonds = diamondList.size();
     for (size_t i = 0; i < diamonds && version == layoutVersion; ++i) {
         if (!diamondList[i].CheckState()) diamondList[i].RoateItem();
+    }
+}
+
+void BlockManager::StepBlocks(uint64_t version, float time, const glm::vec3& playerPos) {
+    const size_t blocks = blockList.size();
+    auto block = blockList.begin();
+    for (size_t i = 0; i < blocks && version == layoutVersion; ++i, ++block) {
+        if (block->CheckState() != BlockBase::Resolved) block->OnUpdaten(time, playerPos);
+    }
+    const size_t obstacles = obstacleList.size();
+    for (size_t i = 0; i < obstacles && version == layoutVersion; ++i) {
+        if (obstacleList[i].CheckState()) continue;
+        if (std::fabs(obstacleZ[i] - playerPos.z) > Common::GoldNear + ObstacleReach) continue;
+        CheckObstacle(obstacleList[i], playerPos);
     }
 }
 
@@ -165,6 +179,7 @@ void BlockManager::GameEnd() {
     diamondList.clear();
     for (ItemBase& obstacle : obstacleList) obstacle.Dispose();
     obstacleList.clear();
+    obstacleZ.clear();
     for (BlockBase& block : blockList) block.Dispose();
     blockList.clear();
     blockTotal = 0;

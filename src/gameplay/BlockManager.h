@@ -27,6 +27,8 @@ public:
     // The diamonds are laid out this long before the level's last block is due.
     static constexpr float DiamondLeadTime = 1.0f;
     static constexpr int64_t TakeVibrateMs = 30;
+    // An obstacle stands at most this far along the track from its block's place (it stands beside it).
+    static constexpr float ObstacleReach = 3.0f;
 
     // Lays out the song's level and sets the song's forward speed. False (logged) when there is nothing
     // to lay out: no level data for the song, an empty one, or no usable speed; the list is empty then.
@@ -63,6 +65,8 @@ private:
     friend class Singleton<BlockManager>;
     BlockManager() = default;
 
+    // The blocks' steps, then the obstacle contacts, while the level stays the one of `version`.
+    void StepBlocks(uint64_t version, float time, const glm::vec3& playerPos);
     // The obstacle contact step for the character at `playerPos`.
     void CheckObstacle(ItemBase& obstacle, const glm::vec3& playerPos);
     [[nodiscard]] bool IsBlockIndex(int32_t index) const {
@@ -71,6 +75,9 @@ private:
 
     std::deque<BlockBase> blockList;
     std::vector<ItemBase> obstacleList;
+    // The place along the track of each obstacle's block: only obstacles near the character need their
+    // exact position worked out.
+    std::vector<float> obstacleZ;
     std::vector<ItemBase> diamondList;
     float totalTime = 0.0f;
     int32_t blockTotal = 0;
