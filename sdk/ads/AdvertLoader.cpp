@@ -1,5 +1,6 @@
 #include "sdk/ads/AdvertLoader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
