@@ -3,8 +3,25 @@
 #include <algorithm>
 
 #include "engine/loop/Clock.h"
+#include "engine/object/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
+
+namespace {
+
+const RectTransform* FirstRect(const SceneObject& object) {
+    for (const std::shared_ptr<Component>& component : object.Components()) {
+        if (!component->IsDestroyed() && component->TypeName() == RectTransform::typeName)
+            return static_cast<const RectTransform*>(component.get());
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 Scene::Scene(const Clock& clock) : clock(clock), root(std::make_shared<SceneObject>(*this, "")) {
     root->sceneRoot = true;
@@ -93,6 +110,7 @@ void Scene::DestroyNow(SceneObject& object) {
         }
         each->destroyed = true;
     }
+    UnlistDestroyed();
     if (Transform* parent = object.transform.parent) {
         const std::shared_ptr<SceneObject> detached = parent->DetachChild(object);
     }
@@ -106,6 +124,7 @@ void Scene::DestroyNow(Component& component) {
     }
     component.destroyed = true;
     if (component.created) component.OnDestroying();
+    UnlistDestroyed();
     std::vector<std::shared_ptr<Component>>& owned = component.owner->components;
     std::erase_if(owned,
                   [&component](const std::shared_ptr<Component>& each) { return each.get() == &component; });
@@ -142,6 +161,37 @@ void Scene::Register(const std::shared_ptr<Component>& component) {
     if (component->hooks.Has(FrameHook::FixedStep)) fixedStepHooks.push_back(component);
     if (component->hooks.Has(FrameHook::Frame)) frameHooks.push_back(component);
     if (component->hooks.Has(FrameHook::LateFrame)) lateFrameHooks.push_back(component);
+    // Asked once here, so that the pointer never needs to ask.
+    Component* raw = component.get();
+    if (auto* graphic = dynamic_cast<Graphic*>(raw)) graphics.push_back({graphic, FirstRect(raw->Owner())});
+    if (raw->TypeName() == RectTransform::typeName) SeatRects(raw->Owner());
+    if (auto* receiver = dynamic_cast<PointerReceiver*>(raw)) pointerReceivers.push_back({raw, receiver});
+    if (auto* canvas = dynamic_cast<CanvasScaler*>(raw)) canvases.push_back(canvas);
+    if (auto* group = dynamic_cast<CanvasGroup*>(raw)) canvasGroups.push_back(group);
+}
+
+void Scene::SeatRects(const SceneObject& object) {
+    // Graphics usually come after the rectangle and are not listed yet: then there is nothing to do.
+    const bool graphicListed = std::any_of(object.components.begin(), object.components.end(),
+                                           [](const std::shared_ptr<Component>& each) {
+                                               return each->created && !each->IsDestroyed() &&
+                                                      dynamic_cast<const Graphic*>(each.get()) != nullptr;
+                                           });
+    if (!graphicListed) return;
+    for (GraphicEntry& entry : graphics) {
+        if (entry.rect == nullptr && &entry.graphic->Owner() == &object) entry.rect = FirstRect(object);
+    }
+}
+
+void Scene::UnlistDestroyed() {
+    std::erase_if(graphics, [](const GraphicEntry& each) { return each.graphic->IsDestroyed(); });
+    for (GraphicEntry& entry : graphics) {
+        if (entry.rect != nullptr && entry.rect->IsDestroyed())
+            entry.rect = FirstRect(entry.graphic->Owner());
+    }
+    std::erase_if(pointerReceivers, [](const PointerTarget& each) { return each.component->IsDestroyed(); });
+    std::erase_if(canvases, [](const CanvasScaler* each) { return each->IsDestroyed(); });
+    std::erase_if(canvasGroups, [](const CanvasGroup* each) { return each->IsDestroyed(); });
 }
 
 void Scene::RunHook(const ComponentList& list, void (Component::*hook)()) {

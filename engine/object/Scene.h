@@ -1,5 +1,6 @@
 // The scene graph: owns every scene object, runs the component hooks in a fixed order and carries out
-// destruction now, after a delay or at the end of the frame.
+// destruction now, after a delay or at the end of the frame. It also lists the components the pointer
+// looks for, so that a hit test never has to ask every component what it is.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,12 @@
 
 namespace engine {
 
+class CanvasGroup;
+class CanvasScaler;
 class Clock;
+class Graphic;
+class PointerReceiver;
+class RectTransform;
 
 class Scene {
 public:
@@ -38,6 +44,22 @@ public:
         }
         return nullptr;
     }
+
+    // Components the pointer looks for, each listed once it is created and dropped as it is destroyed, in
+    // creation order. Only creation and destruction change these lists, so a walk over one must do
+    // neither.
+    struct PointerTarget {
+        Component* component = nullptr;
+        PointerReceiver* receiver = nullptr;  // the same component
+    };
+    struct GraphicEntry {
+        Graphic* graphic = nullptr;
+        const RectTransform* rect = nullptr;  // the first rectangle of its object, if it has one
+    };
+    [[nodiscard]] const std::vector<GraphicEntry>& Graphics() const { return graphics; }
+    [[nodiscard]] const std::vector<PointerTarget>& PointerReceivers() const { return pointerReceivers; }
+    [[nodiscard]] const std::vector<CanvasScaler*>& Canvases() const { return canvases; }
+    [[nodiscard]] const std::vector<CanvasGroup*>& CanvasGroups() const { return canvasGroups; }
 
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
@@ -80,6 +102,10 @@ private:
 
     static void RunHook(const ComponentList& list, void (Component::*hook)());
     void Register(const std::shared_ptr<Component>& component);
+    // Drops the destroyed components from the pointer's lists.
+    void UnlistDestroyed();
+    // Gives the listed graphics of `object` that have no rectangle yet its first one.
+    void SeatRects(const SceneObject& object);
     void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) const;
 
     const Clock& clock;
@@ -90,6 +116,10 @@ private:
     ComponentList frameHooks;
     ComponentList lateFrameHooks;
     ComponentList pendingStart;
+    std::vector<GraphicEntry> graphics;
+    std::vector<PointerTarget> pointerReceivers;
+    std::vector<CanvasScaler*> canvases;
+    std::vector<CanvasGroup*> canvasGroups;
     std::vector<PendingDestroy> pendingDestroys;
     int hookPauses = 0;
 };

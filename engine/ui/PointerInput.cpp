@@ -1,7 +1,10 @@
 #include "engine/ui/PointerInput.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include <algorithm>
+#include <optional>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/Engine.h"
 #include "engine/object/RectTransform.h"
@@ -15,31 +18,21 @@ namespace engine {
 
 namespace {
 
-// What the hit test needs of one object, read in a single pass over its components.
-struct UiParts {
-    const RectTransform* rect = nullptr;
-    const Graphic* graphic = nullptr;
-    bool clips = false;
-    bool blocked = false;
-};
-
-UiParts PartsOf(const SceneObject& object) {
-    UiParts parts;
+// The first rectangle of the object, found by type name: the hit test asks this of many objects.
+const RectTransform* RectOf(const SceneObject& object) {
     for (const std::shared_ptr<Component>& component : object.Components()) {
-        Component* each = component.get();
-        if (each->IsDestroyed()) continue;
-        const std::string_view type = each->TypeName();
-        if (type == RectTransform::typeName) {
-            parts.rect = static_cast<const RectTransform*>(each);
-        } else if (type == RectClip::typeName) {
-            parts.clips |= each->IsEnabled();
-        } else if (type == CanvasGroup::typeName) {
-            parts.blocked |= each->IsEnabled() && !static_cast<const CanvasGroup*>(each)->blocksRaycasts;
-        } else if (parts.graphic == nullptr) {
-            if (const auto* graphic = dynamic_cast<const Graphic*>(each)) parts.graphic = graphic;
-        }
+        if (!component->IsDestroyed() && component->TypeName() == RectTransform::typeName)
+            return static_cast<const RectTransform*>(component.get());
     }
-    return parts;
+    return nullptr;
+}
+
+bool ClipsChildren(const SceneObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const std::shared_ptr<Component>& component) {
+                           return !component->IsDestroyed() && component->IsEnabled() &&
+                                  component->TypeName() == RectClip::typeName;
+                       });
 }
 
 // The parent-space point in this transform's own space.
@@ -51,71 +44,216 @@ glm::vec3 IntoLocal(const Transform& transform, const glm::vec3& point) {
     return local / transform.LocalScale();
 }
 
-SceneObject* HitBelow(SceneObject& object, const glm::vec3& parentPoint, const Rect& parentRect) {
-    if (!object.ActiveFlag() || object.IsDestroyed()) return nullptr;
-    const Transform& transform = object.GetTransform();
-    const glm::vec3 point = IntoLocal(transform, parentPoint);
-    const UiParts parts = PartsOf(object);
-    if (parts.blocked) return nullptr;
-    const Rect rect = parts.rect != nullptr ? parts.rect->RectIn(parentRect) : Rect{};
-    const bool inside = parts.rect != nullptr && rect.Contains(glm::vec2(point));
-    if (parts.clips && !inside) return nullptr;
-    for (size_t i = transform.ChildCount(); i-- > 0;) {
-        if (SceneObject* hit = HitBelow(transform.ChildAt(i).Owner(), point, rect)) return hit;
+// Where the way down a canvas starts: the pointer in the canvas's parent space, so that the canvas's own
+// placement applies once, and the parent's rectangle. A canvas lying in another canvas is part of that
+// one's way.
+struct CanvasStart {
+    const SceneObject* canvas = nullptr;
+    glm::vec3 point{0.0f};
+    Rect parentRect;
+};
+
+std::vector<CanvasStart> CanvasStarts(const Scene& scene, const glm::vec2& screen, const ScreenSize& size) {
+    std::vector<CanvasStart> starts;
+    const std::vector<CanvasScaler*>& scalers = scene.Canvases();
+    const auto carriesScaler = [&scalers](const SceneObject& object) {
+        return std::any_of(scalers.begin(), scalers.end(),
+                           [&object](const CanvasScaler* each) { return &each->Owner() == &object; });
+    };
+    for (const CanvasScaler* scaler : scalers) {
+        const SceneObject& canvas = scaler->Owner();
+        const auto same = [&canvas](const CanvasStart& each) { return each.canvas == &canvas; };
+        if (!canvas.ActiveInTree() || std::any_of(starts.begin(), starts.end(), same)) continue;
+        const Transform* parent = canvas.GetTransform().Parent();
+        bool nested = false;
+        for (const Transform* above = parent; above != nullptr && !nested; above = above->Parent())
+            nested = carriesScaler(above->Owner());
+        if (nested) continue;
+        const glm::vec3 world = ScreenToWorld(canvas, screen, size);
+        const RectTransform* parentRect = parent != nullptr ? RectOf(parent->Owner()) : nullptr;
+        starts.push_back({&canvas, parent != nullptr ? parent->PointToLocal(world) : world,
+                          parentRect != nullptr ? parentRect->LocalRect() : Rect{}});
     }
-    if (inside && parts.graphic != nullptr && parts.graphic->raycastTarget && parts.graphic->IsEnabled()) {
-        return &object;
-    }
-    return nullptr;
+    return starts;
 }
 
-void CollectCanvases(SceneObject& object, std::vector<SceneObject*>& canvases) {
-    if (!object.ActiveFlag() || object.IsDestroyed()) return;
-    if (object.Get<CanvasScaler>() != nullptr) {
-        canvases.push_back(&object);
-        return;
+// One object on the way down from a canvas, as its children see it.
+struct Level {
+    const SceneObject* object = nullptr;
+    glm::vec3 point{0.0f};      // the pointer in the object's own space
+    Rect rect;                  // empty when the object has no rectangle
+    bool childrenOpen = false;  // no group at or above it blocks the pointer, no clip hides its children
+};
+
+// Walks the listed graphics' objects up to their canvases and back down. Graphics listed one after another
+// mostly share their parents, so the way down to the latest parent is kept and a graphic below it costs one
+// step.
+class HitWalk {
+public:
+    HitWalk(std::vector<CanvasStart> starts, std::vector<const SceneObject*> blockers)
+        : starts(std::move(starts)), blockers(std::move(blockers)) {}
+
+    // Whether the pointer lies in `rect`, the object's rectangle, on a canvas, with no group blocking it and
+    // no clip hiding it.
+    [[nodiscard]] bool Hits(const SceneObject& object, const RectTransform* rect) {
+        if (rect == nullptr || !object.ActiveFlag()) return false;
+        const Transform* parent = object.GetTransform().Parent();
+        // The usual case: a sibling of the previous graphic's object. A canvas's parent is never on the way.
+        if (parent != nullptr && !way.empty() && way.back().object == &parent->Owner())
+            return HitsBelow(object, *rect, way.back());
+        if (const CanvasStart* start = StartOf(object)) return HitsBelow(object, *rect, StartLevel(*start));
+        return parent != nullptr && Reach(parent->Owner()) && HitsBelow(object, *rect, way.back());
     }
-    const Transform& transform = object.GetTransform();
-    for (size_t i = 0; i < transform.ChildCount(); ++i)
-        CollectCanvases(transform.ChildAt(i).Owner(), canvases);
+
+private:
+    // What a canvas's parent passes down to it.
+    [[nodiscard]] static Level StartLevel(const CanvasStart& start) {
+        return {nullptr, start.point, start.parentRect, true};
+    }
+
+    [[nodiscard]] bool HitsBelow(const SceneObject& object, const RectTransform& rect,
+                                 const Level& above) const {
+        return above.childrenOpen && !Blocked(object) &&
+               rect.RectIn(above.rect).Contains(glm::vec2(IntoLocal(object.GetTransform(), above.point)));
+    }
+
+    [[nodiscard]] const CanvasStart* StartOf(const SceneObject& object) const {
+        for (const CanvasStart& start : starts) {
+            if (start.canvas == &object) return &start;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] bool Blocked(const SceneObject& object) const {
+        return std::find(blockers.begin(), blockers.end(), &object) != blockers.end();
+    }
+
+    [[nodiscard]] Level Enter(const SceneObject& object, const Level& above) const {
+        Level level;
+        level.object = &object;
+        level.point = IntoLocal(object.GetTransform(), above.point);
+        const RectTransform* rect = RectOf(object);
+        level.rect = rect != nullptr ? rect->RectIn(above.rect) : Rect{};
+        const bool inside = rect != nullptr && level.rect.Contains(glm::vec2(level.point));
+        level.childrenOpen = above.childrenOpen && !Blocked(object) && (inside || !ClipsChildren(object));
+        return level;
+    }
+
+    // Brings the kept way down to `object`; false, keeping it as it was, when `object` lies on no canvas
+    // or in an inactive subtree.
+    bool Reach(const SceneObject& object) {
+        for (size_t i = way.size(); i-- > 0;) {
+            if (way[i].object != &object) continue;
+            if (i + 1 < way.size()) way.resize(i + 1);
+            return true;
+        }
+        chain.clear();
+        const CanvasStart* start = nullptr;
+        for (const Transform* each = &object.GetTransform(); each != nullptr && start == nullptr;
+             each = each->Parent()) {
+            const SceneObject& step = each->Owner();
+            if (!step.ActiveFlag()) return false;
+            chain.push_back(&step);
+            start = StartOf(step);
+        }
+        if (start == nullptr) return false;
+        size_t shared = 0;
+        while (shared < way.size() && shared < chain.size() &&
+               way[shared].object == chain[chain.size() - 1 - shared])
+            ++shared;
+        way.resize(shared);
+        for (size_t depth = shared; depth < chain.size(); ++depth) {
+            const Level above = depth == 0 ? StartLevel(*start) : way[depth - 1];
+            way.push_back(Enter(*chain[chain.size() - 1 - depth], above));
+        }
+        return true;
+    }
+
+    std::vector<CanvasStart> starts;
+    std::vector<const SceneObject*> blockers;  // objects whose groups let no pointer through
+    std::vector<Level> way;                    // from a canvas down to the latest parent
+    std::vector<const SceneObject*> chain;     // an object, then its parents up to its canvas
+};
+
+// The objects with an enabled group that blocks the pointer.
+std::vector<const SceneObject*> Blockers(const Scene& scene) {
+    std::vector<const SceneObject*> blockers;
+    for (const CanvasGroup* group : scene.CanvasGroups()) {
+        if (group->IsEnabled() && !group->blocksRaycasts) blockers.push_back(&group->Owner());
+    }
+    return blockers;
+}
+
+std::vector<const Transform*> PathFromTop(const SceneObject& object) {
+    std::vector<const Transform*> path;
+    for (const Transform* each = &object.GetTransform(); each != nullptr; each = each->Parent())
+        path.push_back(each);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Whether `a` comes after `b` in the scene's depth-first order (parents before their children, siblings in
+// order), and so is drawn over it.
+bool DrawnAfter(const SceneObject& a, const SceneObject& b) {
+    const std::vector<const Transform*> pathA = PathFromTop(a);
+    const std::vector<const Transform*> pathB = PathFromTop(b);
+    size_t split = 0;
+    while (split < pathA.size() && split < pathB.size() && pathA[split] == pathB[split]) ++split;
+    if (split == pathA.size() || split == pathB.size()) return pathA.size() > pathB.size();
+    return pathA[split]->SiblingIndex() > pathB[split]->SiblingIndex();
+}
+
+// The nearest receiver of `kind` at or above `object`; on one object the first in component order, which
+// is the order the scene listed them in.
+std::optional<Scene::PointerTarget> FindReceiver(const SceneObject* object, PointerEventKind kind) {
+    if (object == nullptr) return std::nullopt;
+    std::vector<const SceneObject*> chain;  // the object, then its parents
+    for (const Transform* each = &object->GetTransform(); each != nullptr; each = each->Parent())
+        chain.push_back(&each->Owner());
+    std::optional<Scene::PointerTarget> found;
+    auto nearest = chain.end();
+    for (const Scene::PointerTarget& target : object->OwnerScene().PointerReceivers()) {
+        const auto at = std::find(chain.begin(), nearest, &target.component->Owner());
+        if (at == nearest || !target.component->IsActiveAndEnabled() || !target.receiver->Receives(kind))
+            continue;
+        found = target;
+        nearest = at;
+    }
+    return found;
 }
 
 }  // namespace
 
 SceneObject* PointerInput::HitTest(const glm::vec2& screen) const {
-    std::vector<SceneObject*> canvases;
-    for (SceneObject* top : engine.GetScene().TopLevel()) CollectCanvases(*top, canvases);
-    const ScreenSize& size = engine.App().Screen();
-    for (size_t i = canvases.size(); i-- > 0;) {
-        SceneObject& canvas = *canvases[i];
-        // Walks start in the canvas's parent space, so that the canvas's own placement applies once.
-        const Transform* parent = canvas.GetTransform().Parent();
-        const glm::vec3 world = ScreenToWorld(canvas, screen, size);
-        const glm::vec3 point = parent != nullptr ? parent->PointToLocal(world) : world;
-        const RectTransform* parentRect = parent != nullptr ? parent->Owner().Get<RectTransform>() : nullptr;
-        const Rect seed = parentRect != nullptr ? parentRect->LocalRect() : Rect{};
-        if (SceneObject* hit = HitBelow(canvas, point, seed)) return hit;
+    const Scene& scene = engine.GetScene();
+    HitWalk walk(CanvasStarts(scene, screen, engine.App().Screen()), Blockers(scene));
+    SceneObject* top = nullptr;
+    for (const Scene::GraphicEntry& entry : scene.Graphics()) {
+        const Graphic* graphic = entry.graphic;
+        if (!graphic->raycastTarget || !graphic->IsEnabled()) continue;
+        SceneObject& owner = graphic->Owner();
+        if (!walk.Hits(owner, entry.rect)) continue;
+        // The object's first graphic decides whether it can be hit.
+        if (owner.Get<Graphic>() != graphic) continue;
+        if (top == nullptr || DrawnAfter(owner, *top)) top = &owner;
     }
-    return nullptr;
+    return top;
 }
 
 Component* PointerInput::ReceiverOf(SceneObject* object, PointerEventKind kind) {
-    for (Transform* each = object != nullptr ? &object->GetTransform() : nullptr; each != nullptr;
-         each = each->Parent()) {
-        for (const std::shared_ptr<Component>& component : each->Owner().Components()) {
-            const auto* receiver = dynamic_cast<const PointerReceiver*>(component.get());
-            if (receiver != nullptr && component->IsActiveAndEnabled() && receiver->Receives(kind)) {
-                return component.get();
-            }
-        }
-    }
-    return nullptr;
+    const std::optional<Scene::PointerTarget> found = FindReceiver(object, kind);
+    return found ? found->component : nullptr;
 }
 
-void PointerInput::Deliver(const Handle<Component>& receiver, PointerEventKind kind,
-                           const PointerEventData& data) {
-    if (Component* alive = receiver.Get(); alive != nullptr && alive->IsActiveAndEnabled()) {
-        dynamic_cast<PointerReceiver*>(alive)->OnPointerEvent(kind, data);
+PointerInput::HeldReceiver PointerInput::Hold(SceneObject* object, PointerEventKind kind) {
+    const std::optional<Scene::PointerTarget> found = FindReceiver(object, kind);
+    if (!found) return {};
+    return {Handle<Component>(found->component), found->receiver};
+}
+
+void PointerInput::Deliver(const HeldReceiver& held, PointerEventKind kind, const PointerEventData& data) {
+    if (Component* alive = held.component.Get(); alive != nullptr && alive->IsActiveAndEnabled()) {
+        held.receiver->OnPointerEvent(kind, data);
     }
 }
 
@@ -132,15 +270,15 @@ void PointerInput::Press(const glm::vec2& screen, PointerSource source) {
     dragging = false;
     data = {screen, screen, glm::vec2(0.0f)};
     SceneObject* hit = HitTest(screen);
-    clickReceiver = ReceiverOf(hit, PointerEventKind::Click);
-    dragReceiver = ReceiverOf(hit, PointerEventKind::BeginDrag);
-    Deliver(ReceiverOf(hit, PointerEventKind::Down), PointerEventKind::Down, data);
+    clickReceiver = Hold(hit, PointerEventKind::Click);
+    dragReceiver = Hold(hit, PointerEventKind::BeginDrag);
+    Deliver(Hold(hit, PointerEventKind::Down), PointerEventKind::Down, data);
 }
 
 void PointerInput::Move(const glm::vec2& screen) {
     data.delta = screen - data.position;
     data.position = screen;
-    if (!pressed || !dragReceiver.IsAlive()) return;
+    if (!pressed || !dragReceiver.component.IsAlive()) return;
     if (!dragging) {
         if (glm::length(screen - data.pressPosition) < dragThreshold) return;
         dragging = true;
@@ -157,12 +295,12 @@ void PointerInput::Release() {
     if (dragging) {
         dragging = false;
         Deliver(dragReceiver, PointerEventKind::EndDrag, data);
-    } else if (Component* alive = clickReceiver.Get();
+    } else if (Component* alive = clickReceiver.component.Get();
                alive != nullptr && ReceiverOf(HitTest(data.position), PointerEventKind::Click) == alive) {
         Deliver(clickReceiver, PointerEventKind::Click, data);
     }
-    clickReceiver.Reset();
-    dragReceiver.Reset();
+    clickReceiver = {};
+    dragReceiver = {};
 }
 
 }  // namespace engine

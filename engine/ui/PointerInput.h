@@ -45,8 +45,13 @@ public:
     [[nodiscard]] int TouchCount() const { return touching ? 1 : 0; }
 
 private:
-    static void Deliver(const Handle<Component>& receiver, PointerEventKind kind,
-                        const PointerEventData& data);
+    // A receiver held across calls: the handle tells whether it still exists.
+    struct HeldReceiver {
+        Handle<Component> component;
+        PointerReceiver* receiver = nullptr;
+    };
+    [[nodiscard]] static HeldReceiver Hold(SceneObject* object, PointerEventKind kind);
+    static void Deliver(const HeldReceiver& held, PointerEventKind kind, const PointerEventData& data);
 
     Engine& engine;
     bool pressed = false;
@@ -55,8 +60,8 @@ private:
     // The frame count of the tick that first sees the latest press.
     int64_t pressFrame = -1;
     PointerEventData data;
-    Handle<Component> clickReceiver;
-    Handle<Component> dragReceiver;
+    HeldReceiver clickReceiver;
+    HeldReceiver dragReceiver;
 };
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/object/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -165,6 +170,60 @@ TEST_F(SceneTest, LoadingASceneKeepsOnlyTheObjectsMarkedToSurvive) {
     scene.UnloadAllButKept();
     ASSERT_EQ(scene.TopLevel().size(), 1u);
     EXPECT_EQ(scene.TopLevel()[0], &kept);
+}
+
+// The pointer walks these lists instead of asking every component what it is: they must hold exactly the
+// created, undestroyed components of each kind.
+TEST_F(SceneTest, ThePointerListsHoldTheCreatedComponentsUntilTheyAreDestroyed) {
+    const auto listed = [this] {
+        std::vector<std::string> names;
+        for (const engine::Scene::GraphicEntry& entry : scene.Graphics())
+            names.push_back("graphic " + entry.graphic->Owner().Name());
+        for (const engine::Scene::PointerTarget& target : scene.PointerReceivers())
+            names.push_back("receiver " + target.component->Owner().Name());
+        for (const engine::CanvasScaler* canvas : scene.Canvases())
+            names.push_back("canvas " + canvas->Owner().Name());
+        for (const engine::CanvasGroup* group : scene.CanvasGroups())
+            names.push_back("group " + group->Owner().Name());
+        return names;
+    };
+    engine::SceneObject& canvas = scene.Create("Canvas");
+    canvas.SetActiveFlag(false);
+    canvas.Add<engine::CanvasScaler>();
+    engine::SceneObject& button = scene.Create("Button", &canvas.GetTransform());
+    button.Add<engine::Image>();
+    engine::Button& press = button.Add<engine::Button>();
+    engine::SceneObject& panel = scene.Create("Panel", &canvas.GetTransform());
+    panel.Add<engine::CanvasGroup>();
+    EXPECT_TRUE(listed().empty()) << "nothing is created below an inactive canvas";
+
+    canvas.SetActiveFlag(true);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"graphic Button", "receiver Button", "canvas Canvas",
+                                                  "group Panel"}));
+    canvas.SetActiveFlag(false);
+    EXPECT_EQ(listed().size(), 4u) << "deactivating destroys nothing";
+    canvas.SetActiveFlag(true);
+
+    scene.DestroyNow(press);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"graphic Button", "canvas Canvas", "group Panel"}));
+    scene.DestroyNow(canvas);
+    EXPECT_TRUE(listed().empty()) << "a destroyed object takes its subtree's components";
+}
+
+TEST_F(SceneTest, AListedGraphicKnowsTheFirstRectangleOfItsObject) {
+    engine::SceneObject& object = scene.Create("Icon");
+    const engine::Image& image = object.Add<engine::Image>();
+    ASSERT_EQ(scene.Graphics().size(), 1u);
+    EXPECT_EQ(scene.Graphics()[0].rect, nullptr);
+    engine::RectTransform& first = object.Add<engine::RectTransform>();
+    EXPECT_EQ(scene.Graphics()[0].rect, &first) << "a rectangle added after the graphic";
+    engine::RectTransform& second = object.Add<engine::RectTransform>();
+    EXPECT_EQ(scene.Graphics()[0].rect, &first);
+    scene.DestroyNow(first);
+    EXPECT_EQ(scene.Graphics()[0].rect, &second);
+    scene.DestroyNow(second);
+    EXPECT_EQ(scene.Graphics()[0].rect, nullptr);
+    EXPECT_EQ(scene.Graphics()[0].graphic, &image);
 }
 
 }  // namespace

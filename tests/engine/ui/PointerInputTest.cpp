@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,28 @@ TEST_F(PointerInputTest, WhatTheHitTestSkips) {
         skip(false);
         EXPECT_EQ(engine.Pointer().HitTest(centre), &cover) << name;
     }
+}
+
+// The scene lists graphics as they are created; what lies on top follows the hierarchy as it is now.
+TEST_F(PointerInputTest, TheHierarchyNotTheCreationOrderDecidesWhatLiesOnTop) {
+    engine::SceneObject& back = MakeRect<engine::Image>(*lower, "Back", {600, 400});
+    EXPECT_EQ(engine.Pointer().HitTest(centre), &back) << "a later sibling lies above";
+    back.GetTransform().MoveToFirst();
+    EXPECT_EQ(engine.Pointer().HitTest(centre), &button->Owner()) << "moved to the front, it lies below";
+
+    engine::SceneObject& cover = MakeRect<engine::Image>(*lower, "Cover", {600, 400});
+    button->Owner().GetTransform().AttachTo(&upper->GetTransform(), false);
+    EXPECT_EQ(engine.Pointer().HitTest(centre), &button->Owner()) << "moved to the higher canvas";
+    button->Owner().GetTransform().AttachTo(&cover.GetTransform(), false);
+    EXPECT_EQ(engine.Pointer().HitTest(centre), &button->Owner()) << "moved below a later object";
+
+    engine::SceneObject& inner = MakeRect<engine::CanvasScaler>(*upper, "Inner", {600, 400});
+    engine::SceneObject& late = engine.GetScene().Create("Late", &inner.GetTransform());
+    late.Add<engine::Image>();
+    late.Add<engine::RectTransform>().SetSizeOffset({100.0f, 100.0f});
+    EXPECT_EQ(engine.Pointer().HitTest(centre), &late) << "a canvas in a canvas, a rectangle after the image";
+    engine.GetScene().DestroyNow(*late.Get<engine::RectTransform>());
+    EXPECT_EQ(engine.Pointer().HitTest(centre), &button->Owner()) << "no rectangle, nothing to hit";
 }
 
 TEST_F(PointerInputTest, AClipHidesChildrenOutsideItsRectangle) {
