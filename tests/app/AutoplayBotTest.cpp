@@ -1,0 +1,79 @@
+// The autoplay bot plays catalogue songs through the built game's driver, steering with the real pointer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using testsupport::GameRun;
+using testsupport::RunGame;
+
+// What the bands of the hit count give for `hits` hits in a row.
+int BandScore(int hits) {
+    int score = 0;
+    for (int count = 1; count <= hits; ++count) score += count <= 10 ? 1 : (count <= 20 ? 2 : 3);
+    return score;
+}
+
+// The song made ready and its audio arrived.
+std::string Ready(int songId) {
+    return "until tablesReady=true 10\ngame ready " + std::to_string(songId) +
+           "\nuntil panels.GamePanel=true 30\n";
+}
+
+TEST(AutoplayBotTest, TheBotTakesAWholeSongForThreeStarsAndTheBandsScore) {
+    const GameRun run =
+        RunGame(Ready(1090) + "autoplay on\ngame start\nuntil GameState=GameEnd 400\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    const nlohmann::json& ready = run.answers[1];
+    const nlohmann::json& end = run.answers.back();
+    const int blocks = ready["blockTotal"];
+    ASSERT_GT(blocks, 100);
+    EXPECT_EQ(end["hits"], blocks);
+    EXPECT_EQ(end["misses"], 0);
+    EXPECT_EQ(end["BloodValue"], 3);
+    EXPECT_EQ(end["StarCount"], 3);
+    EXPECT_EQ(end["Score"], BandScore(blocks));
+    EXPECT_GT(end["diamonds"].get<int>(), 15) << "the bot follows the weave of the dash";
+    EXPECT_EQ(end["Gold"], end["diamonds"].get<int>() + 120);
+    EXPECT_EQ(end["save"]["levelCount"], 1);
+    EXPECT_EQ(end["save"]["playGameCount"], 1);
+    EXPECT_EQ(end["panels"]["CelebratePanel"], true);
+    EXPECT_GE(end["totalTime"].get<double>(), ready["levelTime"].get<double>() + 3.0) << "the dash ran";
+}
+
+TEST(AutoplayBotTest, MissingEveryBlockDiesOnTheFourthMissAndAReviveGoesOnUntilTheNext) {
+    const GameRun run = RunGame(Ready(1081) +
+                                "autoplay miss\ngame start\nuntil GameState=GameDie 60\nstep 90\nstate\n"
+                                "game revive\nstep 30\nstate\ngame start\nuntil GameState=GameDie 60\n");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    const nlohmann::json& death = run.answers[5]["state"];
+    EXPECT_EQ(death["misses"], 4);
+    EXPECT_EQ(death["hits"], 0);
+    EXPECT_EQ(death["BloodValue"], -1);
+    EXPECT_EQ(death["panels"]["DiePanel"], true);
+    const nlohmann::json& waiting = run.answers[7];
+    EXPECT_EQ(waiting["totalTime"], death["totalTime"]) << "nothing runs on the revive screen";
+    EXPECT_EQ(waiting["musicPlaying"], false);
+    const nlohmann::json& revived = run.answers[10];
+    EXPECT_EQ(run.answers[8]["GameState"], "GameRevive");
+    EXPECT_EQ(revived["GameState"], "GameRevive") << "waiting for the tap";
+    EXPECT_EQ(revived["totalTime"], death["totalTime"]);
+    EXPECT_EQ(revived["panels"]["GamePanel"], true);
+    const nlohmann::json& again = run.answers[12]["state"];
+    EXPECT_EQ(again["misses"], 5) << "the next miss kills";
+    EXPECT_EQ(again["BloodValue"], -2);
+    EXPECT_GT(again["totalTime"].get<double>(), death["totalTime"].get<double>());
+    EXPECT_EQ(again["hits"], 0);
+}
+
+TEST(AutoplayBotTest, ItRefusesAnUnknownMode) {
+    const GameRun run = RunGame("autoplay sometimes\n");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.answers.size(), 1u);
+    EXPECT_EQ(run.answers[0]["error"], "usage: autoplay on|miss|off, not sometimes");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The run's driver commands on the built game: failures that end in the tip dialog and let the next song
+// play, and the refusals of bad commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Files.h"
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::GameRun;
+using testsupport::RunGame;
+
+// Plays a few seconds of the song and reports the state.
+std::string PlayAWhile(int songId) {
+    return "game ready " + std::to_string(songId) +
+           "\nuntil panels.GamePanel=true 30\nautoplay on\ngame start\nstep 270\nstate\n";
+}
+
+TEST(GameCommandsTest, ASongThatCannotBeDownloadedEndsInTheTipAndTheNextSongPlays) {
+    // 1083 is not built in; nothing listens on the discard port, so the download fails at once.
+    const GameRun run = RunGame(
+        "until tablesReady=true 10\ngame ready 1083\nuntil panels.TipPanel=true 30\n" + PlayAWhile(1081),
+        "--set song.serverBaseAddress=https://127.0.0.1:9");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    const nlohmann::json& failed = run.answers[2]["state"];
+    EXPECT_EQ(failed["GameState"], "GameReady") << "the run waits for another song";
+    EXPECT_FALSE(failed["tip"].get<std::string>().empty());
+    EXPECT_EQ(failed["panels"]["DownLoadPanel"], false);
+    EXPECT_EQ(failed["panels"]["GamePanel"], false);
+    const nlohmann::json& next = run.answers.back();
+    EXPECT_EQ(next["PlayingID"], 1081);
+    EXPECT_EQ(next["GameState"], "GameRunning");
+    EXPECT_GT(next["hits"].get<int>(), 0);
+    EXPECT_EQ(next["musicPlaying"], true);
+}
+
+TEST(GameCommandsTest, ASongWithoutALevelEndsInTheTipAndTheNextSongPlays) {
+    // The built resources, with a level asset that lacks song 1087.
+    const testsupport::ScratchFolder folder;
+    const fs::path built = fs::path(LUMATREK_BUILD_DIR) / "data" / "Resources";
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        if (entry.path().filename() != "Configs")
+            fs::create_directory_symlink(entry.path(), folder.Path() / entry.path().filename());
+    }
+    fs::create_directories(folder.Path() / "Configs");
+    for (const char* name : {"PoolConfig.json", "PanelConfig.json"})
+        fs::create_symlink(built / "Configs" / name, folder.Path() / "Configs" / name);
+    std::ifstream in(built / "Configs" / "SongConfig.json");
+    nlohmann::json levels = nlohmann::json::parse(in);
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& level : levels["songConfigArr"])
+        if (level["SongID"] != 1087) kept.push_back(level);
+    ASSERT_LT(kept.size(), levels["songConfigArr"].size());
+    levels["songConfigArr"] = kept;
+    testsupport::WriteFile(folder.Path() / "Configs" / "SongConfig.json", levels.dump());
+
+    const GameRun run = RunGame("until tablesReady=true 10\ngame ready 1087\nstep 5\n" + PlayAWhile(1081),
+                                "--set paths.resources=" + folder.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    const nlohmann::json& refused = run.answers[1];
+    EXPECT_EQ(refused["GameState"], "None");
+    EXPECT_EQ(refused["tip"], "关卡数据缺失，请换一首歌!");
+    EXPECT_EQ(refused["panels"]["TipPanel"], true);
+    EXPECT_EQ(refused["panels"]["DownLoadPanel"], false);
+    EXPECT_EQ(refused["blockTotal"], 0);
+    const nlohmann::json& next = run.answers.back();
+    EXPECT_EQ(next["PlayingID"], 1081);
+    EXPECT_EQ(next["GameState"], "GameRunning");
+    EXPECT_GT(next["hits"].get<int>(), 0);
+}
+
+TEST(GameCommandsTest, PausingStopsTheRunClockAndTheSong) {
+    const GameRun run = RunGame("until tablesReady=true 10\n" + PlayAWhile(1082) +
+                                "game pause\nstep 90\nstate\ngame resume\nstep 90\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    const size_t last = run.answers.size() - 1;
+    const nlohmann::json& paused = run.answers[last - 3];
+    EXPECT_EQ(paused["GameState"], "GamePause");
+    EXPECT_EQ(paused["musicPlaying"], false);
+    EXPECT_EQ(paused["totalTime"], run.answers[last - 4]["totalTime"]);
+    const nlohmann::json& resumed = run.answers[last];
+    EXPECT_EQ(resumed["GameState"], "GameRunning");
+    EXPECT_NEAR(resumed["totalTime"].get<double>(), paused["totalTime"].get<double>() + 1.0, 1e-3);
+    EXPECT_NEAR(resumed["musicSeconds"].get<double>(), resumed["totalTime"].get<double>(), 0.05);
+}
+
+TEST(GameCommandsTest, BadGameCommandsAreRefusedWithTheirUsage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"game\n", "usage: game ready ID | start | pause | resume | revive | end"},
+        {"game fly\n", "unknown game action fly; game ready ID | start | pause | resume | revive | end"},
+        {"game ready\n", "usage: game ready ID"},
+        {"game ready soon\n", "the song id must be a whole number, not \"soon\""},
+        {"game start now\n", "usage: game ready ID | start | pause | resume | revive | end"},
+        {"state now\n", "state takes no arguments"},
+    };
+    for (const auto& [script, error] : cases) {
+        const GameRun run = RunGame(script);
+        EXPECT_EQ(run.exitCode, 1) << script;
+        ASSERT_EQ(run.answers.size(), 1u) << script;
+        EXPECT_EQ(run.answers[0]["error"], error) << script;
+    }
+}
+
+}  // namespace
