@@ -32,7 +32,7 @@ engine::Engine& Current() {
 float DisplayDensity() {
     const float density = Current().GetSettings().GetFloat("ads.displayDensity", 1.0f);
     if (density > 0.0f) return density;
-    Current().GetLog().Error("the display density is not positive, using 1: ads.displayDensity");
+    Current().GetLog().Error("the display density is not positive, 1 is used instead of ads.displayDensity");
     return 1.0f;
 }
 
