@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "app/lumatrek/DesktopFrontEnd.h"
 #include "app/lumatrek/DriverExtension.h"
@@ -23,6 +24,36 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::current_path() / "lumatrek-data";
 }
 
+// The settings the session reads as numbers and the values each takes; any other value stops the start as
+// a bad option does.
+struct NumberSetting {
+    std::string_view key;
+    double lowest;
+    double highest;
+    bool whole;
+    std::string_view takes;
+};
+
+constexpr NumberSetting numberSettings[] = {
+    {"engine.fps", minFps, maxFps, true, "a whole number from 1 to 1000"},
+    {"engine.screenWidth", 1, 100000, true, "a whole number of pixels from 1 to 100000"},
+    {"engine.screenHeight", 1, 100000, true, "a whole number of pixels from 1 to 100000"},
+    {"demo.seconds", 0, engine::maxRunSeconds, false, "a number of seconds from 0 to 86400"},
+};
+
+// Why `value` does not suit the setting `key`; empty when it does or when `key` is not checked.
+std::string NumberSettingProblem(std::string_view key, const nlohmann::json& value) {
+    for (const NumberSetting& setting : numberSettings) {
+        if (setting.key != key) continue;
+        const bool number = setting.whole ? value.is_number_integer() : value.is_number();
+        const double held = number ? value.get<double>() : 0.0;
+        if (number && held >= setting.lowest && held <= setting.highest) return {};
+        return std::string(key) + " takes " + std::string(setting.takes) + ", not " +
+               value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    return {};
+}
+
 }  // namespace
 
 GameSession::GameSession(const CommandLine& commandLine) : commandLine(commandLine) {}
@@ -37,7 +68,23 @@ bool GameSession::Configure(std::string& error) {
     if (!loaded.Value().empty()) engine.GetLog().Warning(loaded.Value() + "; using the built-in defaults");
     for (const auto& [key, text] : commandLine.overrides) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-        settings.Set(key, value.is_discarded() ? nlohmann::json(text) : std::move(value));
+        if (value.is_discarded()) value = text;
+        if (const std::string problem = NumberSettingProblem(key, value); !problem.empty()) {
+            error = "--set " + key + "=" + text + ": " + problem;
+            return false;
+        }
+        settings.Set(key, std::move(value));
+    }
+    // The values as they are read (a value of the wrong kind in the file gives the default).
+    for (const NumberSetting& setting : numberSettings) {
+        const nlohmann::json held =
+            setting.whole
+                ? nlohmann::json(settings.GetInt(setting.key, static_cast<int>(setting.lowest)))
+                : nlohmann::json(settings.GetFloat(setting.key, static_cast<float>(setting.lowest)));
+        if (const std::string problem = NumberSettingProblem(setting.key, held); !problem.empty()) {
+            error = "the settings: " + problem;
+            return false;
+        }
     }
     engine::Application& application = engine.App();
     application.SetStreamingAssetsPath(settings.GetPath("paths.streamingAssets", "../data/StreamingAssets"));

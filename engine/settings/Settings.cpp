@@ -1,5 +1,8 @@
 #include "engine/settings/Settings.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -71,7 +74,10 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
     const nlohmann::json* value = Find(key);
-    return value != nullptr && value->is_number() ? value->get<float>() : fallback;
+    if (value == nullptr || !value->is_number()) return fallback;
+    // A number beyond float's range has no float value (converting it is undefined).
+    const double number = value->get<double>();
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : fallback;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {

@@ -25,6 +25,9 @@ TEST(SettingsTest, ReadsCommentedJsonByDottedKeysWithDefaultsForMissingOrWrongKi
               (folder.Path().parent_path() / "data/Resources").lexically_normal());
     EXPECT_EQ(settings.GetPath("paths.abs", "x"), "/srv/x");
 
+    settings.Set("engine.huge", 1e300);
+    EXPECT_EQ(settings.GetFloat("engine.huge", 2.0f), 2.0f) << "beyond float's range is no float";
+
     settings.Set("song.serverBaseAddress", "https://127.0.0.1:8443");
     EXPECT_EQ(settings.GetString("song.serverBaseAddress", ""), "https://127.0.0.1:8443");
 }
