@@ -134,6 +134,9 @@ bool AssetBundleLoadOperation::IsDone() const {
 void AssetBundleLoadOperation::Dispose() {
     if (www) www->Abort();
     www.reset();
+    // Done and silent: a tick that still holds it (a listener disposed it during that tick) must not take
+    // the missing request for an empty address and report a failure.
+    ended = true;
 }
 
 void AssetBundleLoadOperation::Release() {

@@ -272,6 +272,33 @@ TEST_F(AssetBundleManagerTest, DisposedRequestsTellNobody) {
     EXPECT_TRUE(CacheFiles().empty());
 }
 
+// The tick walks the requests it started with: one that a listener disposes meanwhile must stay silent.
+TEST_F(AssetBundleManagerTest, RequestsDisposedByAListenerDuringATickTellNobody) {
+    ASSERT_TRUE(server.Ok());
+    WriteFile(www / "lumatrek" / "1085.mp3", song);
+    WriteFile(streaming / "Configs" / "Quick.bytes", "quick");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"running requests dropped", [this] { manager.DisposeDownRequest(); }},
+        {"whole manager disposed", [this] { manager.Dispose(); }},
+    };
+    for (const auto& [name, dispose] : cases) {
+        SCOPED_TRACE(name);
+        tips.clear();
+        capture.Clear();
+        RequestSong(1085);
+        // Started later, so the tick reaches it first; it finishes at once and its listener disposes.
+        manager.DownLoadAsset((streaming / "Configs" / "Quick.bytes").string(), AssetObjectType::Bytes,
+                              [&dispose](const std::any&) { dispose(); }, {}, {});
+        Tick(50);
+        EXPECT_TRUE(clips.empty());
+        EXPECT_TRUE(failures.empty()) << failures.front();
+        EXPECT_TRUE(tips.empty());
+        EXPECT_TRUE(capture.errors.empty()) << capture.errors.front();
+        EXPECT_EQ(manager.RunningCount(), 0u);
+        EXPECT_TRUE(CacheFiles().empty());
+    }
+}
+
 TEST_F(AssetBundleManagerTest, PackagesLoadOnceWithTheirDependenciesFromTheIndex) {
     const std::filesystem::path packages = streaming / "AssetBundles" / "Android";
     for (const char* name : {"ui", "common", "fonts"}) {
