@@ -92,6 +92,53 @@ TEST(GameCommandsTest, PausingStopsTheRunClockAndTheSong) {
     EXPECT_NEAR(resumed["musicSeconds"].get<double>(), resumed["totalTime"].get<double>(), 0.05);
 }
 
+// Five runs given up right after their start, once the start-up splash is over and the adverts had time to
+// load; after each "game end": the state, then the adverts on screen, then ticks until the result is open,
+// then a second on the result screen (the next advert loads meanwhile).
+GameRun FiveRuns(const std::string& options) {
+    std::string script = "wait 5\n";
+    for (int run = 0; run < 5; ++run) {
+        script +=
+            "game ready 1081\nuntil panels.GamePanel=true 30\ngame start\nstep 9\ngame end\nads\n"
+            "until panels.CelebratePanel=true 30\nwait 1\n";
+    }
+    return RunGame(script, "--set ads.videoSeconds=1 " + options);
+}
+
+TEST(GameCommandsTest, FromTheThirdRunOnEverySecondEndShowsAFullScreenAdvertBeforeTheResult) {
+    const GameRun run = FiveRuns("");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    ASSERT_EQ(run.answers.size(), 1u + 5u * 8u);
+    for (int each = 0; each < 5; ++each) {
+        const size_t first = 1 + 8 * static_cast<size_t>(each);
+        const bool advert = each == 2 || each == 4;
+        const nlohmann::json& ended = run.answers[first + 4];
+        EXPECT_EQ(ended["save"]["playGameCount"], each + 1) << "every ended run counts";
+        EXPECT_EQ(ended["panels"]["CelebratePanel"], !advert) << "run " << each + 1;
+        const nlohmann::json showing = run.answers[first + 5]["sdk"]["showing"];
+        EXPECT_EQ(showing.size(), advert ? 1u : 0u) << "run " << each + 1;
+        if (advert && !showing.empty()) EXPECT_EQ(showing[0], "FullScreenVideo");
+        const int waited = run.answers[first + 6]["frames"];
+        if (advert) {
+            EXPECT_GE(waited, 60) << "the result waits for the end of the advert";
+        } else {
+            EXPECT_EQ(waited, 0);
+        }
+    }
+}
+
+TEST(GameCommandsTest, AnAdvertThatFailsToLoadNeverHoldsTheResultBack) {
+    const GameRun run = FiveRuns("--set ads.fill=false");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    for (int each = 0; each < 5; ++each) {
+        const size_t first = 1 + 8 * static_cast<size_t>(each);
+        EXPECT_EQ(run.answers[first + 4]["panels"]["CelebratePanel"], true) << "run " << each + 1;
+        EXPECT_EQ(run.answers[first + 5]["sdk"]["showing"], nlohmann::json::array());
+        EXPECT_EQ(run.answers[first + 6]["frames"], 0);
+    }
+    EXPECT_EQ(run.answers[run.answers.size() - 2]["state"]["save"]["playGameCount"], 5);
+}
+
 TEST(GameCommandsTest, BadGameCommandsAreRefusedWithTheirUsage) {
     const std::pair<const char*, const char*> cases[] = {
         {"game\n", "usage: game ready ID | start | pause | resume | revive | end"},
