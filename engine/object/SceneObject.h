@@ -1,4 +1,4 @@
-// An entity of the scene graph: a name, an active flag, a render layer, a transform and components.
+// A node of the scene: its name, active flag, render layer, transform and attached components.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
-// One decoded table: its records in file order, found by key. The key is the record's field marked
-// `PrimeKeyAttribute` (int32, string, byte or int64); a repeated key replaces the earlier record in place.
+// A decoded table held two ways: the records in the order the file lists them, and a lookup by the field
+// marked `PrimeKeyAttribute` (int32, string, byte or int64). When two records share a key the later one
+// takes the earlier one's slot.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// The callback types every service uses for completion and result notifications.
+// The callback types the services use to report that something finished, or what it produced.
 #pragma once
 
 #include <any>

@@ -1,5 +1,6 @@
-// Process-wide fixed data of the game: the scene anchors, the application parameters, the screen aspect,
-// the shared tuning constants, and the start-up sequence.
+// Static state that the whole game shares: handles to the fixed objects of the first scene (UI layers,
+// audio sources, cameras, the containers the run fills), tuning values such as the run speed and the
+// parking place, and the awake and start steps that set the game going.
 #pragma once
 
 #include <cstdint>

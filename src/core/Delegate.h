@@ -1,8 +1,7 @@
-// Multicast callbacks: an ordered list of (target, operation) entries called in order. Two callbacks made
-// separately from the same target and member operation compare equal, which is what removal relies on.
-// An entry whose target is a scene object or component is skipped once that target has been destroyed.
-// The list is immutable: adding or removing makes a new one, so a call in progress finishes the list
-// it started with.
+// Callback lists: calling one runs each (target, member function) entry in turn. Equality looks at the
+// target and the function only, so a callback built again from the same pair removes the first one. Entries
+// aimed at a scene object or component that has been destroyed are passed over. A list never changes in
+// place: adding or removing builds a new one, so a call already running keeps the list it began with.
 #pragma once
 
 #include <algorithm>

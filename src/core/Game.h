@@ -1,5 +1,5 @@
-// The start-up component on the first scene's root object "Game": the first one to wake keeps the root
-// alive for the whole process and starts everything; any later one removes itself.
+// Boots the game from the "Game" object of the first scene. Only the first instance counts: it pins its
+// root for the life of the process and runs start-up; copies brought in by later scenes delete themselves.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,6 @@
-// The message bus: named broadcasts with zero to three typed arguments to every callback subscribed under
-// that name with exactly that signature, at once and in subscription order. Misuse is logged, never thrown.
+// Publish and subscribe by message name. A broadcast carries up to three typed values and reaches, right
+// away and in the order they subscribed, the listeners whose argument types match exactly. Mistakes are
+// logged rather than thrown.
 #pragma once
 
 #include <memory>

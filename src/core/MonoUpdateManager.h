@@ -1,5 +1,6 @@
-// The frame dispatcher: the one component whose frame hooks the engine calls for the services. Each chain
-// runs its callbacks in registration order; changes made during a tick take effect from the next one.
+// Services are not components, so this one component takes the engine's frame hooks and passes each tick
+// on to the callbacks the services registered, in the order they registered. A callback added or removed
+// mid-tick counts from the next tick.
 #pragma once
 
 #include <string_view>

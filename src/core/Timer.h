@@ -1,4 +1,5 @@
-// One-shot or looping countdowns in game or real time, advanced by the timer manager once per frame tick.
+// A countdown that fires once or repeats, on game time or on real time; the timer manager steps it every
+// frame tick.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// Owns every live timer and advances them once per frame tick through the frame dispatcher. Timers
-// registered during a tick are first advanced on the next one.
+// Keeps the live timers and steps them from the frame dispatcher. A timer added while the timers are being
+// stepped waits for the next tick.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// The user-interface sprites by atlas name and sprite name. Each atlas is read once from the resources;
-// an atlas that is not there is remembered as missing and not looked for again.
+// Finds UI sprites by atlas and sprite name. Each atlas is loaded from the resources on first use; a
+// missing atlas is noted as missing, so it is not searched for again.
 #pragma once
 
 #include <map>

@@ -1,7 +1,7 @@
-// All sound of the game on the four sources of the first scene: the run's song, the looping song preview
-// of the song list, and sound effects on two effect sources (the second only while the first is busy).
-// Song clips come from the request manager; the last delivered clip is kept, so replaying or previewing
-// that song needs no new request.
+// Every sound goes through the four audio sources of the first scene: one for the run's song, one for the
+// looping preview in the song list, and two for effects (the second used only while the first is busy).
+// Songs arrive from the request manager; the last clip received is kept, so playing or previewing it again
+// needs no new request.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The level of the run: lays a song's block events out as blocks (and obstacles beside obstacle blocks)
-// at the song's speed, gives each live block, obstacle and diamond its frame step, lays out the diamonds
-// of the dash, re-centres the next blocks after a revive and removes everything at the end of the run.
+// A song's level on the track: places blocks (and their obstacles) from the block events at the song's
+// speed, steps every live block, obstacle and diamond each frame, places the dash's diamonds, lines the next
+// blocks up again after a revive and clears it all when the run ends.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Plays pooled particle effects by kind at a place for a time, reusing the instances that have finished,
-// and flies reward markers from a user-interface element to a target.
+// Particle effects on demand: shows an effect kind at a point for a while, taking a pooled instance that is
+// no longer playing, and sends reward markers flying from a UI element to a target.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The run controller: owns one run of one song (clock, score, hearts, stars, gold) and drives the
-// scenery, character, level, audio and panels through its phases. Panels change the run by setting
-// GameState and calling the matching handler; the heads-up display hears of it through the message bus.
+// Runs one song from ready to end: holds the run's clock, score, hearts, stars and gold, and tells the
+// scenery, character, level, audio and panels what to do at each phase. Panels drive it by setting
+// GameState and calling the handler for it; the on-screen display follows through bus messages.
 #pragma once
 
 #include <cstdint>

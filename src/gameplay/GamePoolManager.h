@@ -1,7 +1,7 @@
-// Pools of scene objects made from the templates of the pool configuration: blocks, obstacles, diamonds,
-// reward markers and particle effects. An object is free while it stands at the parking place
-// Common::HidePos; takers move it away and give it back by parking it there again, so there is no flag to
-// keep in step. Entries whose object was destroyed elsewhere are dropped, never handed out.
+// Reusable scene objects per pool kind (blocks, obstacles, diamonds, reward markers, effects), made from
+// the templates the pool configuration names. Where an object stands is its state: parked at
+// Common::HidePos it is free, anywhere else it is taken; giving one back means parking it again. An entry
+// whose object was destroyed elsewhere is dropped and never handed out.
 #pragma once
 
 #include <cstddef>

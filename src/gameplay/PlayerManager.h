@@ -1,6 +1,6 @@
-// The character of a run and of the shop preview: loads skins by id, steers the character sideways by a
-// one-finger drag, lets the camera follow it, pulses it on hits, picks its trail and centres it after a
-// revive. The forward motion belongs to the run controller, which moves the character root.
+// The character in a run and in the shop preview: its skin by id, sideways steering from a single finger's
+// drag, the camera that follows it, the pulse on a hit, the trail shown, and re-centring after a revive.
+// Forward movement is not here: the run controller moves the character's root.
 #pragma once
 
 #include <cstdint>

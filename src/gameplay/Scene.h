@@ -1,6 +1,6 @@
-// The scenery of one run: a scene template with three variants of backdrop, floor and moving decor, and
-// its particle effects. It travels with the character, streams its decor towards the camera and keeps the
-// backdrop behind the camera sideways.
+// One run's surroundings, built from a scene template: backdrop, floor and moving decor in three variants
+// each, plus the scene's particle effects. It moves along with the character, scrolls the decor toward the
+// camera and keeps the backdrop behind the camera when it moves sideways.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// The scenery of the run: loads the scene of a run by id and shows the variant that the run's star count
-// has reached.
+// Picks the scenery of a run: builds the scene with the run's scene id and switches to the variant that
+// matches the stars earned so far.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// One song's level as stored in the level data asset: the song id and its block events in time order.
+// The stored level of one song: its id and its block events sorted by time.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The level data asset "Configs/SongConfig": every song's block events, stored as JSON among the built-in
-// resources and looked up by song id once loaded.
+// Holds the levels of every song, read once from the JSON resource "Configs/SongConfig", and finds a
+// song's block events by its id.
 #pragma once
 
 #include <cstddef>

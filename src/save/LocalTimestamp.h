@@ -1,5 +1,5 @@
-// Sign-in timestamps: seconds of local wall-clock time since the local-time equivalent of 1970-01-01 00:00
-// UTC, and the day test that tells whether a new local day has begun since such a timestamp.
+// Times of the daily sign-in, counted in seconds of the local clock from 1970-01-01 00:00 read as local
+// time, and the check whether the local calendar day has changed since such a time.
 #pragma once
 
 #include <cstdint>

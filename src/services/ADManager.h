@@ -1,6 +1,6 @@
-// The game's one door to the advertising SDK: a component of the first scene that sets the SDK up and
-// starts it, shows the start-up splash, keeps a banner, a rewarded video and a full-screen video loaded, and
-// turns the SDK's notices into the callers' callbacks. Callers use only ShowBanner, ShowRewardVideo and
+// Everything the game asks of the advertising SDK goes through this component of the first scene: set-up
+// and start, the splash at launch, a banner, rewarded and full-screen videos kept ready, and the SDK's
+// notices turned into the callers' callbacks. Callers need only ShowBanner, ShowRewardVideo and
 // ShowInterstitial.
 #pragma once
 

@@ -1,6 +1,6 @@
-// Runs every asynchronous file and network request of the game, advancing them once per frame tick,
-// and knows where song audio comes from: the built-in files, the local song cache, or the song server
-// (downloaded into the cache first). Also loads asset packages with their dependencies.
+// The game's request hub: every file or network fetch runs here and is stepped each frame tick. It also
+// decides where a song's MP3 is read from (shipped with the game, cached on disk, or fetched and cached
+// first), and loads asset packages together with the packages they need.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The song analysis tool: when its scene starts, turns every "*.mp3" of the song folder into a level CSV
-// (one block event per onset) in the level folder, one song after the other, skipping songs whose CSV
-// exists. Needs a MusicAnalyzerManager on the same scene object.
+// The song analysis tool: on scene start it makes a level CSV (a block event per onset) in the level
+// folder for each "*.mp3" of the song folder, one song at a time, leaving songs that already have a CSV
+// alone. Needs a MusicAnalyzerManager on the same scene object.
 #pragma once
 
 #include <cstdint>

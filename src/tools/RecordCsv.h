@@ -1,6 +1,5 @@
-// Comma-separated text of reflected records with number fields: a header of the field names in
-// declaration order, then one record a line, numbers in plain decimal form with a point, lines ended by
-// a line feed.
+// Writes reflected records whose fields are all numbers as CSV: a header row naming the fields in
+// declaration order, then a row per record; numbers use a decimal point and every line ends in '\n'.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// The conversion step of the song analysis tool: every onset becomes one block event with a kind, a
-// lateral position from the ten position patterns, its loudness and the kind's parameter.
+// Turns the onsets found in a song into level rows for the analysis tool: each onset gets a block kind, a
+// sideways position taken from the ten position patterns, its strength and the kind's extra value.
 #pragma once
 
 #include <vector>

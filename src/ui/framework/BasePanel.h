@@ -1,5 +1,5 @@
-// The view half of a panel: owns the panel's scene objects, instantiated from its template under its
-// UI layer, shows and hides them, and drops its message subscriptions when it is disposed.
+// A panel's on-screen side: builds its objects from the panel's template under the panel's UI layer, shows
+// and hides them, and unsubscribes from its messages when disposed.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
-// Routes a button value to the logic of the panel that owns its group of one hundred values.
+// Button values come in blocks of a hundred, one block per panel; this registry hands each pressed value
+// to the logic object that registered its block.
 #pragma once
 
 #include <map>

@@ -1,5 +1,6 @@
-// Turns the pointer events on any scene object (not only buttons) into plain callbacks. It takes every
-// pointer event of its object, set or not, as a trigger area does.
+// Lets panel code react to presses, clicks and drags on objects that are not buttons, through simple
+// callbacks. It claims every pointer event on its object, whether a callback is set or not, the way a touch
+// area would.
 #pragma once
 
 #include <string_view>

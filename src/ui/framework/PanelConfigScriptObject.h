@@ -1,5 +1,5 @@
-// The panel configuration asset "Configs/PanelConfig": the records in asset order and, built from them, the
-// record of each panel type (a later record for a type replaces an earlier one).
+// The panel settings read from "Configs/PanelConfig": the records as listed, and a lookup by panel type
+// built from them in which the last record of a type wins.
 #pragma once
 
 #include <map>

@@ -1,7 +1,7 @@
-// A long list shown with a fixed pool of item objects under a scroll area's content: whenever the first
-// item has left the view it moves to the other end, the content grows or shrinks by one item, the start
-// index moves on, and the owner refills every item from the new start index. At most one item moves per
-// scroll event; 10 % of an item's length of hysteresis keeps it from flickering at the edge.
+// Shows a long list with a few reused item objects under a scroll area's content. When the leading item
+// scrolls out of sight it is moved to the far end, the content is lengthened or shortened by one item and
+// the start index steps, and the owner fills every item again from that index. One item moves per scroll
+// event at most; a margin of 10 % of an item keeps it from flickering at the edge.
 #pragma once
 
 #include <cstdint>

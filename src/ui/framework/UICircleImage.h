@@ -1,4 +1,4 @@
-// An image drawn as a disc or a ring instead of a rectangle, optionally only a fraction of the full turn.
+// A UI image whose mesh is a filled circle or an annulus, which can be cut down to a pie slice or an arc.
 #pragma once
 
 #include <string_view>
