@@ -77,7 +77,7 @@ public:
         engine.App().SetPersistentDataPath(data.Path());
         lumatrek::RegisterGameComponents(engine.Registry());
         lumatrek::SongConfigScriptObject::Unload();
-        engine.LoadScene("Bench/Anchors");
+        anchorsLoaded = engine.LoadScene("Bench/Anchors").Ok();
         lumatrek::Common::OnAwaken();
         engine.GetLog().SetPrinting(false);
         lumatrek::ConfigData::Instance().RequestTables();
@@ -89,11 +89,14 @@ public:
         lumatrek::SongConfigScriptObject::Unload();
     }
 
-    [[nodiscard]] bool Ready() const { return lumatrek::ConfigData::Instance().AllTablesArrived(); }
+    [[nodiscard]] bool Ready() const {
+        return anchorsLoaded && lumatrek::ConfigData::Instance().AllTablesArrived();
+    }
 
     testsupport::ScratchFolder resources;
     testsupport::ScratchFolder data;
     engine::Engine engine;
+    bool anchorsLoaded = false;
 };
 
 }  // namespace runbench
