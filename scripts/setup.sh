@@ -10,7 +10,7 @@ packages=(
     libmpg123-dev libsndfile1-dev libmp3lame-dev libaubio-dev aubio-tools
     nlohmann-json3-dev libglm-dev
     libcurl4-openssl-dev nettle-dev libsqlite3-dev libpng-dev
-    librsvg2-bin xvfb xauth nginx-light openssl ca-certificates python3
+    librsvg2-bin xvfb xauth xdotool nginx-light openssl ca-certificates python3
     "$@"
 )
 

@@ -1,0 +1,42 @@
+// The game in a real window on a virtual X display (Xvfb): real mouse events from xdotool steer the run
+// through the one-touch steering, and the quit key ends the game cleanly with the save on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunCommand.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+TEST(WindowTest, TheMouseSteersInARealWindowAndTheQuitKeyKeepsTheSave) {
+    const testsupport::ScratchFolder folder;
+    std::ofstream(folder.Path() / "script.txt")
+        << "until tablesReady=true 10\ngame ready 1090\nuntil panels.GamePanel=true 30\ngame start\n"
+           "dump Game/Players\nplay 4\ndump Game/Players\nplay 60\nquit\n";
+    const testsupport::CommandRun ran = testsupport::RunCommand(
+        "timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' bash " LUMATREK_SOURCE_DIR
+        "/tests/app/WindowTestRun.sh " +
+        std::string(LUMATREK_EXE) + " " + folder.Path().string() + "; echo \"exit $?\"");
+    EXPECT_NE(ran.output.find("exit 0"), std::string::npos) << ran.output;
+
+    std::ifstream answersFile(folder.Path() / "answers.txt");
+    std::vector<nlohmann::json> answers;
+    for (std::string line; std::getline(answersFile, line);)
+        answers.push_back(nlohmann::json::parse(line, nullptr, false));
+    ASSERT_EQ(answers.size(), 9u) << "every command answered, the quit too";
+    for (const nlohmann::json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer.dump();
+    const auto playerX = [](const nlohmann::json& dump) {
+        return dump["object"]["children"][0]["position"][0].get<float>();
+    };
+    EXPECT_GT(playerX(answers[6]), playerX(answers[4]) + 0.3f) << "the drag to the right steered right";
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "json" / "lumatrek.tavimo"));
+}
+
+}  // namespace
