@@ -141,8 +141,10 @@ Result<SceneObject*> Templates::InstantiateDescription(const nlohmann::json& des
         object = Build(description, parent);
         object->SetName(object->Name() + std::string(cloneSuffix));
     }
+    // A component waking up may destroy the instance, and with it the last reference to its memory.
+    const Handle<SceneObject> instance(object);
     scene.RefreshActivation(*object);
-    if (object->IsDestroyed()) {
+    if (instance.Get() == nullptr) {
         return Failure("the instance of " + std::string(origin) + " was destroyed as it woke up");
     }
     return object;

@@ -10,6 +10,16 @@
 
 namespace {
 
+// Destroys its own object as soon as it is created, as a component refusing a second copy would.
+class SelfDestroying final : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "SelfDestroying";
+    [[nodiscard]] std::string_view TypeName() const override { return typeName; }
+
+protected:
+    void OnCreated() override { engine::Engine::Current().GetScene().DestroyNow(Owner()); }
+};
+
 class TemplatesTest : public ::testing::Test {
 protected:
     TemplatesTest() { engine.GetResources().SetRoot(folder.Path()); }
@@ -79,6 +89,20 @@ TEST_F(TemplatesTest, NestedTemplatesTakeTheOverridesOfTheirEntry) {
     EXPECT_EQ(star.Name(), "Star1");
     EXPECT_FALSE(star.ActiveFlag());
     EXPECT_EQ(star.GetTransform().LocalPosition(), glm::vec3(1));
+}
+
+TEST_F(TemplatesTest, AnInstanceDestroyedAsItWakesUpFailsWithoutTouchingItsMemory) {
+    engine.Registry().Register<SelfDestroying>();
+    Write("Panel/Once",
+          R"({"name": "Once", "children": [{"name": "Inner", "components": [{"type": "SelfDestroying"}]}]})");
+    Write("Panel/Gone", R"({"name": "Gone", "components": [{"type": "SelfDestroying"}]})");
+    const engine::Result<engine::SceneObject*> inner = engine.GetTemplates().Instantiate("Panel/Once");
+    ASSERT_TRUE(inner) << inner.Error();
+    EXPECT_EQ(inner.Value()->GetTransform().ChildCount(), 0u);
+    const engine::Result<engine::SceneObject*> gone = engine.GetTemplates().Instantiate("Panel/Gone");
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.Error(), "the instance of Panel/Gone was destroyed as it woke up");
+    EXPECT_EQ(engine.GetScene().TopLevel().size(), 1u);
 }
 
 }  // namespace
