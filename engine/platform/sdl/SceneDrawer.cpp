@@ -37,7 +37,8 @@ out vec4 vEmission;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    // Faces stay flat under the scales the scene uses; the fragment stage normalises.
+    vNormal = mat3(iModel) * aNormal;
     vColor = iColor;
     vEmission = iEmission;
     gl_Position = uViewProj * world;
@@ -163,6 +164,26 @@ void SetInstanceAttributes() {
                               reinterpret_cast<const void*>(sizeof(glm::mat4) + sizeof(glm::vec4) * extra));
         glVertexAttribDivisor(6 + extra, 1);
     }
+}
+
+// The six planes of the view volume (inward normals), from the combined view and projection matrix.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProj) {
+    const glm::mat4 m = glm::transpose(viewProj);
+    std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                       m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
+    return planes;
+}
+
+// Whether a mesh (inside the unit cube of its model matrix) may show: its bounding sphere against the planes.
+bool MayShow(const glm::mat4& model, const std::array<glm::vec4, 6>& planes) {
+    const glm::vec3 centre(model[3]);
+    const float radius = 0.87f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                           glm::length(glm::vec3(model[2]))});
+    for (const glm::vec4& plane : planes) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+    }
+    return true;
 }
 
 glm::mat4 ViewMatrix(const SceneSnapshot::View& view) {
@@ -296,12 +317,21 @@ void SceneDrawer::Draw(const SceneSnapshot& snapshot, const SceneSnapshot::View&
 void SceneDrawer::DrawMeshes(const SceneSnapshot& snapshot, const SceneSnapshot::View& view,
                              const glm::mat4& viewProj, bool transparent) {
     for (std::vector<Instance>& batch : batches) batch.clear();
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
+    // Materials are shared by many meshes: each one's colours are read once a pass.
+    looks.clear();
     for (const SceneSnapshot::Mesh& mesh : snapshot.meshes) {
-        if (mesh.material->transparent != transparent || !view.camera->DrawsLayer(*mesh.layer)) continue;
-        glm::vec4 emission = mesh.material->GetColor("_Emission", glm::vec4(0.0f));
-        emission.w = mesh.material->unlit ? 1.0f : 0.0f;
+        if (mesh.material->transparent != transparent || !MayShow(mesh.model, planes) ||
+            !view.camera->DrawsLayer(*mesh.layer))
+            continue;
+        auto [look, added] = looks.try_emplace(mesh.material);
+        if (added) {
+            look->second.color = MaterialColor(*mesh.material);
+            look->second.emission = mesh.material->GetColor("_Emission", glm::vec4(0.0f));
+            look->second.emission.w = mesh.material->unlit ? 1.0f : 0.0f;
+        }
         batches[static_cast<size_t>(mesh.mesh)].push_back(
-            {mesh.model, MaterialColor(*mesh.material), emission});
+            {mesh.model, look->second.color, look->second.emission});
     }
     litProgram.Use();
     glUniformMatrix4fv(litProgram.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));

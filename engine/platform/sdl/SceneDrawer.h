@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -91,6 +92,10 @@ private:
         glm::vec4 color;
         glm::vec4 emission;
     };
+    struct Look {
+        glm::vec4 color{1.0f};
+        glm::vec4 emission{0.0f};
+    };
     struct FlatVertex {
         glm::vec3 position;
         glm::vec2 uv;
@@ -111,6 +116,7 @@ private:
     uint32_t flatVao = 0;
     uint32_t flatBuffer = 0;
     std::array<std::vector<Instance>, std::size(primitiveMeshNames)> batches;
+    std::unordered_map<const Material*, Look> looks;
     std::vector<FlatVertex> particleVertices;
     std::vector<FlatVertex> trailVertices;
 };
