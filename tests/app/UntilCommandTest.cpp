@@ -27,6 +27,15 @@ TEST(UntilCommandTest, RunningOutOfTimeFailsAfterThatManyFrameTicks) {
     EXPECT_EQ(run.answers[0]["error"], "GameState=GameEnd did not hold within 2.0 s; GameState is \"None\"");
 }
 
+TEST(UntilCommandTest, ItEndsWhileGameTimeStandsStill) {
+    // The start-up splash advert holds game time at 0 while it shows.
+    const GameRun run = RunGame("wait 2\nstate\nuntil GameState=GameEnd 1\n", "--set ads.splashSeconds=30");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.answers.size(), 3u);
+    EXPECT_EQ(run.answers[1]["timeScale"], 0.0) << "the splash is showing";
+    EXPECT_EQ(run.answers[2]["error"], "GameState=GameEnd did not hold within 1.0 s; GameState is \"None\"");
+}
+
 TEST(UntilCommandTest, BadConditionsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"until\n", "usage: until FIELD OP VALUE [TIMEOUT]"},
