@@ -30,7 +30,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Start(engine::Engine& engine, 
     options.window.height = start.height.value_or(settings.GetInt("desktop.windowHeight", 960));
     options.fontFile = settings.GetString("desktop.fontFile", options.fontFile);
     options.mouseAsTouch = settings.GetBool("desktop.mouseAsTouch", true);
-    std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, start.offscreen));
+    std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, start));
     engine::Result<std::unique_ptr<engine::Desktop>> desktop = engine::Desktop::Open(engine, options);
     if (!desktop) {
         error = desktop.Error();
@@ -62,7 +62,7 @@ DesktopFrontEnd* DesktopFrontEnd::Active() {
 }
 
 void DesktopFrontEnd::AfterTick() {
-    if (!offscreen) (void)desktop->PumpEvents();
+    if (!offscreen) desktop->PumpEvents();
     desktop->Draw();
     if (!offscreen) desktop->Present();
 }
@@ -96,7 +96,8 @@ void DesktopFrontEnd::RunRealTime(std::optional<double> seconds) {
         realTime += delta;
         // The frame-end hook draws and shows the frame; in a window, showing waits for the display.
         engine.Tick(delta);
-        if (offscreen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_until(
+            now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(shortestTick)));
     }
 }
 

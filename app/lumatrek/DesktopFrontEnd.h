@@ -2,6 +2,7 @@
 // tick, the sound card in a window, and the real-time loop a player plays in.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct DesktopStart {
     // --screen WxH, else the settings' window size.
     std::optional<int> width;
     std::optional<int> height;
+    // Frame ticks a second at most in real time (a display that does not wait for its refresh is capped).
+    int fps = 90;
 };
 
 class DesktopFrontEnd {
@@ -46,11 +49,13 @@ public:
     [[nodiscard]] double AudioLatency() const;
 
 private:
-    DesktopFrontEnd(engine::Engine& engine, bool offscreen) : engine(engine), offscreen(offscreen) {}
+    DesktopFrontEnd(engine::Engine& engine, const DesktopStart& start)
+        : engine(engine), offscreen(start.offscreen), shortestTick(1.0 / std::max(start.fps, 1)) {}
     void AfterTick();
 
     engine::Engine& engine;
     bool offscreen;
+    double shortestTick;
     std::unique_ptr<engine::Desktop> desktop;
     // Owned by the engine's audio system, which outlives this front end.
     engine::SdlAudioDevice* sound = nullptr;

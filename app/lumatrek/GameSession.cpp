@@ -123,7 +123,7 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     std::unique_ptr<DesktopFrontEnd> desktop;
     if (!commandLine.headless || commandLine.render) {
         desktop = DesktopFrontEnd::Start(
-            engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight}, error);
+            engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight, fps}, error);
         if (!desktop) {
             std::cerr << "lumatrek: " << error << '\n';
             return 2;

@@ -1,6 +1,7 @@
 // Driver commands of the desktop: "screenshot FILE" writes the current frame as a PNG (a window, or a
 // headless run with --render); "play SECONDS" runs that long in real time in a window, so a person can
-// watch a scripted run, and as fixed frame ticks headless.
+// watch a scripted run, and as fixed frame ticks headless; "audio" tells the sound card's output latency
+// and how far the run's real time is from the sound heard (both in seconds, 0 without a sound card).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ void RegisterScreenshotCommands(engine::ScriptDriver& driver, engine::Engine& en
         }
         return nlohmann::json{{"frame", engine.GetClock().FrameCount()},
                               {"time", engine.GetClock().GameTime()}};
+    });
+    driver.Register("audio", [](const std::vector<std::string>& arguments) {
+        if (!arguments.empty()) throw engine::DriverError("audio takes no arguments");
+        const DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
+        return nlohmann::json{{"latency", frontEnd != nullptr ? frontEnd->AudioLatency() : 0.0},
+                              {"drift", frontEnd != nullptr ? frontEnd->AudioDrift() : 0.0}};
     });
 }
 

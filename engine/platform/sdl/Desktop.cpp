@@ -27,8 +27,7 @@ void Desktop::FitScreen() {
     if (size.width > 0 && size.height > 0) engine.App().SetScreen(size);
 }
 
-DesktopKeys Desktop::PumpEvents() {
-    DesktopKeys keys;
+void Desktop::PumpEvents() {
     PointerInput& pointer = engine.Pointer();
     // Window coordinates to drawable pixels (they differ on high-density displays).
     int windowWidth = 1, windowHeight = 1;
@@ -52,8 +51,6 @@ DesktopKeys Desktop::PumpEvents() {
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) engine.App().RequestQuit();
-                if (event.key.keysym.sym == SDLK_F1) keys.toggleOverlay = true;
-                if (event.key.keysym.sym == SDLK_F2) keys.togglePaint = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
@@ -94,7 +91,6 @@ DesktopKeys Desktop::PumpEvents() {
                 break;
         }
     }
-    return keys;
 }
 
 void Desktop::Draw() {

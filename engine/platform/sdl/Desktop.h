@@ -21,18 +21,12 @@ struct DesktopOptions {
     bool mouseAsTouch = true;
 };
 
-// What the keys asked for since the last pump (the quit key asks the application directly).
-struct DesktopKeys {
-    bool toggleOverlay = false;
-    bool togglePaint = false;
-};
-
 class Desktop {
 public:
     [[nodiscard]] static Result<std::unique_ptr<Desktop>> Open(Engine& engine, const DesktopOptions& options);
 
-    // Handles every waiting event: pointer, touch, resize, keys and closing the window.
-    DesktopKeys PumpEvents();
+    // Handles every waiting event: pointer, touch, resize, the quit key (Esc) and closing the window.
+    void PumpEvents();
     // Draws the scene as it is now into the back buffer.
     void Draw();
     void Present() { window->Present(); }
