@@ -25,14 +25,15 @@ protected:
 
     [[nodiscard]] size_t ChildrenOf(const char* path) { return Find(path)->GetTransform().ChildCount(); }
 
-    GamePoolManager& pools = GamePoolManager::Instance();
+    // Made on first use, after the constructor wrote the configuration it reads.
+    [[nodiscard]] static GamePoolManager& Pools() { return GamePoolManager::Instance(); }
 };
 
 TEST_F(GamePoolManagerTest, AnUnmovedObjectIsHandedOutAgainParkedUnderItsContainer) {
-    engine::SceneObject* first = pools.GetObjByPoolType(PoolType::Block);
+    engine::SceneObject* first = Pools().GetObjByPoolType(PoolType::Block);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(pools.GetObjByPoolType(PoolType::Block), first);
-    EXPECT_EQ(pools.PoolCount(PoolType::Block), 1u);
+    EXPECT_EQ(Pools().GetObjByPoolType(PoolType::Block), first);
+    EXPECT_EQ(Pools().PoolCount(PoolType::Block), 1u);
     // The first entry of a kind counts, and the template's own scale gives way to 1.
     EXPECT_EQ(first->Name(), "Cube(Clone)");
     const engine::Transform& placed = first->GetTransform();
@@ -42,10 +43,10 @@ TEST_F(GamePoolManagerTest, AnUnmovedObjectIsHandedOutAgainParkedUnderItsContain
     const glm::quat turned(glm::radians(glm::vec3(0.0f, 45.0f, 0.0f)));
     EXPECT_NEAR(glm::dot(placed.LocalRotation(), turned), 1.0f, 1e-5f);
 
-    engine::SceneObject* effect = pools.GetEffectObjByType(EffectPoolType::BlockBomb1);
+    engine::SceneObject* effect = Pools().GetEffectObjByType(EffectPoolType::BlockBomb1);
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->GetTransform().Parent(), Common::EffectTrans());
-    EXPECT_EQ(pools.GetEffectObjByType(EffectPoolType::BlockBomb1), effect);
+    EXPECT_EQ(Pools().GetEffectObjByType(EffectPoolType::BlockBomb1), effect);
 }
 
 struct ParkCase {
@@ -60,8 +61,8 @@ class ParkedTest : public GamePoolManagerTest, public ::testing::WithParamInterf
 TEST_P(ParkedTest, AnObjectWithinTwoUnitsOfTheParkingPlaceIsFree) {
     const ParkCase& park = GetParam();
     const auto take = [&] {
-        return park.effectPool ? pools.GetEffectObjByType(EffectPoolType::BlockBomb1)
-                               : pools.GetObjByPoolType(PoolType::Block);
+        return park.effectPool ? Pools().GetEffectObjByType(EffectPoolType::BlockBomb1)
+                               : Pools().GetObjByPoolType(PoolType::Block);
     };
     engine::SceneObject* first = take();
     ASSERT_NE(first, nullptr);
@@ -80,76 +81,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePoolManagerTest, ObjectPoolsJudgeTheLocalPositionAndEffectPoolsTheWorldPosition) {
-    engine::SceneObject* block = pools.GetObjByPoolType(PoolType::Block);
-    engine::SceneObject* effect = pools.GetEffectObjByType(EffectPoolType::BlockBomb1);
+    engine::SceneObject* block = Pools().GetObjByPoolType(PoolType::Block);
+    engine::SceneObject* effect = Pools().GetEffectObjByType(EffectPoolType::BlockBomb1);
     Common::BlockTrans()->SetLocalPosition(glm::vec3(10.0f, 0.0f, 0.0f));
     Common::EffectTrans()->SetLocalPosition(glm::vec3(10.0f, 0.0f, 0.0f));
-    EXPECT_EQ(pools.GetObjByPoolType(PoolType::Block), block);
-    EXPECT_NE(pools.GetEffectObjByType(EffectPoolType::BlockBomb1), effect);
+    EXPECT_EQ(Pools().GetObjByPoolType(PoolType::Block), block);
+    EXPECT_NE(Pools().GetEffectObjByType(EffectPoolType::BlockBomb1), effect);
 }
 
 TEST_F(GamePoolManagerTest, AKindMissingFromTheConfigurationGivesNothingAndTheErrorLine) {
-    EXPECT_EQ(pools.GetObjByPoolType(PoolType::Arrow), nullptr);
-    EXPECT_EQ(pools.GetEffectObjByType(EffectPoolType::StarEffect), nullptr);
+    EXPECT_EQ(Pools().GetObjByPoolType(PoolType::Arrow), nullptr);
+    EXPECT_EQ(Pools().GetEffectObjByType(EffectPoolType::StarEffect), nullptr);
     EXPECT_EQ(capture.errors, (std::vector<std::string>{"the poolClassConfig is null==========Arrow",
                                                         "the poolClassConfig is null==========StarEffect"}));
     EXPECT_EQ(ChildrenOf("Game/Blocks"), 0u);
     EXPECT_EQ(ChildrenOf("Game/Effects"), 0u);
-    EXPECT_EQ(pools.PoolCount(PoolType::Arrow), 0u);
+    EXPECT_EQ(Pools().PoolCount(PoolType::Arrow), 0u);
 }
 
 TEST_F(GamePoolManagerTest, AnObjectDestroyedWithItsParentElsewhereIsNeverHandedOutAgain) {
     engine::SceneObject& dialog = engine.GetScene().Create("Dialog");
-    engine::SceneObject* marker = pools.GetObjByPoolType(PoolType::UIDiamond);
-    engine::SceneObject* kept = pools.GetObjByPoolType(PoolType::Block);
+    engine::SceneObject* marker = Pools().GetObjByPoolType(PoolType::UIDiamond);
+    engine::SceneObject* kept = Pools().GetObjByPoolType(PoolType::Block);
     ASSERT_NE(marker, nullptr);
     // Parked again, but under the dialog, which then goes away with everything below it.
     marker->GetTransform().AttachTo(&dialog.GetTransform(), false);
     engine.GetScene().DestroyAtFrameEnd(dialog);
     Step(1);
-    engine::SceneObject* fresh = pools.GetObjByPoolType(PoolType::UIDiamond);
+    engine::SceneObject* fresh = Pools().GetObjByPoolType(PoolType::UIDiamond);
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->IsDestroyed());
     EXPECT_EQ(fresh->GetTransform().Parent(), Common::BlockTrans());
-    EXPECT_EQ(pools.PoolCount(PoolType::UIDiamond), 1u);
-    EXPECT_EQ(pools.GetObjByPoolType(PoolType::Block), kept);
+    EXPECT_EQ(Pools().PoolCount(PoolType::UIDiamond), 1u);
+    EXPECT_EQ(Pools().GetObjByPoolType(PoolType::Block), kept);
 }
 
 TEST_F(GamePoolManagerTest, DestroyingAPoolDestroysItsObjectsAndAMissingPoolIsLeftAlone) {
-    pools.DestroyPool(PoolType::Obstacle);
-    pools.DestroyPool(EffectPoolType::ObstacleBomb);
-    pools.ClearDestroyObj(EffectPoolType::ObstacleBomb);
+    Pools().DestroyPool(PoolType::Obstacle);
+    Pools().DestroyPool(EffectPoolType::ObstacleBomb);
+    Pools().ClearDestroyObj(EffectPoolType::ObstacleBomb);
     EXPECT_TRUE(capture.errors.empty());
 
-    engine::SceneObject* block = pools.GetObjByPoolType(PoolType::Block);
+    engine::SceneObject* block = Pools().GetObjByPoolType(PoolType::Block);
     block->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-    pools.GetObjByPoolType(PoolType::Block);
+    Pools().GetObjByPoolType(PoolType::Block);
     const engine::Handle<engine::SceneObject> taken(block);
-    pools.DestroyPool(PoolType::Block);
+    Pools().DestroyPool(PoolType::Block);
     EXPECT_FALSE(taken.IsAlive());
     EXPECT_EQ(ChildrenOf("Game/Blocks"), 0u);
-    EXPECT_EQ(pools.PoolCount(PoolType::Block), 0u);
-    EXPECT_NE(pools.GetObjByPoolType(PoolType::Block), nullptr);
+    EXPECT_EQ(Pools().PoolCount(PoolType::Block), 0u);
+    EXPECT_NE(Pools().GetObjByPoolType(PoolType::Block), nullptr);
 }
 
 TEST_F(GamePoolManagerTest, ClearingAnEffectPoolDropsOnlyItsDestroyedEntries) {
-    engine::SceneObject* first = pools.GetEffectObjByType(EffectPoolType::BlockBomb1);
+    engine::SceneObject* first = Pools().GetEffectObjByType(EffectPoolType::BlockBomb1);
     first->GetTransform().SetWorldPosition(glm::vec3(0.0f));
-    engine::SceneObject* second = pools.GetEffectObjByType(EffectPoolType::BlockBomb1);
+    engine::SceneObject* second = Pools().GetEffectObjByType(EffectPoolType::BlockBomb1);
     ASSERT_NE(first, second);
     engine.GetScene().DestroyNow(*first);
-    pools.ClearDestroyObj(EffectPoolType::BlockBomb1);
-    EXPECT_EQ(pools.PoolCount(EffectPoolType::BlockBomb1), 1u);
-    EXPECT_EQ(pools.GetEffectObjByType(EffectPoolType::BlockBomb1), second);
+    Pools().ClearDestroyObj(EffectPoolType::BlockBomb1);
+    EXPECT_EQ(Pools().PoolCount(EffectPoolType::BlockBomb1), 1u);
+    EXPECT_EQ(Pools().GetEffectObjByType(EffectPoolType::BlockBomb1), second);
 }
 
 TEST_F(GamePoolManagerTest, DisposeDestroysTheObjectPoolsButKeepsTheEffectPools) {
-    const engine::Handle<engine::SceneObject> block(pools.GetObjByPoolType(PoolType::Block));
-    engine::SceneObject* effect = pools.GetEffectObjByType(EffectPoolType::BlockBomb1);
-    pools.Dispose();
+    const engine::Handle<engine::SceneObject> block(Pools().GetObjByPoolType(PoolType::Block));
+    engine::SceneObject* effect = Pools().GetEffectObjByType(EffectPoolType::BlockBomb1);
+    Pools().Dispose();
     EXPECT_FALSE(block.IsAlive());
-    EXPECT_EQ(pools.PoolCount(PoolType::Block), 0u);
-    EXPECT_EQ(pools.GetEffectObjByType(EffectPoolType::BlockBomb1), effect);
+    EXPECT_EQ(Pools().PoolCount(PoolType::Block), 0u);
+    EXPECT_EQ(Pools().GetEffectObjByType(EffectPoolType::BlockBomb1), effect);
 }
 
 }  // namespace
