@@ -40,9 +40,16 @@ void Broadcast(std::string_view message, std::type_identity_t<Args>... args) {
 }  // namespace
 
 void GameCtrl::Init() {
-    engine::Transform* root = Common::PlayerTrans();
-    playerParentTrans = root != nullptr ? &root->Owner() : nullptr;
+    static_cast<void>(Root());
     MonoUpdateManager::RegisterUpdate(CallBack::Of<&GameCtrl::OnUpdaten>(this));
+}
+
+engine::SceneObject* GameCtrl::Root() {
+    if (engine::SceneObject* root = playerParentTrans.Get()) return root;
+    // Taken again when the first scene was built anew.
+    engine::Transform* anchor = Common::PlayerTrans();
+    playerParentTrans = anchor != nullptr ? &anchor->Owner() : nullptr;
+    return playerParentTrans.Get();
 }
 
 void GameCtrl::GameReady(int32_t id, const CallBack& callBack) {
@@ -61,10 +68,6 @@ void GameCtrl::GameReady(int32_t id, const CallBack& callBack) {
     missTotal = 0;
     diamondTotal = 0;
     runSetUp = false;
-    if (!playerParentTrans) {
-        engine::Transform* root = Common::PlayerTrans();
-        playerParentTrans = root != nullptr ? &root->Owner() : nullptr;
-    }
     const ConfigData& config = ConfigData::Instance();
     playingName = config.GetSongName(id);
     sceneID = config.GetSongSceneId(id);
@@ -136,7 +139,7 @@ void GameCtrl::GameRevive() {
 
 void GameCtrl::GameDiamond() {
     AudioManager::Instance().Stop();
-    engine::SceneObject* root = playerParentTrans.Get();
+    engine::SceneObject* root = Root();
     if (root == nullptr) {
         GameLog().Error("the character root is missing, the dash is skipped" + std::to_string(playingID));
         GameState = ::lumatrek::GameState::GameEnd;
@@ -295,8 +298,7 @@ void GameCtrl::UpdateStarCount() {
 }
 
 void GameCtrl::PlaceRoot(float z) {
-    if (engine::SceneObject* root = playerParentTrans.Get())
-        root->GetTransform().SetWorldPosition({0.0f, 0.0f, z});
+    if (engine::SceneObject* root = Root()) root->GetTransform().SetWorldPosition({0.0f, 0.0f, z});
 }
 
 }  // namespace lumatrek

@@ -73,6 +73,8 @@ private:
     GameCtrl() = default;
 
     void ShowResult();
+    // The character root, nullptr when the first scene has none.
+    [[nodiscard]] engine::SceneObject* Root();
     void PlaceRoot(float z);
 
     // The character root the run moves along the track.
