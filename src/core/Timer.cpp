@@ -47,6 +47,8 @@ void Timer::Resume() {
 }
 
 float Timer::GetWorldTime() const {
+    // Services outlive the engine at exit; a timer cancelled then stays where it was last seen.
+    if (!engine::Engine::Exists()) return lastUpdateTime;
     const engine::Clock& clock = engine::Engine::Current().GetClock();
     return usesRealTime ? clock.RealTime() : clock.GameTime();
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/core/TimerManager.h"
 #include "support/GameFixture.h"
@@ -96,6 +98,17 @@ TEST_F(TimerTest, ATimerRegisteredDuringATickIsFirstAdvancedOnTheNextTick) {
     EXPECT_EQ(innerUpdates, 0) << "registered inside the tick that fired the outer timer";
     Step();
     EXPECT_EQ(innerUpdates, 1);
+}
+
+TEST(TimerShutdownTest, ATimerCancelledAfterTheEngineIsGoneEndsQuietly) {
+    std::shared_ptr<Timer> timer;
+    {
+        const engine::Engine engine;
+        timer = Timer::Register(5.0f, {}, {});
+    }
+    timer->Cancel();
+    EXPECT_TRUE(timer->IsDone());
+    lumatrek::TimerManager::Instance().Dispose();
 }
 
 }  // namespace
