@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,13 +26,23 @@ struct Played {
     nlohmann::json end;
 };
 
+// The high-water mark of the process's resident memory since it started the game (its own image, not the
+// benchmark's copy it was forked from).
+long PeakKilobytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    return 0;
+}
+
 // The built game plays `songId` with the autoplay bot, its driver reading the script from a pipe; the time
 // is taken between the answers of "game start" and of the "until" that waits for the end, so the start-up
 // (tables, the splash advert) is not counted.
 Played PlayHeadless(int songId, const std::vector<std::string>& options) {
     const std::string script = "wait 4\ngame ready " + std::to_string(songId) +
                                "\nuntil panels.GamePanel=true 60\nautoplay on\ngame start\n"
-                               "until GameState=GameEnd 1000\nquit\n";
+                               "until GameState=GameEnd 1000\n";
     int toGame[2];
     int fromGame[2];
     if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return {};
@@ -57,8 +66,8 @@ Played PlayHeadless(int songId, const std::vector<std::string>& options) {
     }
     ::close(toGame[0]);
     ::close(fromGame[1]);
+    // Standard input stays open until the peak has been read: the game ends when it closes.
     if (::write(toGame[1], script.data(), script.size()) != static_cast<ssize_t>(script.size())) return {};
-    ::close(toGame[1]);
     Played played;
     std::FILE* answers = ::fdopen(fromGame[0], "r");
     Clock::time_point started{};
@@ -75,13 +84,14 @@ Played PlayHeadless(int songId, const std::vector<std::string>& options) {
             played.wallSeconds = std::chrono::duration<double>(now - started).count();
             played.end = answer["state"];
             played.songSeconds = played.end.value("totalTime", 0.0);
+            played.peakKilobytes = PeakKilobytes(child);
+            break;
         }
     }
+    ::close(toGame[1]);
     if (answers != nullptr) std::fclose(answers);
     int status = 0;
-    struct rusage usage {};
-    ::wait4(child, &status, 0, &usage);
-    played.peakKilobytes = usage.ru_maxrss;
+    ::waitpid(child, &status, 0);
     return played;
 }
 
