@@ -41,6 +41,8 @@ TEST(AutoplayBotTest, TheBotTakesAWholeSongForThreeStarsAndTheBandsScore) {
     EXPECT_EQ(end["save"]["levelCount"], 1);
     EXPECT_EQ(end["save"]["playGameCount"], 1);
     EXPECT_EQ(end["panels"]["CelebratePanel"], true);
+    EXPECT_EQ(end["tip"], "") << "dropping the finished download inside a tick tells nobody of a failure";
+    EXPECT_EQ(end["panels"]["TipPanel"], false);
     EXPECT_GE(end["totalTime"].get<double>(), ready["levelTime"].get<double>() + 3.0) << "the dash ran";
 }
 
