@@ -81,26 +81,21 @@ bool EncodeSheet(const std::string& sheet, const std::filesystem::path& csvFile,
         error);
 }
 
-bool DumpSheet(const std::string& sheet, const std::filesystem::path& bytesFile, std::ostream& out,
-               std::string& error) {
+bool DumpTable(const std::string& sheet, std::span<const uint8_t> cipher, const std::string& origin,
+               std::ostream& out, std::string& error) {
     return WithSheet(
         sheet,
         [&]<class Record>() {
-            const engine::Result<std::string> file = engine::ReadWholeFile(bytesFile);
-            if (!file) {
-                error = "cannot read " + bytesFile.string();
-                return false;
-            }
             const std::optional<std::vector<uint8_t>> plain =
-                GameTools::Decrypt(std::vector<uint8_t>(file.Value().begin(), file.Value().end()));
+                GameTools::Decrypt(std::vector<uint8_t>(cipher.begin(), cipher.end()));
             if (!plain) {
-                error = bytesFile.string() + ": does not decipher (wrong key or damaged file)";
+                error = origin + ": does not decipher (wrong key or damaged file)";
                 return false;
             }
             std::string problem;
             const std::optional<ConfigTable<Record>> table = DecodeTable<Record>(*plain, problem);
             if (!table) {
-                error = bytesFile.string() + ": " + problem;
+                error = origin + ": " + problem;
                 return false;
             }
             // Damaged text is shown with replacement characters, and named once every record is out.
@@ -116,12 +111,24 @@ bool DumpSheet(const std::string& sheet, const std::filesystem::path& bytesFile,
                 }
             }
             if (!damaged.empty()) {
-                error = bytesFile.string() + ": text that is not UTF-8 in " + damaged;
+                error = origin + ": text that is not UTF-8 in " + damaged;
                 return false;
             }
             return true;
         },
         error);
+}
+
+bool DumpSheet(const std::string& sheet, const std::filesystem::path& bytesFile, std::ostream& out,
+               std::string& error) {
+    const engine::Result<std::string> file = engine::ReadWholeFile(bytesFile);
+    if (!file) {
+        error = "cannot read " + bytesFile.string();
+        return false;
+    }
+    const std::string& bytes = file.Value();
+    return DumpTable(sheet, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                     bytesFile.string(), out, error);
 }
 
 }  // namespace lumatrek

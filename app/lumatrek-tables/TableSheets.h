@@ -2,8 +2,10 @@
 // table file to one JSON object per record in file order.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <span>
 #include <string>
 
 namespace lumatrek {
@@ -15,5 +17,8 @@ namespace lumatrek {
 // text that is not UTF-8 (every record is still written, such text with replacement characters).
 [[nodiscard]] bool DumpSheet(const std::string& sheet, const std::filesystem::path& bytesFile,
                              std::ostream& out, std::string& error);
+// The same for the bytes of a table file; `origin` names them in `error`.
+[[nodiscard]] bool DumpTable(const std::string& sheet, std::span<const uint8_t> cipher,
+                             const std::string& origin, std::ostream& out, std::string& error);
 
 }  // namespace lumatrek

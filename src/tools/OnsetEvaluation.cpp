@@ -46,13 +46,9 @@ OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector
     return score;
 }
 
-std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file, std::string& error) {
-    const engine::Result<std::string> text = engine::ReadWholeFile(file);
-    if (!text) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::istringstream lines(text.Value());
+std::optional<std::vector<double>> ParseOnsetTimes(std::string_view text, const std::string& origin,
+                                                   std::string& error) {
+    std::istringstream lines{std::string(text)};
     std::string line;
     std::vector<double> times;
     int lineNumber = 0;
@@ -61,14 +57,23 @@ std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& f
         if (lineNumber == 1 || line.empty()) continue;
         const size_t comma = line.find(',');
         const std::optional<double> time =
-            engine::ParseNumber<double>(std::string_view(line).substr(0, comma));
+            engine::ParseNumberInRange<double>(std::string_view(line).substr(0, comma), 0.0, maxOnsetSeconds);
         if (!time) {
-            error = file.string() + ":" + std::to_string(lineNumber) + ": not a time";
+            error = origin + ":" + std::to_string(lineNumber) + ": not a time";
             return std::nullopt;
         }
         times.push_back(*time);
     }
     return times;
+}
+
+std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file, std::string& error) {
+    const engine::Result<std::string> text = engine::ReadWholeFile(file);
+    if (!text) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    return ParseOnsetTimes(text.Value(), file.string(), error);
 }
 
 }  // namespace lumatrek

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumatrek {
@@ -26,7 +27,15 @@ struct OnsetScore {
 [[nodiscard]] OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector<double>& truth,
                                         double window = kOnsetWindowSeconds);
 
-// The first column of a "time,voices" ground-truth file; nothing, with `error` set, when unreadable.
+// The longest song an onset time may belong to: a day.
+inline constexpr double maxOnsetSeconds = 24.0 * 60.0 * 60.0;
+
+// The first column of a "time,voices" ground-truth text: times from 0 to maxOnsetSeconds; nothing, with
+// `error` naming `origin` and the line, for any other cell.
+[[nodiscard]] std::optional<std::vector<double>> ParseOnsetTimes(std::string_view text,
+                                                                 const std::string& origin,
+                                                                 std::string& error);
+// The same from a file; nothing, with `error` set, when it is unreadable.
 [[nodiscard]] std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file,
                                                                 std::string& error);
 

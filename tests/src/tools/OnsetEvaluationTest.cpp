@@ -60,4 +60,13 @@ TEST(OnsetEvaluationTest, ReadsTheTimesOfAGroundTruthFile) {
     EXPECT_NE(error.find("bad.onsets.csv:3"), std::string::npos) << error;
 }
 
+TEST(OnsetEvaluationTest, TimesThatAreNotFiniteNegativeOrBeyondADayAreRefused) {
+    for (const char* cell : {"nan", "inf", "-0.5", "1e300", "86400.5", ""}) {
+        std::string error;
+        const std::string text = std::string("time,voices\n0.25,kick\n") + cell + ",hat\n";
+        EXPECT_FALSE(lumatrek::ParseOnsetTimes(text, "truth.csv", error).has_value()) << cell;
+        EXPECT_EQ(error, "truth.csv:3: not a time") << cell;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,25 @@
+// MP3 files as downloaded or cached, through the decoder every song and sound goes through: any bytes
+// give a clip or an error, and a clip holds whole frames of finite samples at a real rate.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/audio/Mp3Decoder.h"
+#include "fuzz/FuzzCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const engine::Mp3DecodeResult decoded =
+        engine::Mp3Decoder::Decode(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+    if (!decoded.clip) {
+        FUZZ_CHECK(!decoded.error.empty());
+        return 0;
+    }
+    const engine::AudioClip& clip = *decoded.clip;
+    FUZZ_CHECK(clip.Channels() > 0 && clip.SampleRate() > 0);
+    FUZZ_CHECK(clip.Samples().size() % static_cast<size_t>(clip.Channels()) == 0);
+    FUZZ_CHECK(
+        std::all_of(clip.Samples().begin(), clip.Samples().end(), [](float s) { return std::isfinite(s); }));
+    return 0;
+}
