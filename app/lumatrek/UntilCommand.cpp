@@ -40,11 +40,13 @@ constexpr std::array<std::pair<std::string_view, Op>, 6> operators{{{"!=", Op::N
                                                                     {"<", Op::Less},
                                                                     {">", Op::Greater}}};
 
+engine::DriverError NotACondition(const std::string& text) {
+    return engine::DriverError("the condition " + text + " is not FIELD OP VALUE (OP one of = != < <= > >=)");
+}
+
 Condition ParseCondition(const std::string& text) {
     const size_t at = text.find_first_of("=!<>");
-    if (at == std::string::npos || at == 0)
-        throw engine::DriverError("the condition " + text +
-                                  " is not FIELD OP VALUE (OP one of = != < <= > >=)");
+    if (at == std::string::npos || at == 0) throw NotACondition(text);
     Condition condition;
     condition.text = text;
     const std::string_view rest = std::string_view(text).substr(at);
@@ -56,9 +58,7 @@ Condition ParseCondition(const std::string& text) {
         found = true;
         break;
     }
-    if (!found || condition.value.empty())
-        throw engine::DriverError("the condition " + text +
-                                  " is not FIELD OP VALUE (OP one of = != < <= > >=)");
+    if (!found || condition.value.empty()) throw NotACondition(text);
     const std::string field = text.substr(0, at);
     condition.field = field;
     size_t start = 0;
