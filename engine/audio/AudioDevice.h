@@ -19,6 +19,8 @@ public:
     virtual void Close() = 0;
     // Main thread, once per frame tick, with the tick's real time in seconds.
     virtual void FrameTick(double realDelta) = 0;
+    // Seconds from a sample leaving the mixer to the listener hearing it (a sound card's buffers).
+    [[nodiscard]] virtual double LatencySeconds() const { return 0.0; }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -40,7 +42,11 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
 
 void AudioSource::Play() {
     PushSettings();
+    const bool fromStart = !IsPlaying() && PlaySamples() == 0;
     voice->Play();
+    if (compensateLatency && fromStart && system != nullptr && system->OutputLatencySeconds() > 0.0) {
+        voice->SetPlaySeconds(static_cast<float>(system->OutputLatencySeconds()) * std::max(pitch, 0.0f));
+    }
 }
 
 void AudioSource::Pause() {
@@ -86,6 +92,7 @@ void AudioSource::Load(const nlohmann::json& properties) {
     pitch = properties.value("pitch", pitch);
     looping = properties.value("loop", looping);
     mute = properties.value("mute", mute);
+    compensateLatency = properties.value("compensateLatency", compensateLatency);
 }
 
 void AudioSource::Describe(nlohmann::json& summary) const {

@@ -31,6 +31,9 @@ public:
     float pitch = 1.0f;
     bool looping = false;
     bool mute = false;
+    // Started from the beginning, the clip skips the output's latency, so what is heard keeps step with
+    // the frame ticks from the one that started it (a song the run follows).
+    bool compensateLatency = false;
 
     // Stops and rewinds the clip; one-shots go on.
     void SetClip(std::shared_ptr<AudioClip> value);

@@ -38,6 +38,8 @@ public:
     // the old device keeps playing).
     [[nodiscard]] Result<void> SetDevice(std::unique_ptr<AudioDevice> device);
     [[nodiscard]] bool IsOpen() const { return open; }
+    // The output device's latency: what is mixed now is heard this many seconds later.
+    [[nodiscard]] double OutputLatencySeconds() const { return device ? device->LatencySeconds() : 0.0; }
 
     // The engine calls this at the start of every frame tick: sources hand over their settings, then the
     // device has the tick's real time.

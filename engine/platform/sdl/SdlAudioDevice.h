@@ -21,7 +21,7 @@ public:
     void FrameTick(double) override {}
 
     // How long a sample takes from the mixer to the speaker: the buffers the device holds.
-    [[nodiscard]] double LatencySeconds() const;
+    [[nodiscard]] double LatencySeconds() const override;
     // Seconds of the mix heard so far: handed over, less what is still in the device's buffers, plus the
     // time since the last pull. Negative until the first buffers have played.
     [[nodiscard]] double HeardSeconds() const;
