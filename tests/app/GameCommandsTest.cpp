@@ -78,14 +78,15 @@ TEST(GameCommandsTest, ASongWithoutALevelEndsInTheTipAndTheNextSongPlays) {
 }
 
 TEST(GameCommandsTest, PausingStopsTheRunClockAndTheSong) {
-    const GameRun run = RunGame("until tablesReady=true 10\n" + PlayAWhile(1082) +
+    // After the start-up splash, which holds game time still while the song would play on.
+    const GameRun run = RunGame("wait 4\n" + PlayAWhile(1082) +
                                 "game pause\nstep 90\nstate\ngame resume\nstep 90\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const size_t last = run.answers.size() - 1;
     const nlohmann::json& paused = run.answers[last - 3];
     EXPECT_EQ(paused["GameState"], "GamePause");
     EXPECT_EQ(paused["musicPlaying"], false);
-    EXPECT_EQ(paused["totalTime"], run.answers[last - 4]["totalTime"]);
+    EXPECT_EQ(paused["totalTime"], run.answers[last - 5]["totalTime"]) << "as when it paused";
     const nlohmann::json& resumed = run.answers[last];
     EXPECT_EQ(resumed["GameState"], "GameRunning");
     EXPECT_NEAR(resumed["totalTime"].get<double>(), paused["totalTime"].get<double>() + 1.0, 1e-3);
