@@ -100,6 +100,15 @@ void Engine::Tick(double realDelta) {
     if (frameEndHook) frameEndHook();
 }
 
+Result<PixelImage> Engine::ReadScreen(int x, int y, int width, int height) const {
+    if (!screenReader) return Failure("nothing is drawn here (headless), so there is no screen to read");
+    if (width <= 0 || height <= 0) {
+        return Failure("a screen rectangle of " + std::to_string(width) + "x" + std::to_string(height) +
+                       " pixels is empty");
+    }
+    return screenReader(x, y, width, height);
+}
+
 void Engine::SetAppPaused(bool paused) {
     if (application.Paused() == paused) return;
     application.SetPaused(paused);

@@ -18,6 +18,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Materials.h"
+#include "engine/render/PixelImage.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/settings/Settings.h"
@@ -65,6 +66,11 @@ public:
     void Tick(double realDelta);
     // Runs at the end of every frame tick (the desktop backend draws the finished frame there); empty: none.
     void SetFrameEndHook(std::function<void()> hook) { frameEndHook = std::move(hook); }
+    // Reads a rectangle of the frame as it is now (screen pixels, x right and y down from the top-left
+    // corner). A backend that draws sets it; headless there is none and reading fails.
+    using ScreenReader = std::function<Result<PixelImage>(int x, int y, int width, int height)>;
+    void SetScreenReader(ScreenReader reader) { screenReader = std::move(reader); }
+    [[nodiscard]] Result<PixelImage> ReadScreen(int x, int y, int width, int height) const;
     void SetAppPaused(bool paused);
 
 private:
@@ -85,6 +91,7 @@ private:
     std::unique_ptr<KeyValueStore> prefs;
     bool prefsFailed = false;
     std::function<void()> frameEndHook;
+    ScreenReader screenReader;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Shared helpers of the game: the cipher for tables and saves, template loading from the built-in
-// resources and from asset packages, panel scale tweens, a value-tween timer and hierarchy helpers.
+// resources and from asset packages, panel scale tweens, a value-tween timer, hierarchy helpers and the
+// development captures of the screen and of audio clips.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/loop/Task.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
 #include "engine/tween/Ease.h"
@@ -106,6 +109,13 @@ public:
     [[nodiscard]] static std::optional<std::string> Decrypt(const std::string& str);
     [[nodiscard]] static std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& arr);
     [[nodiscard]] static std::optional<std::vector<uint8_t>> Decrypt(const std::vector<uint8_t>& byteArr);
+
+    // Waits for the end of the frame, then writes the screen pixels of `rect` (min: the top-left corner, in
+    // pixels from the screen's top-left) as a 24-bit PNG to "<data folder>/<yyyy_MM_dd_HH_mm_ss>.png".
+    static engine::Task CaptureScreen(engine::Rect rect);
+    // The clip's first n interleaved samples (n: its sample count per channel) as 16-bit integers, little
+    // endian, no header, in "<data folder>/1.bytes".
+    static void SaveAudioClip(const engine::AudioClip& audioClip);
 
 private:
     static void LogMissing(std::string_view text, std::string_view name);

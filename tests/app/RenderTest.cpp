@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/platform/sdl/PngFile.h"
+#include "engine/render/PngFile.h"
 #include "engine/ui/Color.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"

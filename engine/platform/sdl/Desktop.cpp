@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/Engine.h"
-#include "engine/platform/sdl/PngFile.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
@@ -19,7 +19,21 @@ Result<std::unique_ptr<Desktop>> Desktop::Open(Engine& engine, const DesktopOpti
     if (!renderer) return Failure(renderer.Error());
     desktop->renderer = std::move(renderer).Value();
     desktop->FitScreen();
+    engine.SetScreenReader([raw = desktop.get()](int x, int y, int width, int height) -> Result<PixelImage> {
+        // The frame as the scene is now, drawn afresh: a shown frame's back buffer is gone.
+        raw->Draw();
+        PixelImage image = raw->Capture(x, y, width, height);
+        if (image.width != width || image.height != height) {
+            return Failure("the rectangle " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+                           std::to_string(x) + "," + std::to_string(y) + " is not inside the screen");
+        }
+        return image;
+    });
     return desktop;
+}
+
+Desktop::~Desktop() {
+    engine.SetScreenReader(nullptr);
 }
 
 void Desktop::FitScreen() {

@@ -23,7 +23,11 @@ struct DesktopOptions {
 
 class Desktop {
 public:
+    // Also becomes the engine's screen reader until it is destroyed.
     [[nodiscard]] static Result<std::unique_ptr<Desktop>> Open(Engine& engine, const DesktopOptions& options);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
 
     // Handles every waiting event: pointer, touch, resize, the quit key (Esc) and closing the window.
     void PumpEvents();

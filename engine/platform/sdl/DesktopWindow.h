@@ -9,6 +9,7 @@
 
 #include "engine/Result.h"
 #include "engine/loop/Application.h"
+#include "engine/render/PixelImage.h"
 
 struct SDL_Window;
 
@@ -20,13 +21,6 @@ struct WindowOptions {
     // No display at all: SDL's offscreen driver, nothing shown.
     bool offscreen = false;
     std::string title = "Lumatrek";
-};
-
-// A frame's pixels, RGBA, top row first.
-struct PixelImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
 };
 
 class DesktopWindow {

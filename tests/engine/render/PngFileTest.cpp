@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/PngFile.h"
+#include "engine/render/PngFile.h"
 
 #include <gtest/gtest.h>
 
