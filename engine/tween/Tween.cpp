@@ -24,7 +24,7 @@ TweenSettings Normalised(TweenSettings settings) {
 Tween::Tween(TweenSettings settings) : settings(Normalised(std::move(settings))) {}
 
 void Tween::Advance(float delta) {
-    if (killed || done || held) return;
+    if (killed || done || held || paused) return;
     Seek(elapsed + (delta > 0.0f ? delta : 0.0f), true);
 }
 

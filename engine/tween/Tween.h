@@ -25,6 +25,9 @@ public:
     void Replay();
     // Back to the start state, held there until Replay().
     void ResetToStart();
+    // A paused tween keeps its place and ignores time until it is resumed.
+    void SetPaused(bool value) { paused = value; }
+    [[nodiscard]] bool IsPaused() const { return paused; }
 
     [[nodiscard]] bool IsAlive() const { return !killed; }
     [[nodiscard]] bool IsFinished() const { return done; }
@@ -70,6 +73,7 @@ private:
     bool done = false;      // last loop reached
     bool killed = false;    // stopped or auto-removed; never comes back
     bool held = false;      // rewound and waiting for Replay()
+    bool paused = false;    // time does not move it
     bool quietEnd = false;  // stopped without completing: completion must not be reported
 };
 

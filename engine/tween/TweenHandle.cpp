@@ -24,4 +24,12 @@ void TweenHandle::ResetToStart() const {
     if (const auto locked = tween.lock()) locked->ResetToStart();
 }
 
+void TweenHandle::Pause() const {
+    if (const auto locked = tween.lock()) locked->SetPaused(true);
+}
+
+void TweenHandle::Resume() const {
+    if (const auto locked = tween.lock()) locked->SetPaused(false);
+}
+
 }  // namespace engine

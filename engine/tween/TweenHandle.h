@@ -20,6 +20,8 @@ public:
     void Stop(bool complete) const;
     void Replay() const;
     void ResetToStart() const;
+    void Pause() const;
+    void Resume() const;
 
 private:
     std::weak_ptr<Tween> tween;

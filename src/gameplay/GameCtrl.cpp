@@ -111,20 +111,29 @@ void GameCtrl::GameStart() {
     PlayerManager::Instance().SetPlayerShadow();
     AudioManager::Instance().Play(speedScale);
     GameState = ::lumatrek::GameState::GameRunning;
+    // A dash held by a death goes on; the frame step turns the state back to the dash.
+    diamondTween.Resume();
 }
 
 void GameCtrl::GamePause() {
     AudioManager::Instance().Pause();
     GameState = ::lumatrek::GameState::GamePause;
+    diamondTween.Pause();
 }
 
 void GameCtrl::GameResume() {
+    if (!runSetUp) {
+        GameLog().Error("the run is not set up, it cannot resume" + std::to_string(playingID));
+        return;
+    }
     AudioManager::Instance().Play(speedScale);
     GameState = ::lumatrek::GameState::GameRunning;
+    diamondTween.Resume();
 }
 
 void GameCtrl::GameDie() {
     GameState = ::lumatrek::GameState::GameDie;
+    diamondTween.Pause();
     AudioManager::Instance().Pause();
     UIPanelManager::Instance().OpenPanel(PanelType::DiePanel);
 }
@@ -138,6 +147,8 @@ void GameCtrl::GameRevive() {
 }
 
 void GameCtrl::GameDiamond() {
+    // One dash at a time: two would both move the root and both end the run.
+    diamondTween.Stop(false);
     AudioManager::Instance().Stop();
     engine::SceneObject* root = Root();
     if (root == nullptr) {
@@ -279,9 +290,11 @@ void GameCtrl::UpdateProgerss() {
     starProgress = levelTime > 0.0f ? totalTime / levelTime : ThreeStars;
     UpdateStarCount();
     Broadcast<float>("OnHandleProgress", starProgress);
-    if (totalTime - levelTime >= DiamondDelay && GameState != ::lumatrek::GameState::GameDiamond) {
+    // Only a running run enters the dash: a death in this frame (the last block is resolved during the
+    // dash) must leave the die screen in charge, and a dash resumed after a pause or a revive goes on.
+    if (totalTime - levelTime >= DiamondDelay && GameState == ::lumatrek::GameState::GameRunning) {
         GameState = ::lumatrek::GameState::GameDiamond;
-        GameDiamond();
+        if (!diamondTween.IsAlive()) GameDiamond();
     }
 }
 

@@ -161,6 +161,20 @@ TEST_F(TweenTest, StopWithAndWithoutCompleting) {
     }
 }
 
+TEST_F(TweenTest, APausedTweenHoldsItsPlaceAndGoesOnWhenResumed) {
+    const auto tween = Make();
+    tween->Advance(0.25f);
+    tween->SetPaused(true);
+    tween->Advance(5.0f);
+    EXPECT_NEAR(value, 2.5f, 1e-4f);
+    EXPECT_EQ(Count("finish"), 0);
+    tween->SetPaused(false);
+    tween->Advance(0.5f);
+    EXPECT_NEAR(value, 7.5f, 1e-4f);
+    tween->Advance(0.5f);
+    EXPECT_EQ(Count("finish"), 1);
+}
+
 TEST_F(TweenTest, KeptTweenCanBeReplayedAndRewound) {
     value = 2.0f;
     const auto tween = Make({.delay = 0.5f, .autoRemove = false});

@@ -160,6 +160,58 @@ TEST_F(GameCtrlTest, TheDashStartsOnceDrivesTheRootAloneAndPaysDiamondsPlusStarG
     EXPECT_TRUE(BlockManager::Instance().BlockList().empty());
 }
 
+TEST_F(GameCtrlTest, ADeathDuringTheDashLeavesTheDieScreenInChargeAndAReviveFinishesTheSameDash) {
+    ReadyRun(runtest::SongAt14, {Event(0.5f), Event(1.0f)});
+    Panel(GameState::GameStart);
+    for (int i = 0; i < 3; ++i) run.OnHandleHitCount(-1);
+    TickUntil([this] { return run.GameState != GameState::GameRunning; });
+    ASSERT_EQ(run.GameState, GameState::GameDiamond);
+    // The last block is resolved during the dash: missing it with no heart left kills.
+    run.OnHandleHitCount(-1);
+    ASSERT_EQ(run.GameState, GameState::GameDie);
+    engine::Transform* root = lumatrek::Common::PlayerTrans();
+    const float held = root->WorldPosition().z;
+    TickUntil([] { return false; }, 400);
+    EXPECT_EQ(run.GameState, GameState::GameDie) << "neither a second dash nor the end";
+    EXPECT_EQ(root->WorldPosition().z, held);
+    EXPECT_TRUE(IsOpen(PanelType::DiePanel));
+    EXPECT_FALSE(IsOpen(PanelType::CelebratePanel));
+
+    Panel(GameState::GameRevive);
+    Panel(GameState::GameStart);
+    const int32_t plays = UserDataManager::Instance().PlayGameCount();
+    TickUntil([this] { return run.GameState == GameState::GameEnd; });
+    ASSERT_EQ(run.GameState, GameState::GameEnd);
+    EXPECT_EQ(UserDataManager::Instance().PlayGameCount(), plays + 1) << "ended once";
+    TickUntil([] { return false; }, 400);
+    EXPECT_EQ(UserDataManager::Instance().PlayGameCount(), plays + 1);
+}
+
+TEST_F(GameCtrlTest, APauseHoldsTheDashAndAResumeAfterTheEndStartsNothing) {
+    ReadyRun(runtest::SongAt14, {Event(0.5f), Event(1.0f)});
+    Panel(GameState::GameStart);
+    TickUntil([this] { return run.GameState != GameState::GameRunning; });
+    ASSERT_EQ(run.GameState, GameState::GameDiamond);
+    TickUntil([] { return false; }, 45);
+    Panel(GameState::GamePause);
+    engine::Transform* root = lumatrek::Common::PlayerTrans();
+    const float held = root->WorldPosition().z;
+    const int32_t diamonds = run.DiamondTotal();
+    TickUntil([] { return false; }, 400);
+    EXPECT_EQ(run.GameState, GameState::GamePause) << "the dash does not end the run while paused";
+    EXPECT_EQ(root->WorldPosition().z, held);
+    EXPECT_EQ(run.DiamondTotal(), diamonds);
+    Panel(GameState::GameResume);
+    TickUntil([this] { return run.GameState == GameState::GameEnd; });
+    ASSERT_EQ(run.GameState, GameState::GameEnd);
+    const int32_t plays = UserDataManager::Instance().PlayGameCount();
+    capture.Clear();
+    Panel(GameState::GameResume);
+    TickUntil([] { return false; }, 400);
+    EXPECT_EQ(run.GameState, GameState::GameResume) << "a run that is over does not run again";
+    EXPECT_EQ(UserDataManager::Instance().PlayGameCount(), plays);
+}
+
 TEST_F(GameCtrlTest, PauseStopsTheClockAndResumeGoesOn) {
     ReadyRun(runtest::SongAt14, {Event(30.0f)});
     Panel(GameState::GameStart);
