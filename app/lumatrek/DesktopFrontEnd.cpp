@@ -37,6 +37,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Start(engine::Engine& engine, 
         return nullptr;
     }
     frontEnd->desktop = std::move(desktop).Value();
+    engine.GetLog().Info("drawing on the " + frontEnd->desktop->Window().VideoDriver() + " video driver");
     if (!start.offscreen) {
         auto device =
             std::make_unique<engine::SdlAudioDevice>(settings.GetInt("desktop.audioBufferFrames", 512));

@@ -60,6 +60,11 @@ uint32_t DesktopWindow::WindowId() const {
     return SDL_GetWindowID(window);
 }
 
+std::string DesktopWindow::VideoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name != nullptr ? name : "";
+}
+
 void DesktopWindow::Present() {
     SDL_GL_SwapWindow(window);
 }

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] ScreenSize DrawableSize() const;
     [[nodiscard]] bool Offscreen() const { return offscreen; }
     [[nodiscard]] uint32_t WindowId() const;
+    // SDL's name of the video driver in use ("x11", "wayland", "offscreen", ...).
+    [[nodiscard]] std::string VideoDriver() const;
     // Shows the frame just drawn (waits for the display's refresh in a window).
     void Present();
     // The pixels of the back buffer in the rectangle, top row first.
