@@ -79,8 +79,8 @@ TEST(GameCommandsTest, ASongWithoutALevelEndsInTheTipAndTheNextSongPlays) {
 
 TEST(GameCommandsTest, PausingStopsTheRunClockAndTheSong) {
     // After the start-up splash, which holds game time still while the song would play on.
-    const GameRun run = RunGame("wait 4\n" + PlayAWhile(1082) +
-                                "game pause\nstep 90\nstate\ngame resume\nstep 90\nstate\n");
+    const GameRun run =
+        RunGame("wait 4\n" + PlayAWhile(1082) + "game pause\nstep 90\nstate\ngame resume\nstep 90\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const size_t last = run.answers.size() - 1;
     const nlohmann::json& paused = run.answers[last - 3];
@@ -118,7 +118,9 @@ TEST(GameCommandsTest, FromTheThirdRunOnEverySecondEndShowsAFullScreenAdvertBefo
         EXPECT_EQ(ended["panels"]["CelebratePanel"], !advert) << "run " << each + 1;
         const nlohmann::json showing = run.answers[first + 5]["sdk"]["showing"];
         EXPECT_EQ(showing.size(), advert ? 1u : 0u) << "run " << each + 1;
-        if (advert && !showing.empty()) EXPECT_EQ(showing[0], "FullScreenVideo");
+        if (advert && !showing.empty()) {
+            EXPECT_EQ(showing[0], "FullScreenVideo");
+        }
         const int waited = run.answers[first + 6]["frames"];
         if (advert) {
             EXPECT_GE(waited, 60) << "the result waits for the end of the advert";

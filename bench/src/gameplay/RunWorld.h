@@ -61,7 +61,8 @@ public:
             fs::create_symlink(built / "Resources" / "Configs" / name, resources.Path() / "Configs" / name);
         lumatrek::SongConfigScriptObject asset;
         asset.songConfigArr = levels;
-        testsupport::WriteFile(resources.Path() / "Configs" / "SongConfig.json", engine::ToJson(asset).dump());
+        testsupport::WriteFile(resources.Path() / "Configs" / "SongConfig.json",
+                               engine::ToJson(asset).dump());
         std::ifstream in(built / "Resources" / "Scenes" / "Game.json");
         nlohmann::json scene = nlohmann::json::parse(in);
         scene.erase("components");

@@ -44,7 +44,9 @@ TEST_F(BlockBaseTest, ABlockIsHitWithinTwoAheadAndOneSidewaysAndMissedOncePassed
         EXPECT_EQ(HeardCounts(), expected) << each.ahead << " ahead, " << each.aside << " aside";
         EXPECT_EQ(block.CheckState(),
                   each.outcome == Outcome::Waits ? BlockBase::InPlace : BlockBase::Resolved);
-        if (each.outcome != Outcome::Waits) EXPECT_EQ(block.BlockTrans()->WorldPosition(), Common::HidePos);
+        if (each.outcome != Outcome::Waits) {
+            EXPECT_EQ(block.BlockTrans()->WorldPosition(), Common::HidePos);
+        }
     }
 }
 
@@ -116,7 +118,9 @@ TEST_F(BlockBaseTest, AMovingBlockStartsTheWayItsSpeedPointsAndTurnsAtTwo) {
         for (int i = 0; i < 40; ++i) {
             StepLevel(0.0f, 0.1);
             const float x = block.Position().x;
-            if (i == 0) EXPECT_NEAR(x - previous, each.firstStep, 1e-5f) << each.speed;
+            if (i == 0) {
+                EXPECT_NEAR(x - previous, each.firstStep, 1e-5f) << each.speed;
+            }
             if (block.MoveSign() != lastSign) {
                 ++turns;
                 EXPECT_GE(std::fabs(x), 2.0f) << "turns only at the edges";
