@@ -29,10 +29,4 @@ std::string_view GameStateName(GameState state) {
     return "Unknown";
 }
 
-std::optional<GameState> GameStateFromName(std::string_view name) {
-    for (const auto& [value, text] : names)
-        if (text == name) return value;
-    return std::nullopt;
-}
-
 }  // namespace lumatrek

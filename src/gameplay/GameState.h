@@ -1,8 +1,7 @@
-// The phases of one run of a song, with fixed values (panels and the driver exchange them as numbers).
+// The phases of one run of a song, with their fixed values, and their names for reports.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace lumatrek {
@@ -23,7 +22,5 @@ enum class GameState : int32_t {
 
 // The enumerator's name ("GameRunning"); "Unknown" for a value outside the enumeration.
 [[nodiscard]] std::string_view GameStateName(GameState state);
-// The state named `name` (its enumerator name), or nothing.
-[[nodiscard]] std::optional<GameState> GameStateFromName(std::string_view name);
 
 }  // namespace lumatrek
