@@ -31,7 +31,6 @@ public:
     AutoplayBot& operator=(const AutoplayBot&) = delete;
 
     void SetMode(Mode value);
-    [[nodiscard]] Mode CurrentMode() const { return mode; }
 
     // After each frame tick: lifts, puts down or drags the finger.
     void OnLateUpdaten();

@@ -51,6 +51,7 @@ const std::vector<std::pair<std::string_view, FieldMaker>>& Fields() {
         {"PlayingName", [] { return nlohmann::json(GameCtrl::Instance().PlayingName()); }},
         {"SceneID", [] { return nlohmann::json(GameCtrl::Instance().SceneID()); }},
         {"totalTime", [] { return nlohmann::json(GameCtrl::Instance().TotalTime()); }},
+        {"progress", [] { return nlohmann::json(GameCtrl::Instance().StarProgress()); }},
         {"levelTime", [] { return nlohmann::json(BlockManager::Instance().TotalTime()); }},
         {"blockIndex", [] { return nlohmann::json(GameCtrl::Instance().BlockIndex()); }},
         {"blockTotal", [] { return nlohmann::json(BlockManager::Instance().BlockTotal()); }},

@@ -43,7 +43,6 @@ public:
     [[nodiscard]] float ZValue() const { return zValue; }
     [[nodiscard]] int32_t BlockType() const { return blockType; }
     [[nodiscard]] int32_t CheckState() const { return checkState; }
-    [[nodiscard]] float SoundValue() const { return soundValue; }
     [[nodiscard]] int32_t MoveSign() const { return moveSign; }
     // The world position the block was last put at.
     [[nodiscard]] const glm::vec3& Position() const { return position; }

@@ -56,7 +56,6 @@ public:
     [[nodiscard]] const std::deque<BlockBase>& BlockList() const { return blockList; }
     [[nodiscard]] const std::vector<ItemBase>& ObstacleList() const { return obstacleList; }
     [[nodiscard]] const std::vector<ItemBase>& DiamondList() const { return diamondList; }
-    [[nodiscard]] bool DiamondState() const { return diamondState; }
 
 protected:
     void Init() override;
