@@ -1,13 +1,34 @@
 #include "engine/platform/sdl/DesktopWindow.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 
 #include "engine/platform/sdl/SdlSubsystems.h"
 
+// Mesa's drivers keep a few allocations to the end of the process on purpose; they are not ours to free,
+// so a leak-checking build is told to pass over them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:libglapi.so\n";
+}
+
 namespace engine {
+
+namespace {
+
+// Once loaded, the GL libraries stay for the process's life: unloading and reloading them for every new
+// window gains nothing, and a leak report can then still name them.
+void KeepGlLoaded() {
+    for (const char* library : {"libGL.so.1", "libGLX.so.0", "libGLX_mesa.so.0", "libEGL.so.1",
+                                "libEGL_mesa.so.0", "libglapi.so.0", "libGLdispatch.so.0", "libLLVM-15.so.1",
+                                "libLLVM-15.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(library, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+}  // namespace
 
 Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& options) {
     if (options.width <= 0 || options.height <= 0) {
@@ -37,6 +58,7 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
     if (result->context == nullptr) {
         return Failure(std::string("OpenGL 3.3 core is not available: ") + SDL_GetError());
     }
+    KeepGlLoaded();
     // A window follows the display's refresh; off screen nothing waits.
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     return result;
