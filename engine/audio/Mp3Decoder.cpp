@@ -2,11 +2,16 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+// No MP3 frame yields more than a few dozen sample frames per byte (the thinnest, 8 kbit/s at 8 kHz,
+// gives 8); with room to spare.
+constexpr size_t maxFramesPerByte = 64;
 
 class DecoderHandle {
 public:
@@ -68,9 +73,12 @@ Mp3DecodeResult Mp3Decoder::Decode(std::string_view bytes, std::string name) {
             int encoding = 0;
             mpg123_getformat(handle, &rate, &channels, &encoding);
             if (encoding != MPG123_ENC_FLOAT_32) return Failure("the MP3 decoder gave no float samples");
-            // Songs run to millions of samples: size the buffer once when the stream says its length.
+            // Songs run to millions of samples: size the buffer once when the stream says its length, but
+            // never beyond what the bytes can hold (a damaged tag may claim any length).
             if (const off_t length = mpg123_length(handle); length > 0 && channels > 0) {
-                samples.reserve(static_cast<size_t>(length) * static_cast<size_t>(channels));
+                const size_t possible = bytes.size() * maxFramesPerByte;
+                samples.reserve(std::min(static_cast<size_t>(length), possible) *
+                                static_cast<size_t>(channels));
             }
         }
         const auto* floats = reinterpret_cast<const float*>(block.data());

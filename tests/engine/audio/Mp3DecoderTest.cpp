@@ -48,4 +48,16 @@ TEST(Mp3DecoderTest, DataThatIsNoMp3GivesAnErrorAndNoClip) {
     EXPECT_EQ(cut.error, "the MP3 data ends early");
 }
 
+TEST(Mp3DecoderTest, ATagClaimingAnEndlessSongIsDamagedDataNotAnAllocation) {
+    std::string file = testsupport::EncodeMp3(testsupport::SineFrames(4410, 1, 44100), 1, 44100);
+    // The frame count follows the tag's name and its four flag bytes.
+    size_t tag = file.find("Info");
+    if (tag == std::string::npos) tag = file.find("Xing");
+    ASSERT_NE(tag, std::string::npos);
+    file.replace(tag + 8, 4, "\x7f\xff\xff\xff");
+    const engine::Mp3DecodeResult result = engine::Mp3Decoder::Decode(file, "endless");
+    EXPECT_EQ(result.clip, nullptr);
+    EXPECT_EQ(result.error, "the MP3 data ends early");
+}
+
 }  // namespace
