@@ -67,7 +67,8 @@ TEST(ByteSerializeTest, EveryFieldTypeRoundTripsAndUnknownTypesAreSkippedBothWay
 
 TEST(ByteSerializeTest, EmptyArraysReadBackEmpty) {
     const lumatrek::PlayerConfigure skin{{}, 3, "Runner", "icon", 0, 0, "Players/Runner", {}};
-    BytesConverter converter(*ByteSerialize::SerializeObject(skin), 0);
+    const std::vector<uint8_t> body = *ByteSerialize::SerializeObject(skin);
+    BytesConverter converter(body, 0);
     EXPECT_TRUE(ByteSerialize::DeserializationBytes<lumatrek::PlayerConfigure>(converter).arr.empty());
 }
 
