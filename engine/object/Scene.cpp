@@ -89,6 +89,7 @@ void Scene::RefreshActivation(SceneObject& object) {
 }
 
 void Scene::DestroyNow(SceneObject& object) {
+    sweepDue = true;
     if (object.IsDestroyed() || object.sceneRoot) return;
     std::vector<SceneObject*> objects;
     CollectSubtree(object, objects);
@@ -117,6 +118,7 @@ void Scene::DestroyNow(SceneObject& object) {
 }
 
 void Scene::DestroyNow(Component& component) {
+    sweepDue = true;
     if (component.IsDestroyed()) return;
     if (component.activeNotified) {
         component.activeNotified = false;
@@ -226,9 +228,14 @@ void Scene::ProcessDestroys() {
     for (const Handle<SceneObject>& object : due) {
         if (SceneObject* alive = object.Get()) DestroyNow(*alive);
     }
-    const auto expired = [](const std::weak_ptr<Component>& weak) { return weak.expired(); };
+    if (!sweepDue) return;
+    sweepDue = false;
+    const auto gone = [](const std::weak_ptr<Component>& weak) {
+        const std::shared_ptr<Component> component = weak.lock();
+        return !component || component->IsDestroyed();
+    };
     for (ComponentList* list : {&live, &fixedStepHooks, &frameHooks, &lateFrameHooks}) {
-        std::erase_if(*list, expired);
+        std::erase_if(*list, gone);
     }
 }
 

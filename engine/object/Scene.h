@@ -122,6 +122,8 @@ private:
     std::vector<CanvasGroup*> canvasGroups;
     std::vector<PendingDestroy> pendingDestroys;
     int hookPauses = 0;
+    // Something was destroyed since the lists were last swept; most ticks destroy nothing.
+    bool sweepDue = false;
 };
 
 }  // namespace engine
