@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything and runs every test.
+# Installs what the tests need, builds everything and runs every test; then runs the suite once more
+# built with the address and undefined-behaviour sanitizers (build-asan/, no benchmarks), and replays
+# every fuzz target's corpus for a few seconds (build-fuzz/, clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+# Paths below the checkout are hashed relative to it, so ccache serves any clone of the repository.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+bash scripts/setup.sh clang libclang-rt-14-dev
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# -O1 keeps the instrumented suite quick to build and run.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DLUMATREK_SANITIZE=ON -DLUMATREK_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan -j "$(nproc)"
+# Leaks are not checked: the software GL driver of the desktop tests leaks as it unloads.
+ASAN_OPTIONS="abort_on_error=1:detect_leaks=0:detect_stack_use_after_return=1" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+LUMATREK_FUZZ_DATA="$PWD/build/data" bash scripts/fuzz.sh --replay 5
