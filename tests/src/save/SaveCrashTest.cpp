@@ -47,9 +47,15 @@ TEST_F(SaveCrashTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewSave) {
         ASSERT_TRUE(file.is_object()) << "round " << round;
         const int32_t gold = file["totalGold"];
         EXPECT_GE(gold, lastGold) << "round " << round << ": no stored change is lost";
-        const nlohmann::ordered_json copy = Deciphered(CopyText());
+        // The copy is written after the file, so a kill in between leaves it behind, never ahead; a kill
+        // right after the very first file write leaves no copy at all yet.
+        const std::string copyText = CopyText();
+        if (copyText.empty() && lastCopyGold == 0) {
+            lastGold = gold;
+            continue;
+        }
+        const nlohmann::ordered_json copy = Deciphered(copyText);
         ASSERT_TRUE(copy.is_object()) << "round " << round;
-        // The copy is written after the file, so a kill in between leaves it behind, never ahead.
         const int32_t copyGold = copy["totalGold"];
         EXPECT_LE(copyGold, gold) << "round " << round;
         EXPECT_GE(copyGold, lastCopyGold) << "round " << round;
