@@ -41,11 +41,10 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Start(engine::Engine& engine, 
     if (!start.offscreen) {
         auto device =
             std::make_unique<engine::SdlAudioDevice>(settings.GetInt("desktop.audioBufferFrames", 512));
-        engine::SdlAudioDevice* raw = device.get();
         if (const engine::Result<void> set = engine.GetAudio().SetDevice(std::move(device)); !set) {
             engine.GetLog().Error("the sound card cannot be used, so the game plays silent: " + set.Error());
         } else {
-            frontEnd->sound = raw;
+            frontEnd->soundCard = true;
         }
     }
     engine.SetFrameEndHook([raw = frontEnd.get()] { raw->AfterTick(); });
@@ -69,12 +68,12 @@ void DesktopFrontEnd::AfterTick() {
 }
 
 double DesktopFrontEnd::AudioLatency() const {
-    return sound != nullptr ? sound->LatencySeconds() : 0.0;
+    return soundCard ? engine.GetAudio().OutputLatencySeconds() : 0.0;
 }
 
 double DesktopFrontEnd::AudioDrift() const {
-    if (sound == nullptr || !heardStart) return 0.0;
-    return (realTime - realAtHeardStart) - (sound->HeardSeconds() - *heardStart);
+    if (!soundCard || !heardStart) return 0.0;
+    return (realTime - realAtHeardStart) - (engine.GetAudio().HeardSeconds() - *heardStart);
 }
 
 void DesktopFrontEnd::RunRealTime(std::optional<double> seconds) {
@@ -87,9 +86,9 @@ void DesktopFrontEnd::RunRealTime(std::optional<double> seconds) {
         double delta = std::min(std::chrono::duration<double>(now - last).count(), longestTick);
         last = now;
         // While the sound card plays, the run's time follows its clock, so music and run never drift apart.
-        if (sound != nullptr && sound->IsOpen() && sound->HeardSeconds() > 0.0) {
+        if (const double heard = engine.GetAudio().HeardSeconds(); soundCard && heard > 0.0) {
             if (!heardStart) {
-                heardStart = sound->HeardSeconds();
+                heardStart = heard;
                 realAtHeardStart = realTime;
             }
             delta = std::max(0.0, delta - std::clamp(AudioDrift() * clockPull, -largestBend, largestBend));

@@ -11,7 +11,6 @@
 
 namespace engine {
 class Engine;
-class SdlAudioDevice;
 }  // namespace engine
 
 namespace lumatrek {
@@ -58,7 +57,8 @@ private:
     double shortestTick;
     std::unique_ptr<engine::Desktop> desktop;
     // Owned by the engine's audio system, which outlives this front end.
-    engine::SdlAudioDevice* sound = nullptr;
+    // A sound card was handed to the engine (which may still fall back to silence if it cannot open).
+    bool soundCard = false;
     double realTime = 0.0;
     // The sound card's heard time and the run's real time when the sound card's clock was first seen.
     std::optional<double> heardStart;

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] bool IsOpen() const { return open; }
     // The output device's latency: what is mixed now is heard this many seconds later.
     [[nodiscard]] double OutputLatencySeconds() const { return device ? device->LatencySeconds() : 0.0; }
+    // Seconds heard by the output device's clock (0 without one). The device may be replaced when it cannot
+    // open, so callers ask here instead of keeping the device.
+    [[nodiscard]] double HeardSeconds() const { return device ? device->HeardSeconds() : 0.0; }
 
     // The engine calls this at the start of every frame tick: sources hand over their settings, then the
     // device has the tick's real time.

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] double LatencySeconds() const override;
     // Seconds of the mix heard so far: handed over, less what is still in the device's buffers, plus the
     // time since the last pull. Negative until the first buffers have played.
-    [[nodiscard]] double HeardSeconds() const;
+    [[nodiscard]] double HeardSeconds() const override;
     [[nodiscard]] bool IsOpen() const { return device != 0; }
 
 private:
