@@ -10,9 +10,9 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# -O1 keeps the instrumented suite quick to build and run.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DLUMATREK_SANITIZE=ON -DLUMATREK_BENCHMARKS=OFF >/dev/null
+# -O1 and line tables only (enough for the reports' stacks) keep the instrumented suite quick to build.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DLUMATREK_SANITIZE=ON -DLUMATREK_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)"
 # Leak checking is off until the advertising stand-in's adverts and their host stop holding each other.
 ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1:detect_leaks=0" \
