@@ -1,8 +1,8 @@
 # The layers from the bottom up: code in one may include itself and the layers before it, never one after.
 set(LUMATREK_LAYERS engine sdk src app)
 
-# Gives `target` an include root in the build tree holding a link to each repository folder of `folders`,
-# so "engine/...", "src/..." resolve as in the tree while every other folder stays out of reach. Links to
+# Gives `target` an include root in the build tree holding a link to each repository folder named after
+# `visibility`, so "engine/...", "src/..." resolve as in the tree while every other folder stays out of reach. Links to
 # folders that do not exist yet are made too, so a layer added later is seen without a new root.
 function(lumatrek_include_root target visibility)
     string(JOIN "+" root_name ${ARGN})
