@@ -17,7 +17,7 @@ std::string CreativeText(int creative) {
 }  // namespace
 
 BannerAdvert::BannerAdvert(PlacementRequest placement, engine::Handle<AdsHost> host)
-    : Advert(AdvertKind::Banner, std::move(placement), std::move(host)),
+    : ListenedAdvert(AdvertKind::Banner, std::move(placement), std::move(host)),
       slideIntervalMilliseconds(Placement().slideIntervalSeconds * 1000) {}
 
 void BannerAdvert::SetSlideInterval(int milliseconds) {
@@ -28,10 +28,7 @@ void BannerAdvert::Show(float x, float y) {
     if (!CanShow(true)) return;
     AdsHost& host = *Host();
     if (host.CurrentSimulation().outcome == Outcome::Error) {
-        Notify([](Advert& advert) {
-            if (const std::shared_ptr<BannerNotices> listener = static_cast<BannerAdvert&>(advert).notices)
-                listener->HandleRenderResult(false);
-        });
+        NotifyListener([](BannerNotices& listener) { listener.HandleRenderResult(false); });
         return;
     }
     const OverlayParts parts = BuildStrip(host.OverlayCanvas(), std::string(AdvertKindName(Kind())), {x, y},
@@ -52,11 +49,9 @@ void BannerAdvert::Show(float x, float y) {
             static_cast<BannerAdvert&>(*self).ReportClicked();
     });
     BeginShowing(*parts.root);
-    Notify([](Advert& advert) {
-        const std::shared_ptr<BannerNotices> listener = static_cast<BannerAdvert&>(advert).notices;
-        if (!listener) return;
-        listener->HandleRenderResult(true);
-        listener->HandleShown();
+    NotifyListener([](BannerNotices& listener) {
+        listener.HandleRenderResult(true);
+        listener.HandleShown();
     });
 }
 
@@ -71,19 +66,14 @@ void BannerAdvert::OnAdvance(float elapsed) {
 }
 
 void BannerAdvert::ReportClicked() {
-    Notify([](Advert& advert) {
-        if (const std::shared_ptr<BannerNotices> listener = static_cast<BannerAdvert&>(advert).notices)
-            listener->HandleClicked();
-    });
+    NotifyListener([](BannerNotices& listener) { listener.HandleClicked(); });
 }
 
 void BannerAdvert::Close() {
     EndShowing();
-    Notify([](Advert& advert) {
-        const std::shared_ptr<BannerNotices> listener = static_cast<BannerAdvert&>(advert).notices;
-        if (!listener) return;
-        listener->HandleClosed();
-        listener->HandleRemoved();
+    NotifyListener([](BannerNotices& listener) {
+        listener.HandleClosed();
+        listener.HandleRemoved();
     });
 }
 

@@ -7,15 +7,15 @@
 
 #include "engine/ui/Text.h"
 #include "sdk/ads/Advert.h"
+#include "sdk/ads/ListenedAdvert.h"
 #include "sdk/ads/Notices.h"
 
 namespace sdk::ads {
 
-class BannerAdvert final : public Advert {
+class BannerAdvert final : public ListenedAdvert<Advert, BannerNotices> {
 public:
     BannerAdvert(PlacementRequest placement, engine::Handle<AdsHost> host);
 
-    void SetNotices(std::shared_ptr<BannerNotices> listener) { notices = std::move(listener); }
     // Screen pixels from the top-left corner to the strip's top-left corner; the strip reaches the bottom
     // right. A banner the player closed may be shown again.
     void Show(float x, float y);
@@ -29,7 +29,6 @@ private:
     void ReportClicked();
     void Close();
 
-    std::shared_ptr<BannerNotices> notices;
     int slideIntervalMilliseconds = 0;
     int creative = 1;
     bool closeClicked = false;

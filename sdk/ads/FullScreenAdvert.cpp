@@ -11,39 +11,29 @@ TimedAdvert::Texts FullScreenAdvert::OverlayTexts() const {
 }
 
 void FullScreenAdvert::ReportShown() {
-    Notify([](Advert& advert) {
-        if (const std::shared_ptr<FullScreenNotices> listener =
-                static_cast<FullScreenAdvert&>(advert).notices)
-            listener->HandleShown();
-    });
+    NotifyListener([](FullScreenNotices& listener) { listener.HandleShown(); });
 }
 
 void FullScreenAdvert::ReportClicked() {
-    Notify([](Advert& advert) {
-        if (const std::shared_ptr<FullScreenNotices> listener =
-                static_cast<FullScreenAdvert&>(advert).notices)
-            listener->HandleBarClicked();
-    });
+    NotifyListener([](FullScreenNotices& listener) { listener.HandleBarClicked(); });
 }
 
 // The notices of one ending go out together: a listener that disposes of the advert on the first still
 // hears the rest.
 void FullScreenAdvert::ReportEnding(Ending ending) {
-    Notify([ending](Advert& advert) {
-        const std::shared_ptr<FullScreenNotices> listener = static_cast<FullScreenAdvert&>(advert).notices;
-        if (!listener) return;
+    NotifyListener([ending](FullScreenNotices& listener) {
         switch (ending) {
             case Ending::Watched:
-                listener->HandleCompleted();
+                listener.HandleCompleted();
                 break;
             case Ending::ClosedEarly:
-                listener->HandleSkipped();
+                listener.HandleSkipped();
                 break;
             case Ending::Failed:
-                listener->HandleVideoError();
+                listener.HandleVideoError();
                 break;
         }
-        listener->HandleClosed();
+        listener.HandleClosed();
     });
 }
 

@@ -1,20 +1,18 @@
 // A full-screen video between two moments of the game; it may be skipped.
 #pragma once
 
-#include <memory>
 #include <utility>
 
+#include "sdk/ads/ListenedAdvert.h"
 #include "sdk/ads/Notices.h"
 #include "sdk/ads/TimedAdvert.h"
 
 namespace sdk::ads {
 
-class FullScreenAdvert final : public TimedAdvert {
+class FullScreenAdvert final : public ListenedAdvert<TimedAdvert, FullScreenNotices> {
 public:
     FullScreenAdvert(PlacementRequest placement, engine::Handle<AdsHost> host)
-        : TimedAdvert(AdvertKind::FullScreenVideo, std::move(placement), std::move(host)) {}
-
-    void SetNotices(std::shared_ptr<FullScreenNotices> listener) { notices = std::move(listener); }
+        : ListenedAdvert(AdvertKind::FullScreenVideo, std::move(placement), std::move(host)) {}
 
 private:
     [[nodiscard]] Script ScriptFor(const Simulation& simulation) const override;
@@ -22,8 +20,6 @@ private:
     void ReportShown() override;
     void ReportClicked() override;
     void ReportEnding(Ending ending) override;
-
-    std::shared_ptr<FullScreenNotices> notices;
 };
 
 }  // namespace sdk::ads

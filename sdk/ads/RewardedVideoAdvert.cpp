@@ -15,44 +15,33 @@ TimedAdvert::Texts RewardedVideoAdvert::OverlayTexts() const {
 }
 
 void RewardedVideoAdvert::ReportShown() {
-    Notify([](Advert& advert) {
-        if (const std::shared_ptr<RewardedNotices> listener =
-                static_cast<RewardedVideoAdvert&>(advert).notices)
-            listener->HandleShown();
-    });
+    NotifyListener([](RewardedNotices& listener) { listener.HandleShown(); });
 }
 
 void RewardedVideoAdvert::ReportClicked() {
-    Notify([](Advert& advert) {
-        if (const std::shared_ptr<RewardedNotices> listener =
-                static_cast<RewardedVideoAdvert&>(advert).notices)
-            listener->HandleBarClicked();
-    });
+    NotifyListener([](RewardedNotices& listener) { listener.HandleBarClicked(); });
 }
 
 // The notices of one ending go out together: a listener that disposes of the advert on the first still
 // hears the rest.
 void RewardedVideoAdvert::ReportEnding(Ending ending) {
-    Notify([ending](Advert& advert) {
-        const std::shared_ptr<RewardedNotices> listener = static_cast<RewardedVideoAdvert&>(advert).notices;
-        if (!listener) return;
+    const RewardExtra extra = {{"rewardName", Placement().rewardName},
+                               {"rewardAmount", std::to_string(Placement().rewardAmount)},
+                               {"mediaExtra", Placement().mediaExtra}};
+    NotifyListener([ending, extra](RewardedNotices& listener) {
         switch (ending) {
-            case Ending::Watched: {
-                listener->HandleCompleted();
-                const RewardExtra extra = {{"rewardName", advert.Placement().rewardName},
-                                           {"rewardAmount", std::to_string(advert.Placement().rewardAmount)},
-                                           {"mediaExtra", advert.Placement().mediaExtra}};
-                listener->HandleRewardArrived(true, 0, extra);
+            case Ending::Watched:
+                listener.HandleCompleted();
+                listener.HandleRewardArrived(true, 0, extra);
                 break;
-            }
             case Ending::ClosedEarly:
-                listener->HandleSkipped();
+                listener.HandleSkipped();
                 break;
             case Ending::Failed:
-                listener->HandleVideoError();
+                listener.HandleVideoError();
                 break;
         }
-        listener->HandleClosed();
+        listener.HandleClosed();
     });
 }
 

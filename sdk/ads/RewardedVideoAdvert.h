@@ -2,20 +2,18 @@
 // grants nothing.
 #pragma once
 
-#include <memory>
 #include <utility>
 
+#include "sdk/ads/ListenedAdvert.h"
 #include "sdk/ads/Notices.h"
 #include "sdk/ads/TimedAdvert.h"
 
 namespace sdk::ads {
 
-class RewardedVideoAdvert final : public TimedAdvert {
+class RewardedVideoAdvert final : public ListenedAdvert<TimedAdvert, RewardedNotices> {
 public:
     RewardedVideoAdvert(PlacementRequest placement, engine::Handle<AdsHost> host)
-        : TimedAdvert(AdvertKind::RewardedVideo, std::move(placement), std::move(host)) {}
-
-    void SetNotices(std::shared_ptr<RewardedNotices> listener) { notices = std::move(listener); }
+        : ListenedAdvert(AdvertKind::RewardedVideo, std::move(placement), std::move(host)) {}
 
 private:
     [[nodiscard]] Script ScriptFor(const Simulation& simulation) const override;
@@ -23,8 +21,6 @@ private:
     void ReportShown() override;
     void ReportClicked() override;
     void ReportEnding(Ending ending) override;
-
-    std::shared_ptr<RewardedNotices> notices;
 };
 
 }  // namespace sdk::ads

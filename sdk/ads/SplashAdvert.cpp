@@ -11,26 +11,18 @@ TimedAdvert::Texts SplashAdvert::OverlayTexts() const {
 }
 
 void SplashAdvert::ReportShown() {
-    Notify([](Advert& advert) {
-        const std::shared_ptr<SplashNotices> listener = static_cast<SplashAdvert&>(advert).notices;
-        if (!listener) return;
-        listener->HandleAboutToShow();
-        listener->HandleShown();
+    NotifyListener([](SplashNotices& listener) {
+        listener.HandleAboutToShow();
+        listener.HandleShown();
     });
 }
 
 void SplashAdvert::ReportClicked() {
-    Notify([](Advert& advert) {
-        if (const std::shared_ptr<SplashNotices> listener = static_cast<SplashAdvert&>(advert).notices)
-            listener->HandleClicked();
-    });
+    NotifyListener([](SplashNotices& listener) { listener.HandleClicked(); });
 }
 
 void SplashAdvert::ReportEnding(Ending /*ending*/) {
-    Notify([](Advert& advert) {
-        if (const std::shared_ptr<SplashNotices> listener = static_cast<SplashAdvert&>(advert).notices)
-            listener->HandleClosed();
-    });
+    NotifyListener([](SplashNotices& listener) { listener.HandleClosed(); });
 }
 
 }  // namespace sdk::ads

@@ -2,20 +2,18 @@
 // or closes at once on "skip".
 #pragma once
 
-#include <memory>
 #include <utility>
 
+#include "sdk/ads/ListenedAdvert.h"
 #include "sdk/ads/Notices.h"
 #include "sdk/ads/TimedAdvert.h"
 
 namespace sdk::ads {
 
-class SplashAdvert final : public TimedAdvert {
+class SplashAdvert final : public ListenedAdvert<TimedAdvert, SplashNotices> {
 public:
     SplashAdvert(PlacementRequest placement, engine::Handle<AdsHost> host)
-        : TimedAdvert(AdvertKind::Splash, std::move(placement), std::move(host)) {}
-
-    void SetNotices(std::shared_ptr<SplashNotices> listener) { notices = std::move(listener); }
+        : ListenedAdvert(AdvertKind::Splash, std::move(placement), std::move(host)) {}
 
 private:
     [[nodiscard]] Script ScriptFor(const Simulation& simulation) const override;
@@ -23,8 +21,6 @@ private:
     void ReportShown() override;
     void ReportClicked() override;
     void ReportEnding(Ending ending) override;
-
-    std::shared_ptr<SplashNotices> notices;
 };
 
 }  // namespace sdk::ads
