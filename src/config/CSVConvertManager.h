@@ -16,7 +16,7 @@ namespace lumatrek {
 
 class CSVConvertManager {
 public:
-    // From the file `_csvPath` when `_isFilePath`, else from the built-in text resource at that path.
+    // `_isFilePath` picks a file on disk; otherwise `_csvPath` names a text among the built-in resources.
     template <engine::Reflected T>
     [[nodiscard]] static CsvRecords<T> ReadCSVData(const std::string& _csvPath, bool _isFilePath) {
         CsvRecords<T> records;

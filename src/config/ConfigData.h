@@ -36,7 +36,8 @@ public:
     [[nodiscard]] SongConfigure GetSongConfigByID(int32_t id) const;
     // The song after `id` in file order; the first song after the last one or for an unknown id.
     [[nodiscard]] int32_t GetNextSong(int32_t id) const;
-    // The locked songs the save does not own, in reverse file order, then all others in file order.
+    // Songs to suggest for an advert: the unowned locked ones first (last in the table first), then the rest
+    // as the table lists them.
     [[nodiscard]] std::vector<SongConfigure> GetSongADArr() const;
     // A random advert song the save does not own, or -1.
     [[nodiscard]] int32_t GetADSong() const;

@@ -42,7 +42,7 @@ public:
     static inline float MaxDistance = 5000.0f;
     // Parking place of pooled and hidden objects.
     static inline glm::vec3 HidePos = glm::vec3(1.0f) * MaxDistance;
-    // Squared distance from HidePos within which a pooled object counts as parked.
+    // A pooled object this close to HidePos (squared, so within 2 units) is free to hand out again.
     static inline float DisValue = 4.0f;
     // Forward speed of the run in units per second; set to the song's speed for every level.
     static inline float Speed = 15.0f;

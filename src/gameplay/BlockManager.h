@@ -33,7 +33,7 @@ public:
     // Lays out the song's level and sets the song's forward speed. False (logged) when there is nothing
     // to lay out: no level data for the song, an empty one, or no usable speed; the list is empty then.
     bool LoadConfigBySongID(int32_t SongID);
-    // Seconds: the time of the level's last block event.
+    // Length of the level in seconds, read off its final event.
     [[nodiscard]] float TotalTime() const { return totalTime; }
     [[nodiscard]] int32_t BlockTotal() const { return blockTotal; }
     // The frame step at run clock `time`.

@@ -22,7 +22,7 @@ public:
     // Plays an effect of the kind at world position `pos` for `durTime` seconds (0 or less: until stopped);
     // a new instance only while every instance of the kind is playing.
     void PlayEffect(EffectPoolType effectType, const glm::vec3& pos, float durTime);
-    // The same with the start colour of every particle system set to `color`.
+    // As above, with the particles recoloured to `color` first.
     void PlayEffect(EffectPoolType effectType, const glm::vec3& pos, float durTime, const glm::vec4& color);
     // The first form after `delayTime` seconds of real time.
     void PlayEffect(EffectPoolType effectType, const glm::vec3& pos, float durTime, float delayTime);

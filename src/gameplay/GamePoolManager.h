@@ -29,7 +29,7 @@ public:
     // at HidePos, with its world rotation as local rotation and scale 1.
     void SetParentByType(PoolType poolType, engine::SceneObject* childObj);
     void SetParentByType(EffectPoolType effectPoolType, engine::SceneObject* childObj);
-    // Destroys at once every object of the pool that still exists and forgets the pool.
+    // Removes the pool, destroying its surviving objects right away.
     void DestroyPool(PoolType poolType);
     void DestroyPool(EffectPoolType effectPoolType);
     // Object pools: as DestroyPool. Effect pools: drops the entries whose object no longer exists.

@@ -20,7 +20,7 @@ class SongConfigScriptObject {
 public:
     static constexpr std::string_view ResourcePath = "Configs/SongConfig";
 
-    // The stored content: one entry per song, in any order.
+    // What the asset file holds, a level per song; the order carries no meaning.
     std::vector<SongConfigArr> songConfigArr;
 
     static constexpr auto fields =

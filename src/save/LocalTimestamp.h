@@ -19,7 +19,7 @@ struct LocalDate {
 [[nodiscard]] LocalDate Today();
 // Year, then month, then day of the month, each compared on its own: the first that is smaller decides.
 [[nodiscard]] bool IsNewDay(const LocalDate& stored, const LocalDate& today);
-// A timestamp of 0 (never set) is always a new day.
+// An unset timestamp (0) counts as a new day, so a first claim is always allowed.
 [[nodiscard]] bool IsNewDay(int32_t timestamp);
 
 }  // namespace lumatrek

@@ -35,7 +35,7 @@ public:
     // Downloads into the persistent "TempFile/" folder under the address's file name.
     void DownLoadRemoteFile(const std::string& url, const CallBack& doneCallBack,
                             const FloatCallBack& progress, const StringCallBack& fail);
-    // Loads the package (and, once the index is loaded, its dependencies) from its file; synchronous.
+    // Reads the package from its file at once, with what it depends on when the index is known.
     // `callBack` (may be empty) is told the std::shared_ptr<engine::AssetPackage> before this returns.
     void LoadAssetBundle(const std::string& assetName, const ObjectCallBack& callBack);
     // Loads the package index and fills the dependency table.

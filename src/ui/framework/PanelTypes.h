@@ -31,7 +31,7 @@ enum class PanelType : int32_t {
     RatePanel = 21,
 };
 
-// Button groups: each panel owns the hundred values from its base value up.
+// Button groups: a panel's buttons are numbered within a block of one hundred starting at its base.
 enum class PanelBtnType : int32_t {
     None = 0,
     LoadingPanel = 100,

@@ -120,7 +120,7 @@ TEST_F(BlockManagerTest, EveryObstacleBlockGetsOneObstacleInLevelOrder) {
         EXPECT_EQ(item->Parent(), owner);
         EXPECT_EQ(item->SiblingIndex(), 0u) << "the first child of its block";
     }
-    // 1.2 obstacle steps in the block's coordinates, which are scaled 1.2.
+    // The offset is taken in the block's own (1.2-scaled) space, so one step lands 1.44 units aside.
     const glm::vec3 left = *blocks.ObstacleList()[0].WorldPosition();
     EXPECT_NEAR(left.x, 0.6f - 1.44f, 1e-5f);
     EXPECT_NEAR(left.z, blocks.BlockList()[0].ZValue(), 1e-4f);
