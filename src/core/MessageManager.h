@@ -90,6 +90,13 @@ public:
         callBack(args...);
     }
 
+    // As BroadMessage, but a name nobody has subscribed to yet is passed over in silence: the panels that
+    // listen may not have been made yet.
+    template <class... Args>
+    static void BroadMessageIfHeard(std::string_view messageName, std::type_identity_t<Args>... args) {
+        if (IsExist(messageName)) BroadMessage<Args...>(messageName, args...);
+    }
+
     [[nodiscard]] static bool IsExist(std::string_view messageName) {
         return messageDic.find(messageName) != messageDic.end();
     }

@@ -54,10 +54,8 @@ void AudioManager::LoadAudio(int32_t _id, const IntCallBack& _success, const Cal
         if (_success) _success(_id);
         UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
     });
-    const FloatCallBack progress([](float fraction) {
-        if (MessageManager::IsExist("OnHandleDownLoad"))
-            MessageManager::BroadMessage<float>("OnHandleDownLoad", fraction);
-    });
+    const FloatCallBack progress(
+        [](float fraction) { MessageManager::BroadMessageIfHeard<float>("OnHandleDownLoad", fraction); });
     const StringCallBack failed([_failCallBack](const std::string& message) {
         if (_failCallBack) _failCallBack();
         UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);

@@ -31,12 +31,6 @@ engine::Log& GameLog() {
     return engine::Engine::Current().GetLog();
 }
 
-// The heads-up display listens to these; before it exists nobody does, which is no fault.
-template <class... Args>
-void Broadcast(std::string_view message, std::type_identity_t<Args>... args) {
-    if (MessageManager::IsExist(message)) MessageManager::BroadMessage<Args...>(message, args...);
-}
-
 }  // namespace
 
 void GameCtrl::Init() {
@@ -220,7 +214,7 @@ void GameCtrl::OnHandleHitCount(int32_t count) {
         ++missTotal;
         BlockManager::Instance().CheckBlock(blockIndex);
         bloodValue -= 1;
-        Broadcast<>("OnHandleBloodMessage");
+        MessageManager::BroadMessageIfHeard<>("OnHandleBloodMessage");
         if (bloodValue < 0) {
             GameState = ::lumatrek::GameState::GameDie;
             GameDie();
@@ -231,7 +225,7 @@ void GameCtrl::OnHandleHitCount(int32_t count) {
         PlayerManager::Instance().ShowTrail(band - 1);
         score += band;
     }
-    Broadcast<int32_t, int32_t>("OnHandleScore", score, count);
+    MessageManager::BroadMessageIfHeard<int32_t, int32_t>("OnHandleScore", score, count);
     blockIndex += 1;
 }
 
@@ -289,7 +283,7 @@ void GameCtrl::UpdateProgerss() {
     // A level whose only moment is 0 is over at once.
     starProgress = levelTime > 0.0f ? totalTime / levelTime : ThreeStars;
     UpdateStarCount();
-    Broadcast<float>("OnHandleProgress", starProgress);
+    MessageManager::BroadMessageIfHeard<float>("OnHandleProgress", starProgress);
     // Only a running run enters the dash: a death in this frame (the last block is resolved during the
     // dash) must leave the die screen in charge, and a dash resumed after a pause or a revive goes on.
     if (totalTime - levelTime >= DiamondDelay && GameState == ::lumatrek::GameState::GameRunning) {

@@ -7,8 +7,7 @@ namespace lumatrek {
 
 void ShowTip(const std::string& text) {
     UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-    if (MessageManager::IsExist("OnHandleTipMessage"))
-        MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+    MessageManager::BroadMessageIfHeard<std::string>("OnHandleTipMessage", text);
 }
 
 }  // namespace lumatrek
