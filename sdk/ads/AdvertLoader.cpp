@@ -1,8 +1,10 @@
 #include "sdk/ads/AdvertLoader.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "sdk/ads/AdsHost.h"
@@ -29,6 +31,14 @@ std::optional<Refusal> RefusalOf(const AdsHost& host, const PlacementRequest& pl
     return std::nullopt;
 }
 
+// The load's failure notice, after `delay` seconds as a real load would take.
+template <class Listener>
+void PostRefusal(AdsHost& host, float delay, const std::shared_ptr<Listener>& listener, Refusal refusal) {
+    host.Post(delay, [listener, refusal = std::move(refusal)] {
+        listener->HandleLoadFailed(static_cast<int>(refusal.code), refusal.message);
+    });
+}
+
 // The host that takes the load, recorded; nullptr (logged) when the engine has none.
 AdsHost* Accept(const engine::Handle<AdsHost>& host, AdvertKind kind, const PlacementRequest& placement) {
     AdsHost* alive = host.Get();
@@ -49,10 +59,8 @@ void LoadVideo(const engine::Handle<AdsHost>& host, AdvertKind kind, const Place
     AdsHost* alive = Accept(host, kind, placement);
     if (alive == nullptr || !listener) return;
     const Simulation simulation = alive->CurrentSimulation();
-    if (const std::optional<Refusal> refusal = RefusalOf(*alive, placement, simulation)) {
-        alive->Post(simulation.loadDelaySeconds, [listener, refusal = *refusal] {
-            listener->HandleLoadFailed(static_cast<int>(refusal.code), refusal.message);
-        });
+    if (std::optional<Refusal> refusal = RefusalOf(*alive, placement, simulation)) {
+        PostRefusal(*alive, simulation.loadDelaySeconds, listener, std::move(*refusal));
         return;
     }
     auto advert = std::make_shared<AdvertType>(placement, host);
@@ -75,9 +83,7 @@ void AdvertLoader::LoadSplash(const PlacementRequest& placement, std::shared_ptr
     if (!refusal && simulation.loadDelaySeconds > timeout)
         refusal = Refusal{LoadErrorCode::TimedOut, "the splash did not load within its time-out"};
     if (refusal) {
-        alive->Post(std::min(simulation.loadDelaySeconds, timeout), [listener, refusal = *refusal] {
-            listener->HandleLoadFailed(static_cast<int>(refusal.code), refusal.message);
-        });
+        PostRefusal(*alive, std::min(simulation.loadDelaySeconds, timeout), listener, std::move(*refusal));
         return;
     }
     auto advert = std::make_shared<SplashAdvert>(placement, host);
@@ -97,10 +103,8 @@ void AdvertLoader::LoadBanner(const PlacementRequest& placement,
     AdsHost* alive = Accept(host, AdvertKind::Banner, placement);
     if (alive == nullptr || !listener) return;
     const Simulation simulation = alive->CurrentSimulation();
-    if (const std::optional<Refusal> refusal = RefusalOf(*alive, placement, simulation)) {
-        alive->Post(simulation.loadDelaySeconds, [listener, refusal = *refusal] {
-            listener->HandleLoadFailed(static_cast<int>(refusal.code), refusal.message);
-        });
+    if (std::optional<Refusal> refusal = RefusalOf(*alive, placement, simulation)) {
+        PostRefusal(*alive, simulation.loadDelaySeconds, listener, std::move(*refusal));
         return;
     }
     auto advert = std::make_shared<BannerAdvert>(placement, host);
