@@ -22,18 +22,7 @@ void FullScreenAdvert::ReportClicked() {
 // hears the rest.
 void FullScreenAdvert::ReportEnding(Ending ending) {
     NotifyListener([ending](FullScreenNotices& listener) {
-        switch (ending) {
-            case Ending::Watched:
-                listener.HandleCompleted();
-                break;
-            case Ending::ClosedEarly:
-                listener.HandleSkipped();
-                break;
-            case Ending::Failed:
-                listener.HandleVideoError();
-                break;
-        }
-        listener.HandleClosed();
+        TellVideoEnding(listener, ending, [](FullScreenNotices& /*watched*/) {});
     });
 }
 

@@ -29,19 +29,8 @@ void RewardedVideoAdvert::ReportEnding(Ending ending) {
                                {"rewardAmount", std::to_string(Placement().rewardAmount)},
                                {"mediaExtra", Placement().mediaExtra}};
     NotifyListener([ending, extra](RewardedNotices& listener) {
-        switch (ending) {
-            case Ending::Watched:
-                listener.HandleCompleted();
-                listener.HandleRewardArrived(true, 0, extra);
-                break;
-            case Ending::ClosedEarly:
-                listener.HandleSkipped();
-                break;
-            case Ending::Failed:
-                listener.HandleVideoError();
-                break;
-        }
-        listener.HandleClosed();
+        TellVideoEnding(listener, ending,
+                        [&extra](RewardedNotices& watched) { watched.HandleRewardArrived(true, 0, extra); });
     });
 }
 

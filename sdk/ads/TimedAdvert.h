@@ -14,6 +14,24 @@ namespace sdk::ads {
 
 enum class Ending { Watched, ClosedEarly, Failed };
 
+// What a video's listener hears for an ending, in order; `watched` adds what a full watch brings.
+template <class Listener, class Watched>
+void TellVideoEnding(Listener& listener, Ending ending, Watched watched) {
+    switch (ending) {
+        case Ending::Watched:
+            listener.HandleCompleted();
+            watched(listener);
+            break;
+        case Ending::ClosedEarly:
+            listener.HandleSkipped();
+            break;
+        case Ending::Failed:
+            listener.HandleVideoError();
+            break;
+    }
+    listener.HandleClosed();
+}
+
 class TimedAdvert : public Advert {
 public:
     // Puts the overlay up; an advert already shown or disposed stays as it is (logged).
