@@ -1,11 +1,11 @@
-"""generate.py --tables DIR --out DIR: writes the run's templates, their materials and the pool
-configuration into the resources folder. Seeded, so the same sources give the same bytes."""
+"""generate.py --tables DIR --out DIR: writes the run's templates, their materials, the pool
+configuration and the panel templates into the resources folder. Seeded, so the same sources give the same bytes."""
 
 import argparse
 import sys
 from pathlib import Path
 
-from lumagen import blocks, effects, players, pools, scenes
+from lumagen import blocks, effects, panels, players, pools, scenes
 from lumagen.nodes import Materials, Output
 from lumagen.tables import read_palettes, read_player_paths, read_scene_paths
 
@@ -24,6 +24,7 @@ def main():
     scenes.write_all(output, materials, palettes, read_scene_paths(arguments.tables))
     effects.write_all(output)
     pools.write_all(output)
+    panels.write_all(output)
     output.materials(materials)
     output.write()
     return 0

@@ -3,6 +3,20 @@
 #include <map>
 
 #include "src/ui/framework/PanelLogics.h"
+#include "src/ui/panels/CelebratePanel.h"
+#include "src/ui/panels/CommonPanel.h"
+#include "src/ui/panels/DiePanel.h"
+#include "src/ui/panels/DownLoadPanel.h"
+#include "src/ui/panels/GamePanel.h"
+#include "src/ui/panels/GameSettingPanel.h"
+#include "src/ui/panels/LackPanel.h"
+#include "src/ui/panels/LoadingPanel.h"
+#include "src/ui/panels/RatePanel.h"
+#include "src/ui/panels/SettingPanel.h"
+#include "src/ui/panels/ShopPanel.h"
+#include "src/ui/panels/SignPanel.h"
+#include "src/ui/panels/SongPanel.h"
+#include "src/ui/panels/TipPanel.h"
 
 namespace lumatrek {
 
@@ -16,6 +30,11 @@ struct Tables {
 template <class T>
 void AddLogic(Tables& tables, const char* name) {
     tables.logics[name] = [] { return BaseLogic::Make<T>(); };
+}
+
+template <class T>
+void AddPanel(Tables& tables, PanelType type) {
+    tables.panels[type] = [] { return std::make_shared<T>(); };
 }
 
 void FillDefaults(Tables& tables) {
@@ -34,13 +53,20 @@ void FillDefaults(Tables& tables) {
     AddLogic<LackLogic>(tables, "LackLogic");
     AddLogic<CommonLogic>(tables, "CommonLogic");
     AddLogic<RateLogic>(tables, "RateLogic");
-    for (const PanelType type :
-         {PanelType::GamePanel, PanelType::CelebratePanel, PanelType::SettingPanel, PanelType::LoadingPanel,
-          PanelType::TipPanel, PanelType::SongPanel, PanelType::DiePanel, PanelType::SignPanel,
-          PanelType::ShopPanel, PanelType::GameSettingPanel, PanelType::DownLoadPanel, PanelType::LackPanel,
-          PanelType::CommonPanel, PanelType::RatePanel}) {
-        tables.panels[type] = [] { return std::make_shared<BasePanel>(); };
-    }
+    AddPanel<GamePanel>(tables, PanelType::GamePanel);
+    AddPanel<CelebratePanel>(tables, PanelType::CelebratePanel);
+    AddPanel<SettingPanel>(tables, PanelType::SettingPanel);
+    AddPanel<LoadingPanel>(tables, PanelType::LoadingPanel);
+    AddPanel<TipPanel>(tables, PanelType::TipPanel);
+    AddPanel<SongPanel>(tables, PanelType::SongPanel);
+    AddPanel<DiePanel>(tables, PanelType::DiePanel);
+    AddPanel<SignPanel>(tables, PanelType::SignPanel);
+    AddPanel<ShopPanel>(tables, PanelType::ShopPanel);
+    AddPanel<GameSettingPanel>(tables, PanelType::GameSettingPanel);
+    AddPanel<DownLoadPanel>(tables, PanelType::DownLoadPanel);
+    AddPanel<LackPanel>(tables, PanelType::LackPanel);
+    AddPanel<CommonPanel>(tables, PanelType::CommonPanel);
+    AddPanel<RatePanel>(tables, PanelType::RatePanel);
 }
 
 Tables& Registered() {

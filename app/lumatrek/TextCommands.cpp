@@ -1,0 +1,42 @@
+// Driver command "text PATH": the text shown by the object at PATH (its own Text, else the first Text
+// below it), with whether it is visible, so scenarios read labels without walking a dump.
+#include <string>
+#include <vector>
+
+#include "app/lumatrek/DriverExtension.h"
+#include "engine/Engine.h"
+#include "engine/driver/ScriptDriver.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace lumatrek {
+
+namespace {
+
+const engine::Text* FirstText(const engine::SceneObject& object) {
+    if (const auto* text = object.Get<engine::Text>()) return text;
+    const engine::Transform& transform = object.GetTransform();
+    for (size_t i = 0; i < transform.ChildCount(); ++i) {
+        if (const engine::Text* text = FirstText(transform.ChildAt(i).Owner())) return text;
+    }
+    return nullptr;
+}
+
+void RegisterTextCommands(engine::ScriptDriver& driver, engine::Engine& engine) {
+    driver.Register("text", [&engine](const std::vector<std::string>& arguments) {
+        if (arguments.size() != 1) throw engine::DriverError("usage: text PATH");
+        const engine::SceneObject* object = engine.GetScene().Find(arguments[0]);
+        if (object == nullptr) throw engine::DriverError("no object at " + arguments[0]);
+        const engine::Text* text = FirstText(*object);
+        if (text == nullptr) throw engine::DriverError("no text at or below " + arguments[0]);
+        return nlohmann::json{{"text", text->Value()},
+                              {"path", text->Owner().Path()},
+                              {"visible", text->Owner().ActiveInTree()}};
+    });
+}
+
+const bool registered = AddDriverExtension(&RegisterTextCommands);
+
+}  // namespace
+
+}  // namespace lumatrek

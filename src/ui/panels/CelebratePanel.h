@@ -1,0 +1,10 @@
+// The CelebratePanel screen: its template's children, its buttons and what it shows on each opening.
+#pragma once
+
+#include "src/ui/framework/BasePanel.h"
+
+namespace lumatrek {
+
+class CelebratePanel : public BasePanel {};
+
+}  // namespace lumatrek

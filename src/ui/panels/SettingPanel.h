@@ -1,0 +1,10 @@
+// The SettingPanel screen: its template's children, its buttons and what it shows on each opening.
+#pragma once
+
+#include "src/ui/framework/BasePanel.h"
+
+namespace lumatrek {
+
+class SettingPanel : public BasePanel {};
+
+}  // namespace lumatrek

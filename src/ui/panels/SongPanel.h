@@ -1,0 +1,10 @@
+// The SongPanel screen: its template's children, its buttons and what it shows on each opening.
+#pragma once
+
+#include "src/ui/framework/BasePanel.h"
+
+namespace lumatrek {
+
+class SongPanel : public BasePanel {};
+
+}  // namespace lumatrek
