@@ -16,6 +16,7 @@ void Advert::Dispose() {
     if (stage == Stage::Disposed) return;
     EndShowing();
     stage = Stage::Disposed;
+    ReleaseListener();
 }
 
 void Advert::Advance(float realTime) {

@@ -27,7 +27,8 @@ public:
     // The overlay while on screen, else nullptr.
     [[nodiscard]] engine::SceneObject* Overlay() const { return overlay.Get(); }
 
-    // Off the screen at once and silent from now on; a disposed advert cannot be shown again.
+    // Off the screen at once and silent from now on; a disposed advert cannot be shown again, and it lets go
+    // of its listener (which often holds the advert in turn).
     void Dispose();
 
     // The host calls this once per frame tick while the advert is on screen.
@@ -48,6 +49,7 @@ protected:
     void Notify(std::function<void(Advert&)> deliver);
 
     virtual void OnAdvance(float elapsed) = 0;
+    virtual void ReleaseListener() {}
 
 private:
     AdvertKind kind;

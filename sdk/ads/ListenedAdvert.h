@@ -26,6 +26,8 @@ protected:
         });
     }
 
+    void ReleaseListener() override { notices.reset(); }
+
 private:
     std::shared_ptr<Listener> notices;
 };

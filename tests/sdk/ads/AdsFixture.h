@@ -79,6 +79,16 @@ public:
                           extra.at("rewardAmount"));
     }
 
+    // The adverts hold this listener and it holds them: disposing of them ends the cycle.
+    void DisposeAll() {
+        for (sdk::ads::Advert* advert :
+             {static_cast<sdk::ads::Advert*>(splash.get()), static_cast<sdk::ads::Advert*>(banner.get()),
+              static_cast<sdk::ads::Advert*>(rewarded.get()),
+              static_cast<sdk::ads::Advert*>(fullScreen.get())}) {
+            if (advert != nullptr) advert->Dispose();
+        }
+    }
+
     std::shared_ptr<sdk::ads::SplashAdvert> splash;
     std::shared_ptr<sdk::ads::BannerAdvert> banner;
     std::shared_ptr<sdk::ads::RewardedVideoAdvert> rewarded;
@@ -113,6 +123,7 @@ protected:
         Set("ads.splashSeconds", 1.0f);
         Set("ads.closeEarlySeconds", 0.5f);
     }
+    ~AdsFixture() override { recorder->DisposeAll(); }
 
     void Set(const std::string& key, nlohmann::json value) {
         engine.GetSettings().Set(key, std::move(value));
