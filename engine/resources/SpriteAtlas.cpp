@@ -66,6 +66,26 @@ Result<std::shared_ptr<const SpriteAtlas>> SpriteAtlas::FromJson(std::string nam
             return Failure(where + "sprite " + spriteName + " lies outside the texture");
         atlas->sprites.emplace(spriteName, pixels);
     }
+    const auto borders = description.find("borders");
+    if (borders != description.end()) {
+        if (!borders->is_object()) return Failure(where + "has borders that are not an object");
+        for (const auto& [spriteName, edges] : borders->items()) {
+            const auto sprite = atlas->sprites.find(spriteName);
+            if (sprite == atlas->sprites.end())
+                return Failure(where + "has borders for " + spriteName + ", which it does not list");
+            std::optional<int> numbers[4];
+            if (edges.is_array() && edges.size() == 4) {
+                for (size_t i = 0; i < 4; ++i) numbers[i] = Pixels(&edges[i]);
+            }
+            if (!numbers[0] || !numbers[1] || !numbers[2] || !numbers[3])
+                return Failure(where + "borders of " + spriteName +
+                               " are not [left, bottom, right, top] in pixels");
+            const glm::ivec4 border(*numbers[0], *numbers[1], *numbers[2], *numbers[3]);
+            if (border.x + border.z > sprite->second.width || border.y + border.w > sprite->second.height)
+                return Failure(where + "borders of " + spriteName + " are wider than the sprite");
+            atlas->borders.emplace(spriteName, border);
+        }
+    }
     return std::shared_ptr<const SpriteAtlas>(std::move(atlas));
 }
 
@@ -77,9 +97,14 @@ std::optional<SpriteRef> SpriteAtlas::Find(std::string_view spriteName) const {
     SpriteRef sprite;
     sprite.atlas = name;
     sprite.name = found->first;
-    sprite.uvMin = glm::vec2(static_cast<float>(rect.x), static_cast<float>(rect.y)) / size;
+    // Rows count down from the top in pixels, texture coordinates up from the bottom.
+    sprite.uvMin =
+        glm::vec2(static_cast<float>(rect.x), static_cast<float>(height - rect.y - rect.height)) / size;
     sprite.uvMax =
-        glm::vec2(static_cast<float>(rect.x + rect.width), static_cast<float>(rect.y + rect.height)) / size;
+        glm::vec2(static_cast<float>(rect.x + rect.width), static_cast<float>(height - rect.y)) / size;
+    sprite.size = glm::vec2(static_cast<float>(rect.width), static_cast<float>(rect.height));
+    if (const auto border = borders.find(spriteName); border != borders.end())
+        sprite.border = glm::vec4(border->second);
     return sprite;
 }
 

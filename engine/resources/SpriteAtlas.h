@@ -1,6 +1,7 @@
 // A sprite atlas: one texture and the named pixel rectangles cut from it. Stored as the JSON resource
 // "Atlas/<name>": {"texture": "Atlas/<name>.png", "width": W, "height": H, "sprites": {"Gold": [x, y, w,
-// h]}}, with x and y from the texture's top-left corner.
+// h]}, "borders": {"Panel": [left, bottom, right, top]}}, with x and y from the texture's top-left corner;
+// the optional borders (pixels) mark the nine-slice sprites' edges that keep their size.
 #pragma once
 
 #include <map>
@@ -38,8 +39,8 @@ public:
     [[nodiscard]] static Result<std::shared_ptr<const SpriteAtlas>> FromJson(
         std::string name, const nlohmann::json& description);
 
-    // The sprite with its texture rectangle as fractions of the texture (measured like the pixels, from the
-    // top-left corner), or nullopt.
+    // The sprite with its texture rectangle as fractions of the texture, measured from the bottom-left corner
+    // like the canvas (so the texture's top row is v = 1), its pixel size and borders; or nullopt.
     [[nodiscard]] std::optional<SpriteRef> Find(std::string_view spriteName) const;
 
     [[nodiscard]] const std::string& Name() const { return name; }
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] int Width() const { return width; }
     [[nodiscard]] int Height() const { return height; }
     [[nodiscard]] const std::map<std::string, PixelRect, std::less<>>& Sprites() const { return sprites; }
+    // Nine-slice borders by sprite name: left, bottom, right, top in pixels.
+    [[nodiscard]] const std::map<std::string, glm::ivec4, std::less<>>& Borders() const { return borders; }
 
 private:
     std::string name;
@@ -54,6 +57,7 @@ private:
     int width = 0;
     int height = 0;
     std::map<std::string, PixelRect, std::less<>> sprites;
+    std::map<std::string, glm::ivec4, std::less<>> borders;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// A sprite drawn over the rectangle, whole or filled to a fraction along one axis (progress bars).
+// A sprite drawn over the rectangle: whole, nine-sliced (corners keep their pixel size, edges and centre
+// stretch) or filled to a fraction along one axis (progress bars).
 #pragma once
 
 #include <string>
@@ -8,17 +9,25 @@
 
 namespace engine {
 
-// A sprite named by its atlas and its name; the texture rectangle is the whole texture until an atlas
-// narrows it.
+// A sprite named by its atlas and its name; the texture rectangle (v up from the texture's bottom) is the
+// whole texture, its size and borders unknown, until an atlas fills them in.
 struct SpriteRef {
     std::string atlas;
     std::string name;
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{1.0f};
+    // In pixels; zero while unknown.
+    glm::vec2 size{0.0f};
+    // Nine-slice edges in pixels: left, bottom, right, top; all zero for a sprite without them.
+    glm::vec4 border{0.0f};
     [[nodiscard]] bool IsSet() const { return !name.empty(); }
+    [[nodiscard]] bool HasBorder() const {
+        return border != glm::vec4(0.0f) && size.x > 0.0f && size.y > 0.0f;
+    }
+    [[nodiscard]] bool operator==(const SpriteRef&) const = default;
 };
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical };
 
 class Image : public Graphic {
@@ -43,6 +52,8 @@ protected:
     void BuildMesh(UiMesh& mesh) override;
 
 private:
+    void BuildSliced(UiMesh& mesh, const engine::Rect& area) const;
+
     float fillAmount = 1.0f;
 };
 

@@ -8,11 +8,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/PngFile.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/Text.h"
 
@@ -34,7 +38,9 @@ void main() {
 }
 )";
 
-// Glyphs (mode 1) keep their coverage in the red channel of the atlas.
+// Glyphs (mode 1) keep their coverage in the red channel of the atlas. Sprite atlases (mode 2) hold
+// premultiplied colours, so filtering never pulls in the black of transparent neighbours; the colour is
+// divided back out for the straight-alpha blend.
 const char* const uiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -43,9 +49,52 @@ uniform int uMode;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    fragColor = uMode == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+    if (uMode == 1) {
+        fragColor = vec4(vColor.rgb, vColor.a * texel.r);
+    } else if (uMode == 2) {
+        vec3 straight = texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0);
+        fragColor = vColor * vec4(straight, texel.a);
+    } else {
+        fragColor = vColor * texel;
+    }
 }
 )";
+
+// Mip levels past this would mix neighbouring sprites across the atlas padding.
+constexpr int maxSpriteMipLevel = 2;
+
+// The picture as a GL texture with premultiplied colours, bottom row first so v counts up like the canvas.
+uint32_t UploadSpriteTexture(const PixelImage& image) {
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    std::vector<uint8_t> flipped(image.rgba.size());
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* from = image.rgba.data() + static_cast<size_t>(image.height - 1 - y) * rowBytes;
+        uint8_t* to = flipped.data() + static_cast<size_t>(y) * rowBytes;
+        for (size_t x = 0; x < rowBytes; x += 4) {
+            const unsigned alpha = from[x + 3];
+            for (size_t c = 0; c < 3; ++c)
+                to[x + c] = static_cast<uint8_t>((from[x + c] * alpha + 127) / 255);
+            to[x + 3] = static_cast<uint8_t>(alpha);
+        }
+    }
+    uint32_t texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxSpriteMipLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void Report(const std::string& text) {
+    if (Engine::Exists()) Engine::Current().GetLog().Error(text);
+}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -94,6 +143,9 @@ UiDrawer::~UiDrawer() {
     glDeleteVertexArrays(1, &vao);
     glDeleteBuffers(1, &buffer);
     glDeleteTextures(1, &white);
+    for (const auto& [name, atlas] : atlases) {
+        if (atlas.texture != 0) glDeleteTextures(1, &atlas.texture);
+    }
 }
 
 void UiDrawer::Draw(Scene& scene, ScreenSize size) {
@@ -107,7 +159,7 @@ void UiDrawer::Draw(Scene& scene, ScreenSize size) {
     glUniform2f(program.Uniform("uScreen"), static_cast<float>(size.width), static_cast<float>(size.height));
     glUniform1i(program.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    currentFill = Fill::Plain;
+    current = {Fill::Plain, white};
     currentClip.reset();
     glUniform1i(program.Uniform("uMode"), 0);
     glBindTexture(GL_TEXTURE_2D, white);
@@ -147,12 +199,14 @@ void UiDrawer::DrawTree(SceneObject& object, const glm::mat4& toPixels, float al
         for (const std::shared_ptr<Component>& component : object.Components()) {
             if (component->IsDestroyed() || !component->IsEnabled()) continue;
             if (auto* text = dynamic_cast<Text*>(component.get())) {
-                Use(Fill::Glyphs, inner);
+                Use({Fill::Glyphs, glyphs->Texture()}, inner);
                 DrawText(*text, toPixels, alpha);
             } else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+                auto* image = dynamic_cast<Image*>(graphic);
+                const Brush brush = image != nullptr ? SpriteBrush(*image) : Brush{Fill::Plain, white};
                 const UiMesh& mesh = graphic->Mesh();
                 if (mesh.indices.empty()) continue;
-                Use(Fill::Plain, inner);
+                Use(brush, inner);
                 for (const uint32_t index : mesh.indices) {
                     const UiVertex& v = mesh.vertices[index];
                     const glm::vec2 pixel(toPixels * glm::vec4(v.position, 0.0f, 1.0f));
@@ -226,28 +280,77 @@ void UiDrawer::DrawText(Text& text, const glm::mat4& toPixels, float alpha) {
         const glm::vec2 origin(std::round(left + each.x),
                                std::round(top + lineHeight * static_cast<float>(each.line)));
         AddQuad(origin, origin + glyph->size, glyph->uvMin, glyph->uvMax,
-                {glm::vec3(each.color), each.color.a * alpha}, Fill::Glyphs);
+                {glm::vec3(each.color), each.color.a * alpha});
     }
 }
 
 void UiDrawer::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
-                       const glm::vec2& uvMax, const glm::vec4& color, Fill fill) {
-    Use(fill, currentClip);
+                       const glm::vec2& uvMax, const glm::vec4& color) {
+    // The glyph atlas may have started over (a new texture) since the text chose its brush.
+    Use({Fill::Glyphs, glyphs->Texture()}, currentClip);
     const Vertex topLeft{min, uvMin, color}, topRight{{max.x, min.y}, {uvMax.x, uvMin.y}, color},
         bottomRight{max, uvMax, color}, bottomLeft{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
     vertices.insert(vertices.end(), {topLeft, topRight, bottomRight, bottomRight, bottomLeft, topLeft});
 }
 
-void UiDrawer::Use(Fill fill, const Clip& clip) {
+const UiDrawer::AtlasTexture& UiDrawer::AtlasNamed(const std::string& name) {
+    if (const auto found = atlases.find(name); found != atlases.end()) return found->second;
+    AtlasTexture made;
+    if (Engine::Exists()) {
+        Resources& resources = Engine::Current().GetResources();
+        Result<std::shared_ptr<const SpriteAtlas>> atlas = SpriteAtlas::Load(resources, name);
+        if (!atlas) {
+            Report("the atlas cannot be drawn " + name + ": " + atlas.Error());
+        } else {
+            std::string texturePath = atlas.Value()->TexturePath();
+            if (texturePath.ends_with(".png")) texturePath.resize(texturePath.size() - 4);
+            Result<PixelImage> picture =
+                resources.Exists(texturePath, "png")
+                    ? ReadPng(resources.FileOf(texturePath, "png"))
+                    : Result<PixelImage>(Failure("the texture is missing: " + atlas.Value()->TexturePath()));
+            if (!picture) {
+                Report("the atlas cannot be drawn " + name + ": " + picture.Error());
+            } else if (picture.Value().width != atlas.Value()->Width() ||
+                       picture.Value().height != atlas.Value()->Height()) {
+                Report("the atlas cannot be drawn " + name + ": its texture is not the size the atlas says");
+            } else {
+                // The draw state holds the current texture bound; binding another here would break it.
+                Flush();
+                made.atlas = std::move(atlas).Value();
+                made.texture = UploadSpriteTexture(picture.Value());
+                glBindTexture(GL_TEXTURE_2D, current.texture);
+            }
+        }
+    }
+    return atlases.emplace(name, std::move(made)).first->second;
+}
+
+UiDrawer::Brush UiDrawer::SpriteBrush(Image& image) {
+    if (!image.sprite.IsSet()) return {Fill::Plain, white};
+    const AtlasTexture& atlas = AtlasNamed(image.sprite.atlas);
+    std::optional<SpriteRef> found = atlas.atlas ? atlas.atlas->Find(image.sprite.name) : std::nullopt;
+    if (!found) {
+        if (atlas.atlas && reported.insert(image.sprite.atlas + "/" + image.sprite.name).second)
+            Report("the sprite is not in the atlas " + image.sprite.atlas + "/" + image.sprite.name);
+        // Drawn in its colour over the whole white texture, whatever rectangle it holds.
+        return {Fill::Plain, white};
+    }
+    // A sprite named in a template knows only its names until now.
+    if (!(*found == image.sprite)) image.sprite = std::move(*found);
+    return {Fill::Sprite, atlas.texture};
+}
+
+void UiDrawer::Use(const Brush& brush, const Clip& clip) {
     const bool sameClip = clip.has_value() == currentClip.has_value() &&
                           (!clip || (clip->min == currentClip->min && clip->max == currentClip->max));
-    if (fill == currentFill && sameClip) return;
+    if (brush == current && sameClip) return;
     Flush();
-    if (fill != currentFill) {
-        currentFill = fill;
-        glUniform1i(program.Uniform("uMode"), fill == Fill::Glyphs ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, fill == Fill::Glyphs ? glyphs->Texture() : white);
-    }
+    if (brush.fill != current.fill)
+        glUniform1i(program.Uniform("uMode"), brush.fill == Fill::Glyphs   ? 1
+                                              : brush.fill == Fill::Sprite ? 2
+                                                                           : 0);
+    if (brush.texture != current.texture) glBindTexture(GL_TEXTURE_2D, brush.texture);
+    current = brush;
     if (!sameClip) {
         currentClip = clip;
         if (!clip) {

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/object/RectTransform.h"
 #include "engine/platform/sdl/OffscreenFixture.h"
+#include "engine/render/PngFile.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/Text.h"
+#include "support/LogCapture.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -128,6 +134,108 @@ TEST_F(UiDrawerTest, ChineseTextDrawsRealGlyphsInItsRunColours) {
     for (size_t i = 0; i < coloured.rgba.size(); i += 4)
         bluePixels += coloured.rgba[i + 2] > 128 && coloured.rgba[i] < 60 ? 1 : 0;
     EXPECT_GT(bluePixels, 150) << "a colour tag colours its run";
+}
+
+// An atlas "Test" in a scratch resources folder: a 16 x 8 texture whose left half is the sprite "Quads"
+// (red top-left, green top-right, blue bottom-left, yellow bottom-right) and whose right half, magenta, no
+// sprite uses.
+class SpriteDrawingTest : public UiDrawerTest {
+protected:
+    void SetUp() override {
+        UiDrawerTest::SetUp();
+        engine::PixelImage texture{16, 8, std::vector<uint8_t>(16 * 8 * 4)};
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const glm::ivec3 colour = x >= 8  ? glm::ivec3(255, 0, 255)
+                                          : y < 4 ? (x < 4 ? glm::ivec3(255, 0, 0) : glm::ivec3(0, 255, 0))
+                                                  : (x < 4 ? glm::ivec3(0, 0, 255) : glm::ivec3(255, 255, 0));
+                const size_t at = static_cast<size_t>(y * 16 + x) * 4;
+                texture.rgba[at] = static_cast<uint8_t>(colour.r);
+                texture.rgba[at + 1] = static_cast<uint8_t>(colour.g);
+                texture.rgba[at + 2] = static_cast<uint8_t>(colour.b);
+                texture.rgba[at + 3] = 255;
+            }
+        }
+        std::filesystem::create_directories(folder.Path() / "Atlas");
+        ASSERT_TRUE(engine::WritePng(folder.Path() / "Atlas/Test.png", texture));
+        std::ofstream(folder.Path() / "Atlas/Test.json")
+            << R"({"texture": "Atlas/Test.png", "width": 16, "height": 8, "sprites": {"Quads": [0, 0, 8, 8]}})";
+        engine.GetResources().SetRoot(folder.Path());
+    }
+    // An 800 x 800 image in the middle: 80 x 80 pixels around (54, 96).
+    engine::Image& Quads(const engine::SpriteRef& sprite) {
+        engine::Image& image = MakeRect<engine::Image>(*canvas, {800.0f, 800.0f});
+        image.sprite = sprite;
+        return image;
+    }
+    static engine::SpriteRef Named(const std::string& atlas, const std::string& name) {
+        engine::SpriteRef sprite;
+        sprite.atlas = atlas;
+        sprite.name = name;
+        return sprite;
+    }
+    // The colours at the middles of the image's four quarters: top-left, top-right, bottom-left,
+    // bottom-right.
+    std::vector<glm::ivec4> Quarters() {
+        const engine::PixelImage image = Frame();
+        return {PixelAt(image, 34, 76), PixelAt(image, 74, 76), PixelAt(image, 34, 116),
+                PixelAt(image, 74, 116)};
+    }
+
+    testsupport::ScratchFolder folder;
+    testsupport::LogCapture capture{engine.GetLog()};
+};
+
+TEST_F(SpriteDrawingTest, AnImageShowsItsSpriteUprightFromEitherKindOfReference) {
+    const std::shared_ptr<const engine::SpriteAtlas> atlas =
+        engine::SpriteAtlas::Load(engine.GetResources(), "Test").Value();
+    // As a template names it (atlas and name only) and as the game's atlas lookup hands it over.
+    const struct {
+        const char* what;
+        engine::SpriteRef sprite;
+    } cases[] = {{"named", Named("Test", "Quads")}, {"looked up", *atlas->Find("Quads")}};
+    for (const auto& [what, sprite] : cases) {
+        engine::Image& image = Quads(sprite);
+        const std::vector<glm::ivec4> quarters = Quarters();
+        EXPECT_TRUE(Near(quarters[0], {1, 0, 0, 1}, 4)) << what;
+        EXPECT_TRUE(Near(quarters[1], {0, 1, 0, 1}, 4)) << what;
+        EXPECT_TRUE(Near(quarters[2], {0, 0, 1, 1}, 4)) << what;
+        EXPECT_TRUE(Near(quarters[3], {1, 1, 0, 1}, 4)) << what;
+        EXPECT_EQ(image.sprite, *atlas->Find("Quads")) << what << ": the drawn sprite knows its rectangle";
+        image.Owner().SetActiveFlag(false);
+    }
+    EXPECT_TRUE(capture.errors.empty());
+}
+
+TEST_F(SpriteDrawingTest, TheColourTintsTheSpriteAndAFillCutsIt) {
+    engine::Image& image = Quads(Named("Test", "Quads"));
+    image.color = {0.0f, 1.0f, 1.0f, 1.0f};
+    image.type = engine::ImageType::Filled;
+    image.SetFillAmount(0.5f);
+    const std::vector<glm::ivec4> quarters = Quarters();
+    EXPECT_TRUE(Near(quarters[0], {0, 0, 0, 1}, 4)) << "red through cyan is black";
+    EXPECT_TRUE(Near(quarters[2], {0, 0, 1, 1}, 4));
+    const glm::ivec4 backdrop = PixelAt(Frame(), 2, 2);
+    EXPECT_EQ(quarters[1], backdrop) << "the right half is cut away, not squeezed";
+    EXPECT_EQ(quarters[3], backdrop);
+}
+
+TEST_F(SpriteDrawingTest, AMissingSpriteOrAtlasDrawsThePlainColourAndSaysSoOnce) {
+    const struct {
+        engine::SpriteRef sprite;
+        const char* error;
+    } cases[] = {{Named("Test", "Nope"), "the sprite is not in the atlas Test/Nope"},
+                 {Named("Gone", "Quads"), "the atlas cannot be drawn Gone"}};
+    for (const auto& [sprite, error] : cases) {
+        capture.Clear();
+        engine::Image& image = Quads(sprite);
+        image.color = blue;
+        for (const glm::ivec4& quarter : Quarters()) EXPECT_TRUE(Near(quarter, blue)) << error;
+        Frame();
+        ASSERT_EQ(capture.errors.size(), 1u) << error;
+        EXPECT_EQ(capture.errors[0].rfind(error, 0), 0u) << capture.errors[0];
+        image.Owner().SetActiveFlag(false);
+    }
 }
 
 TEST(DecodeUtf8Test, MalformedBytesReadAsReplacementCharacters) {
