@@ -6,6 +6,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/LineTrail.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -36,6 +37,7 @@ Engine::Engine() : scene(std::make_unique<Scene>(clock)), templates(*scene, reso
     registry.Register<MeshRenderer>();
     registry.Register<ParticleSystem>();
     registry.Register<LineTrail>();
+    registry.Register<LineRenderer>();
     registry.Register<AudioSource>();
     registry.Register<CanvasScaler>();
     registry.Register<Image>();

@@ -10,6 +10,7 @@
 
 #include "engine/Result.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/KeyInput.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Clock.h"
@@ -19,6 +20,7 @@
 #include "engine/object/Scene.h"
 #include "engine/render/Materials.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/Textures.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/settings/Settings.h"
@@ -51,11 +53,15 @@ public:
     [[nodiscard]] Templates& GetTemplates() { return templates; }
     // Material resources, shared by every renderer that names the same path.
     [[nodiscard]] Materials& GetMaterials() { return materials; }
+    // Pictures among the resources (sprite atlas pages), read once and shared.
+    [[nodiscard]] Textures& GetTextures() { return textures; }
     [[nodiscard]] AudioSystem& GetAudio() { return audio; }
     [[nodiscard]] TaskScheduler& Tasks() { return tasks; }
     [[nodiscard]] TweenManager& Tweens() { return tweens; }
     // The pointer of the user interface (mouse or one touch).
     [[nodiscard]] PointerInput& Pointer() { return pointer; }
+    // The keyboard, where the backend has one.
+    [[nodiscard]] KeyInput& Keys() { return keys; }
     // The key-value store in the persistent data folder, opened on first use; nullptr (logged) when it
     // cannot be opened.
     [[nodiscard]] KeyValueStore* Prefs();
@@ -81,6 +87,7 @@ private:
     Settings settings;
     Resources resources;
     Materials materials{resources, log};
+    Textures textures{resources};
     AudioSystem audio{resources, settings, log};
     ComponentRegistry registry;
     std::unique_ptr<Scene> scene;
@@ -88,6 +95,7 @@ private:
     TaskScheduler tasks{log};
     TweenManager tweens;
     PointerInput pointer{*this};
+    KeyInput keys{clock};
     std::unique_ptr<KeyValueStore> prefs;
     bool prefsFailed = false;
     std::function<void()> frameEndHook;

@@ -65,6 +65,10 @@ void Desktop::PumpEvents() {
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) engine.App().RequestQuit();
+                engine.Keys().Press(SDL_GetKeyName(event.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                engine.Keys().Release(SDL_GetKeyName(event.key.keysym.sym));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

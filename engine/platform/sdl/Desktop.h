@@ -29,7 +29,8 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    // Handles every waiting event: pointer, touch, resize, the quit key (Esc) and closing the window.
+    // Handles every waiting event: pointer, touch, keys (by their names, "Space", "F1"), resize, the quit
+    // key (Esc) and closing the window.
     void PumpEvents();
     // Draws the scene as it is now into the back buffer.
     void Draw();
