@@ -17,10 +17,24 @@ long long EpochWallSeconds() {
     return WallSeconds(0);
 }
 
+int64_t clockOffset = 0;
+
+std::time_t Now() {
+    return std::time(nullptr) + static_cast<std::time_t>(clockOffset);
+}
+
 }  // namespace
 
+void SetClockOffset(int64_t seconds) {
+    clockOffset = seconds;
+}
+
+int64_t ClockOffset() {
+    return clockOffset;
+}
+
 int32_t NowTimestamp() {
-    return static_cast<int32_t>(WallSeconds(std::time(nullptr)) - EpochWallSeconds());
+    return static_cast<int32_t>(WallSeconds(Now()) - EpochWallSeconds());
 }
 
 LocalDate LocalDateOf(int32_t timestamp) {
@@ -31,7 +45,7 @@ LocalDate LocalDateOf(int32_t timestamp) {
 }
 
 LocalDate Today() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = Now();
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};

@@ -12,6 +12,9 @@ struct LocalDate {
     int day = 1;    // day of the month, 1 to 31
 };
 
+// Shifts every later reading of now by `seconds`, so that automation can move the local calendar.
+void SetClockOffset(int64_t seconds);
+[[nodiscard]] int64_t ClockOffset();
 // Now as a timestamp, truncated to 32 bits.
 [[nodiscard]] int32_t NowTimestamp();
 // The local date a timestamp stands for.
