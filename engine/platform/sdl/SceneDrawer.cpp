@@ -175,11 +175,14 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProj) {
     return planes;
 }
 
-// Whether a mesh (inside the unit cube of its model matrix) may show: its bounding sphere against the planes.
-bool MayShow(const glm::mat4& model, const std::array<glm::vec4, 6>& planes) {
+// Whether a mesh (inside the unit cube of its model matrix) may show: its bounding sphere against the planes,
+// and for lit meshes against the fog's end, beyond which they would be drawn in the fog's colour alone.
+bool MayShow(const glm::mat4& model, const std::array<glm::vec4, 6>& planes, bool lit, const glm::vec3& eye,
+             float fogEnd) {
     const glm::vec3 centre(model[3]);
     const float radius = 0.87f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                            glm::length(glm::vec3(model[2]))});
+    if (lit && glm::length(centre - eye) - radius > fogEnd) return false;
     for (const glm::vec4& plane : planes) {
         if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
     }
@@ -321,7 +324,8 @@ void SceneDrawer::DrawMeshes(const SceneSnapshot& snapshot, const SceneSnapshot:
     // Materials are shared by many meshes: each one's colours are read once a pass.
     looks.clear();
     for (const SceneSnapshot::Mesh& mesh : snapshot.meshes) {
-        if (mesh.material->transparent != transparent || !MayShow(mesh.model, planes) ||
+        if (mesh.material->transparent != transparent ||
+            !MayShow(mesh.model, planes, !mesh.material->unlit, view.position, fogEnd) ||
             !view.camera->DrawsLayer(*mesh.layer))
             continue;
         auto [look, added] = looks.try_emplace(mesh.material);
