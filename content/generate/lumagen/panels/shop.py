@@ -42,7 +42,7 @@ def shop_item():
                       components=[ui.image("#EEF1FAFF", common("Tile_Bg"), sliced=True)],
                       children=[ui.element("Icon", "center", (128, 128), components=[ui.image(WHITE)])])
     name = ui.label("EquipName", "", "left", (380, 80), (200, 20), font=48, colour_value=INK,
-                    alignment="MiddleLeft")
+                    alignment="Left")
     sign = ui.element("SignImage", "left", (48, 48), (200, -42),
                       components=[ui.image("#B8BED6FF", common("Icon_Skin"))])
     equipped = ui.element("EquippedState", "right", (260, 120), (-30, 0), children=[
