@@ -46,8 +46,7 @@ def common():
         ("Circle", icons.circle),
         ("Ring", icons.ring),
     ]
-    return chrome.all_sprites() + [make(name, draw) for name, draw in named] + [
-        make("Logo", icons.logo, 512, 256, box=256)]
+    return chrome.all_sprites() + [make(name, draw) for name, draw in named] + [make("Logo", icons.logo, 384)]
 
 
 def game():

@@ -38,20 +38,20 @@ def button(name, colour):
 
 
 def bar_bg():
-    c = Canvas("Bar_Bg", 112, 56)
-    c.add(rounded_rect(4, 4, 104, 48, 24, 'fill="#2A3452" opacity="0.35"'))
+    c = Canvas("Bar_Bg", 112, 60)
+    c.add(rounded_rect(4, 6, 104, 48, 24, 'fill="#2A3452" opacity="0.35"'))
     inner = c.linear([(0, "#000000", 0.25), (0.45, "#000000", 0.0)])
-    c.add(rounded_rect(4, 4, 104, 48, 24, f'fill="{inner}"'))
-    c.add(rounded_rect(5, 5, 102, 46, 23, 'fill="none" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="2"'))
-    return c.sprite(border=(28, 28, 28, 28))
+    c.add(rounded_rect(4, 6, 104, 48, 24, f'fill="{inner}"'))
+    c.add(rounded_rect(5, 7, 102, 46, 23, 'fill="none" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="2"'))
+    return c.sprite(border=(30, 28, 30, 28))
 
 
 def bar_fill():
-    c = Canvas("Bar_Fill", 112, 56)
+    c = Canvas("Bar_Fill", 112, 60)
     fill = c.linear([(0, "#A6F58A"), (0.6, "#5ED96A"), (1, "#38B552")])
-    c.add(rounded_rect(4, 4, 104, 48, 24, f'fill="{fill}"'))
-    gloss(c, 14, 8, 84, 16, 8, opacity=0.6)
-    return c.sprite(border=(28, 28, 28, 28))
+    c.add(rounded_rect(4, 6, 104, 48, 24, f'fill="{fill}"'))
+    gloss(c, 14, 10, 84, 16, 8, opacity=0.6)
+    return c.sprite(border=(30, 28, 30, 28))
 
 
 def row_bg():

@@ -309,18 +309,21 @@ def ring(c):
 
 
 def logo(c):
-    """The game's emblem: a glowing note racing along a track, 2:1."""
-    drop(c, rounded_rect(8, 8, 240, 112, 40))
-    sky = c.linear([(0, "#6A5CFF"), (1, "#FF5FB8")], 0, 0, 1, 1)
-    c.add(rounded_rect(8, 8, 240, 112, 40, f'fill="{sky}" stroke="#4A35C9" {LINE}'))
-    for index, y in enumerate((76, 90, 104)):
-        c.add(f'<path d="M{40 + index * 6},{y} H{216 - index * 6}" stroke="#FFFFFF" stroke-opacity="{fmt(0.7 - index * 0.2)}" '
-              f'stroke-width="5" stroke-linecap="round"/>')
-    c.add('<path d="M118,70 V24 C126,34 146,36 148,54" fill="none" stroke="#FFFFFF" stroke-width="9" '
-          'stroke-linecap="round" stroke-linejoin="round"/>')
-    c.add('<ellipse cx="104" cy="70" rx="16" ry="12" transform="rotate(-20 104 70)" fill="#FFFFFF"/>')
-    for cx, cy, size in ((60, 40, 14), (190, 36, 12), (206, 64, 7), (46, 66, 7)):
-        c.add(f'<polygon points="{points(star_points(cx, cy, size, 0.42, 4))}" fill="#FFE066"/>')
+    """The game's emblem, an app-icon card: a glowing note racing along a three-lane track at dusk."""
+    drop(c, rounded_rect(8, 8, 112, 112, 30))
+    sky = c.linear([(0, "#7A5CFF"), (0.6, "#C257E8"), (1, "#FF6FAE")])
+    c.add(rounded_rect(8, 8, 112, 112, 30, f'fill="{sky}" stroke="#4A35C9" {LINE}'))
+    c.add('<circle cx="64" cy="74" r="26" fill="#FFD35C" opacity="0.9"/>')
+    c.add('<path d="M11,88 H117 V90 A28,28 0 0 1 89,117 H39 A28,28 0 0 1 11,90 Z" fill="#3A2A8C"/>')
+    for x in (-1, 1):
+        c.add(f'<path d="M{64 + x * 6},88 L{64 + x * 34},117" stroke="#3DF5FF" stroke-width="4" stroke-linecap="round"/>')
+    c.add('<path d="M64,92 V100 M64,106 V114" stroke="#FFE066" stroke-width="4" stroke-linecap="round"/>')
+    c.add('<path d="M70,62 V24 C76,32 92,34 92,50 C88,44 80,42 74,42" fill="none" stroke="#FFFFFF" '
+          'stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>')
+    c.add('<ellipse cx="58" cy="64" rx="14" ry="11" transform="rotate(-20 58 64)" fill="#FFFFFF"/>')
+    for cx, cy, size in ((30, 32, 9), (98, 70, 6), (36, 60, 5)):
+        c.add(f'<polygon points="{points(star_points(cx, cy, size, 0.42, 4))}" fill="#FFFFFF"/>')
+    shine(c, 34, 20, 14, 4, 0, 0.35)
 
 
 def switch(c, on):
