@@ -69,6 +69,7 @@ void AudioManager::Play(float pitch) {
     if (source == nullptr) return;
     source->looping = false;
     source->pitch = pitch;
+    ApplyMusicSwitch();
     source->Play();
 }
 
@@ -92,6 +93,7 @@ void AudioManager::PlayAuditionMusic(int32_t songId, const FloatCallBack& progre
             source->Stop();
             source->looping = true;
             source->SetPlaySamples(0);
+            ApplyMusicSwitch();
             source->Play();
         }
         if (callBack) callBack();
@@ -110,6 +112,7 @@ void AudioManager::PlayAuditionMusic(int32_t songId, const FloatCallBack& progre
         if (source != nullptr) {
             source->SetClip(lastAudioClip);
             source->looping = true;
+            ApplyMusicSwitch();
             source->Play();
         }
         if (callBack) callBack();
@@ -149,6 +152,12 @@ void AudioManager::PlayAudio(const std::string& audio, float val, float audioPit
     if (source == nullptr) return;
     source->PlayOneShot(clip, val);
     source->pitch = audioPith;
+}
+
+void AudioManager::ApplyMusicSwitch() {
+    const bool muted = UserDataManager::Instance().Music() != 1;
+    if (engine::AudioSource* source = audioSource()) source->mute = muted;
+    if (engine::AudioSource* source = bgmAudioSource()) source->mute = muted;
 }
 
 float AudioManager::PlayingTime() const {

@@ -34,6 +34,9 @@ public:
     // The sound effect "Audio/<audio>" once at volume `val` and pitch `audioPith`, when the sound switch is
     // on. Clips are loaded on first use and kept (a missing one is logged once).
     void PlayAudio(const std::string& audio, float val, float audioPith);
+    // Silences the run song and the preview while the save's music switch is off; they play on unheard,
+    // so the run clock keeps its pace. Playing either applies it too.
+    void ApplyMusicSwitch();
 
     // Play position of the run song in seconds.
     [[nodiscard]] float PlayingTime() const;

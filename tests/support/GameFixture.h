@@ -1,5 +1,6 @@
-// An engine set up as the game sets itself up: the content resources of the source tree, a scratch data
-// folder, the game's component types, and a fresh copy of the static service state.
+// An engine set up as the game sets itself up: the built resources (the content of the source tree with the
+// generated templates), a scratch data folder, the game's component types, and a fresh copy of the static
+// service state.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace testsupport {
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
-        engine.GetResources().SetRoot(std::filesystem::path(LUMATREK_SOURCE_DIR) / "content/resources");
+        engine.GetResources().SetRoot(std::filesystem::path(LUMATREK_BUILD_DIR) / "data/Resources");
         engine.App().SetPersistentDataPath(data.Path() / "persistent");
         engine.App().SetStreamingAssetsPath(data.Path() / "streaming");
         lumatrek::RegisterGameComponents(engine.Registry());

@@ -1,10 +1,55 @@
-// The CommonPanel screen: its template's children, its buttons and what it shows on each opening.
+// The top bar of the menu screens: the home and shop tabs, the gold balance, and the sign-in and settings
+// buttons. The selected tab is remembered while the bar is closed and opened again.
 #pragma once
 
+#include "engine/object/Handle.h"
+#include "engine/object/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/ui/framework/BasePanel.h"
 
 namespace lumatrek {
 
-class CommonPanel : public BasePanel {};
+class CommonPanel : public BasePanel {
+public:
+    static constexpr int HomeTab = 1;
+    static constexpr int ShopTab = 2;
+    // Seconds the tab buttons take to grow or shrink.
+    static constexpr float TabScaleTime = 0.2f;
+
+    // True while the shop tab is selected, that is while the character display is on.
+    static inline bool PlayerShowState = false;
+
+    void OnAwaken() override;
+    void OnOpenPanel() override;
+
+    // Shows `tab` (HomeTab or ShopTab) as the selected one: icons, button sizes and the highlight.
+    void SetBtnState(int tab);
+    // What the shop tab does, without its click sound: selects it, closes the song list, opens the shop.
+    void SelectShop();
+
+    float posValue = 270.0f;
+
+private:
+    void OnHandleHomeBtn();
+    void OnHandleShopBtn();
+    void OnHandleGoldBtn();
+    void OnHandleSignBtn();
+    void OnHandleSettingBtn();
+    void OnHandleGoldMessage();
+    void ShowGold();
+
+    engine::Handle<engine::Button> homeBtn;
+    engine::Handle<engine::Button> shopBtn;
+    engine::Handle<engine::Button> vipBtn;
+    engine::Handle<engine::Button> settingBtn;
+    engine::Handle<engine::Button> signBtn;
+    engine::Handle<engine::Button> goldBtn;
+    engine::Handle<engine::Text> goldText;
+    engine::Handle<engine::RectTransform> selectTrans;
+    engine::Handle<engine::Image> shopIconImage;
+    engine::Handle<engine::Image> homeIconImage;
+};
 
 }  // namespace lumatrek

@@ -1,10 +1,29 @@
-// The DownLoadPanel screen: its template's children, its buttons and what it shows on each opening.
+// Shows how far a song's audio has arrived while a run is being prepared: a bar and "Loading...46%".
 #pragma once
 
+#include <string>
+
+#include "engine/object/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/ui/framework/BasePanel.h"
 
 namespace lumatrek {
 
-class DownLoadPanel : public BasePanel {};
+class DownLoadPanel : public BasePanel {
+public:
+    void OnAwaken() override;
+    void OnOpenPanel() override;
+
+    // `p` from 0 to 1.
+    void OnHandleDownLoad(float p);
+
+    // "Loading..." and the progress as a whole percentage; outside 0..1 (or not a number) it is held there.
+    [[nodiscard]] static std::string ProgressText(float p);
+
+private:
+    engine::Handle<engine::Image> progressImage;
+    engine::Handle<engine::Text> progressText;
+};
 
 }  // namespace lumatrek

@@ -1,10 +1,59 @@
-// The GameSettingPanel screen: its template's children, its buttons and what it shows on each opening.
+// The sound and control dialog: music, sound and vibration switches and the steering-sensitivity slider.
+// Every change is stored at once and takes effect at once.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "engine/object/Handle.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "src/ui/framework/BasePanel.h"
 
 namespace lumatrek {
 
-class GameSettingPanel : public BasePanel {};
+class GameSettingPanel : public BasePanel {
+public:
+    // Dots of a switch that is on and off (atlas "Setting").
+    static constexpr const char* SwitchOnSprite = "GameSetting_Dot_001";
+    static constexpr const char* SwitchOffSprite = "GameSetting_Dot_002";
+
+    void OnAwaken() override;
+    void OnOpenPanel() override;
+
+    // Stores `v` as the steering sensitivity and shows it.
+    void OnSliderValue(float v);
+
+    // The shortest text that reads back as `v`: 8 gives "8", 7.5 gives "7.5".
+    [[nodiscard]] static std::string PlainNumber(float v);
+    // The stored value a switch takes when pressed: 0 becomes 1, anything else 0.
+    [[nodiscard]] static int32_t Toggled(int32_t state) { return state == 0 ? 1 : 0; }
+
+private:
+    void OnHandleMusicBtn();
+    void OnHandleSoundBtn();
+    void OnHandleVibrationBtn();
+    void OnHandleCloseBtn();
+    void ShowSwitches();
+    // The slider draws nothing itself: its fill and handle follow its value here.
+    void ShowSliderLook();
+
+    engine::Handle<engine::SceneObject> maskObj;
+    engine::Handle<engine::RectTransform> dialogTrans;
+    engine::Handle<engine::Button> closeBtn;
+    engine::Handle<engine::Button> musicBtn;
+    engine::Handle<engine::Button> soundBtn;
+    engine::Handle<engine::Button> vibrationBtn;
+    engine::Handle<engine::Slider> sensitivitySlider;
+    engine::Handle<engine::Text> sensitivityValeText;
+    engine::Handle<engine::Image> musicImage;
+    engine::Handle<engine::Image> soundImage;
+    engine::Handle<engine::Image> vibrateImage;
+    engine::Handle<engine::Image> sliderFill;
+    engine::Handle<engine::RectTransform> sliderHandle;
+};
 
 }  // namespace lumatrek

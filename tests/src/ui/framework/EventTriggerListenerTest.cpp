@@ -15,7 +15,7 @@ protected:
     EventTriggerListenerTest() {
         lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::LoadingPanel);
         lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::GamePanel);
-        lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::CommonPanel);
+        lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::GameSettingPanel);
     }
 
     [[nodiscard]] glm::vec2 CentreOf(const std::string& path) {
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(EventTriggerListenerTest, GetAddsOneListenerOnlyOnce) {
-    engine::SceneObject* mask = Find("Game/UIRoot/SecondLayer/CommonPanel/MaskObj");
+    engine::SceneObject* mask = Find("Game/UIRoot/SecondLayer/GameSettingPanel/MaskObj");
     lumatrek::EventTriggerListener* first = lumatrek::EventTriggerListener::Get(mask);
     EXPECT_EQ(lumatrek::EventTriggerListener::Get(mask), first);
     EXPECT_EQ(mask->GetAll<lumatrek::EventTriggerListener>().size(), 1u);
@@ -40,7 +40,7 @@ TEST_F(EventTriggerListenerTest, ADialogOnAHigherLayerCoversTheButtonBelowAndIts
         ++gameClicks;
     });
     std::vector<glm::vec2> maskTaps;
-    lumatrek::EventTriggerListener::Get(Find("Game/UIRoot/SecondLayer/CommonPanel/MaskObj"))
+    lumatrek::EventTriggerListener::Get(Find("Game/UIRoot/SecondLayer/GameSettingPanel/MaskObj"))
         ->OnEventPointClick = [&maskTaps](const engine::PointerEventData& data) {
         maskTaps.push_back(data.position);
     };
@@ -50,12 +50,14 @@ TEST_F(EventTriggerListenerTest, ADialogOnAHigherLayerCoversTheButtonBelowAndIts
     EXPECT_EQ(maskTaps, std::vector<glm::vec2>{corner});
 
     const glm::vec2 gameButton = CentreOf("Game/UIRoot/FirstLayer/GamePanel/Dialog/CloseBtn");
-    EXPECT_EQ(engine.Pointer().HitTest(gameButton),
-              Find("Game/UIRoot/SecondLayer/CommonPanel/Dialog/CloseBtn"));
+    const engine::SceneObject* covering = engine.Pointer().HitTest(gameButton);
+    ASSERT_NE(covering, nullptr);
+    EXPECT_EQ(covering->Path().rfind("Game/UIRoot/SecondLayer/GameSettingPanel/", 0), 0u)
+        << covering->Path();
     Tap(gameButton);
     EXPECT_EQ(gameClicks, 0);
 
-    lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::CommonPanel);
+    lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::GameSettingPanel);
     Tap(gameButton);
     EXPECT_EQ(gameClicks, 1) << "with the dialog hidden the button below takes the tap";
 }
@@ -63,7 +65,7 @@ TEST_F(EventTriggerListenerTest, ADialogOnAHigherLayerCoversTheButtonBelowAndIts
 TEST_F(EventTriggerListenerTest, EveryPointerEventReachesItsOwnCallback) {
     std::vector<std::string> events;
     lumatrek::EventTriggerListener* listener =
-        lumatrek::EventTriggerListener::Get(Find("Game/UIRoot/SecondLayer/CommonPanel/MaskObj"));
+        lumatrek::EventTriggerListener::Get(Find("Game/UIRoot/SecondLayer/GameSettingPanel/MaskObj"));
     listener->OnEventPointerDown = [&events](const engine::PointerEventData&) { events.push_back("down"); };
     listener->OnEventBeginDrag = [&events](const engine::PointerEventData&) { events.push_back("begin"); };
     listener->OnEventDrag = [&events](const engine::PointerEventData& data) {

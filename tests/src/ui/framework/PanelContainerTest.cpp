@@ -48,14 +48,15 @@ TEST_F(PanelContainerTest, LookupsOfAbsentGoneOrWronglyTypedObjectsAreLogged) {
 }
 
 TEST_F(PanelContainerTest, ATemplateListsItsNamedChildrenByPath) {
-    const engine::Result<engine::SceneObject*> made = engine.GetTemplates().Instantiate("Panel/CommonPanel");
+    const engine::Result<engine::SceneObject*> made =
+        engine.GetTemplates().Instantiate("Panel/GameSettingPanel");
     ASSERT_TRUE(made) << made.Error();
     const engine::SceneObject* panel = made.Value();
     auto* loaded = panel->Get<lumatrek::PanelContainer>();
     loaded->PackDic();
     const engine::Button* close = loaded->Get<engine::Button>("CloseBtn");
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(close->Owner().Path(), "CommonPanel(Clone)/Dialog/CloseBtn");
+    EXPECT_EQ(close->Owner().Path(), "GameSettingPanel(Clone)/Dialog/CloseBtn");
     EXPECT_EQ(loaded->Get<engine::SceneObject>("MaskObj")->Name(), "MaskObj");
 }
 
