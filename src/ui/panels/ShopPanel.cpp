@@ -83,6 +83,10 @@ void ShopPanel::OnHandleItemClick(int32_t /*type*/, int32_t id) {
         engine::Transform& place = camera->OwnerTransform();
         place.SetWorldPosition(previewCameraPos);
         place.SetLocalEulerDegrees(previewCameraAngle);
+        // The scene starts with the camera's object switched off, so that no run shows the character twice;
+        // the first preview switches it on for good, and from then on the camera alone turns the preview on
+        // and off.
+        camera->Owner().SetActiveFlag(true);
         camera->SetEnabled(true);
     }
     PlayerManager::Instance().ShowPlayerByID(id);

@@ -145,9 +145,10 @@ TEST_F(ShopPanelTest, EquippingAnOwnedSkinMovesTheEquippedMarkerToIt) {
 TEST_F(ShopPanelTest, OpeningShowsTheEquippedSkinAndARowClickShowsItsSkinInstead) {
     UserDataManager::Instance().AddPlayer(3);
     UserDataManager::Instance().UpdatePlayerID(3);
-    lumatrek::Common::DisplayCamera()->SetEnabled(false);
+    const engine::Camera* camera = lumatrek::Common::DisplayCamera();
+    EXPECT_FALSE(camera->IsActiveAndEnabled()) << "a run's character is not drawn a second time";
     ShopPanel* shop = OpenShop();
-    EXPECT_TRUE(lumatrek::Common::DisplayCamera()->IsEnabled());
+    EXPECT_TRUE(camera->IsActiveAndEnabled());
     EXPECT_EQ(ShopItem::SelectID, 3);
     EXPECT_EQ(ShownModels(), std::vector<std::string>({"Player3"}));
     EXPECT_TRUE(
@@ -164,7 +165,7 @@ TEST_F(ShopPanelTest, OpeningShowsTheEquippedSkinAndARowClickShowsItsSkinInstead
 
     lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::ShopPanel);
     Tick();
-    EXPECT_FALSE(lumatrek::Common::DisplayCamera()->IsEnabled());
+    EXPECT_FALSE(camera->IsActiveAndEnabled());
     EXPECT_TRUE(ShownModels().empty());
     EXPECT_EQ(ShopItem::SelectID, 4) << "the selection outlives the shop";
 }
