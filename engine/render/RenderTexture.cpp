@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 uint8_t Byte(float value) {
-    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
+
+// One axis of a bilinear sample: the two texels either side and how far towards the second.
+struct Tap {
+    int near = 0;
+    int far = 0;
+    float fraction = 0.0f;
+};
 
 }  // namespace
 
@@ -35,22 +43,55 @@ void RenderTexture::DrawQuad(const Rect& area, const Texture& texture, const glm
     const int x1 = std::min(pixels.width, static_cast<int>(std::ceil(max.x - 0.5f)));
     const int y0 = std::max(0, static_cast<int>(std::ceil(min.y - 0.5f)));
     const int y1 = std::min(pixels.height, static_cast<int>(std::ceil(max.y - 0.5f)));
+    if (x0 >= x1 || y0 >= y1) return;
+    // The bilinear taps of each column and row are the same all along the quad: found once.
+    const auto taps = [](int first, int last, float start, float length, int texels) {
+        std::vector<Tap> found;
+        found.reserve(static_cast<size_t>(last - first));
+        for (int i = first; i < last; ++i) {
+            const float at =
+                (static_cast<float>(i) + 0.5f - start) / length * static_cast<float>(texels) - 0.5f;
+            const float base = std::floor(at);
+            const int near = static_cast<int>(base);
+            found.push_back(
+                {std::clamp(near, 0, texels - 1), std::clamp(near + 1, 0, texels - 1), at - base});
+        }
+        return found;
+    };
+    const std::vector<Tap> columns = taps(x0, x1, min.x, span.x, texture.Width());
+    const std::vector<Tap> rows = taps(y0, y1, min.y, span.y, texture.Height());
+    const uint8_t* texels = texture.Pixels().rgba.data();
+    const auto stride = static_cast<size_t>(texture.Width()) * 4;
+    const glm::vec4 tint = color / 255.0f;
     for (int y = y0; y < y1; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f - min.y) / span.y;
-        for (int x = x0; x < x1; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f - min.x) / span.x;
-            const glm::vec4 source = texture.Sample({u, v}) * color;
-            if (source.a <= 0.0f) continue;
-            uint8_t* at = &pixels.rgba[(static_cast<size_t>(y) * static_cast<size_t>(pixels.width) +
-                                        static_cast<size_t>(x)) *
-                                       4];
-            const glm::vec4 target = glm::vec4(at[0], at[1], at[2], at[3]) / 255.0f;
-            const glm::vec3 rgb = glm::vec3(source) * source.a + glm::vec3(target) * (1.0f - source.a);
-            const float alpha = source.a + target.a * (1.0f - source.a);
-            at[0] = Byte(rgb.r);
-            at[1] = Byte(rgb.g);
-            at[2] = Byte(rgb.b);
-            at[3] = Byte(alpha);
+        const Tap& row = rows[static_cast<size_t>(y - y0)];
+        const uint8_t* upper = texels + static_cast<size_t>(row.near) * stride;
+        const uint8_t* lower = texels + static_cast<size_t>(row.far) * stride;
+        uint8_t* at = &pixels.rgba[(static_cast<size_t>(y) * static_cast<size_t>(pixels.width) +
+                                    static_cast<size_t>(x0)) *
+                                   4];
+        for (int x = x0; x < x1; ++x, at += 4) {
+            const Tap& column = columns[static_cast<size_t>(x - x0)];
+            const uint8_t* a = upper + static_cast<size_t>(column.near) * 4;
+            const uint8_t* b = upper + static_cast<size_t>(column.far) * 4;
+            const uint8_t* c = lower + static_cast<size_t>(column.near) * 4;
+            const uint8_t* d = lower + static_cast<size_t>(column.far) * 4;
+            const float wa = (1.0f - column.fraction) * (1.0f - row.fraction);
+            const float wb = column.fraction * (1.0f - row.fraction);
+            const float wc = (1.0f - column.fraction) * row.fraction;
+            const float wd = column.fraction * row.fraction;
+            const auto mix = [&](int channel) {
+                return static_cast<float>(a[channel]) * wa + static_cast<float>(b[channel]) * wb +
+                       static_cast<float>(c[channel]) * wc + static_cast<float>(d[channel]) * wd;
+            };
+            const float alpha = std::min(mix(3) * tint.a, 1.0f);
+            if (alpha <= 0.0f) continue;
+            const float keep = 1.0f - alpha;
+            for (int channel = 0; channel < 3; ++channel) {
+                const float source = std::min(mix(channel) * tint[channel], 1.0f);
+                at[channel] = Byte(source * alpha + static_cast<float>(at[channel]) / 255.0f * keep);
+            }
+            at[3] = Byte(alpha + static_cast<float>(at[3]) / 255.0f * keep);
         }
     }
 }

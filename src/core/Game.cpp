@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "src/core/Common.h"
+#include "src/core/DesktopKeys.h"
 
 namespace lumatrek {
 
@@ -13,6 +14,7 @@ void Game::OnCreated() {
     InitState = true;
     owner = true;
     Owner().KeepAcrossScenes();
+    Owner().Add<DesktopKeys>();
     Common::OnAwaken();
 }
 

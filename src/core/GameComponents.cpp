@@ -1,8 +1,11 @@
 #include "src/core/GameComponents.h"
 
 #include "engine/object/ComponentRegistry.h"
+#include "src/core/FPS.h"
 #include "src/core/Game.h"
 #include "src/core/MonoUpdateManager.h"
+#include "src/core/ParticleItem.h"
+#include "src/gameplay/LineRenderAni.h"
 #include "src/services/ADManager.h"
 #include "src/ui/framework/EventTriggerListener.h"
 #include "src/ui/framework/PanelContainer.h"
@@ -17,6 +20,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<EventTriggerListener>();
     registry.Register<UICircleImage>();
     registry.Register<ADManager>();
+    registry.Register<FPS>();
+    registry.Register<ParticleItem>();
+    registry.Register<LineRenderAni>();
 }
 
 }  // namespace lumatrek

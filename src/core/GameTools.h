@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/loop/Task.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Ease.h"
 #include "src/core/CallBack.h"
 
@@ -113,6 +115,9 @@ public:
     // Waits for the end of the frame, then writes the screen pixels of `rect` (min: the top-left corner, in
     // pixels from the screen's top-left) as a 24-bit PNG to "<data folder>/<yyyy_MM_dd_HH_mm_ss>.png".
     static engine::Task CaptureScreen(engine::Rect rect);
+    // The sprite's own texture when the sprite covers all of it, else a new texture of the sprite's size
+    // with its pixels; nullptr (logged) for a sprite without a texture or reaching outside it.
+    [[nodiscard]] static std::shared_ptr<const engine::Texture> TextureFromSprite(const engine::Sprite& sprite);
     // The clip's first n interleaved samples (n: its sample count per channel) as 16-bit integers, little
     // endian, no header, in "<data folder>/1.bytes".
     static void SaveAudioClip(const engine::AudioClip& audioClip);

@@ -1,0 +1,43 @@
+#include "src/core/DesktopKeys.h"
+
+#include "engine/Engine.h"
+#include "src/core/FPS.h"
+#include "src/gameplay/PaintManager.h"
+
+namespace lumatrek {
+
+void DesktopKeys::OnCreated() {
+    const engine::Settings& settings = engine::Engine::Current().GetSettings();
+    overlayKey = settings.GetString("desktop.overlayKey", overlayKey);
+    paintKey = settings.GetString("desktop.paintKey", paintKey);
+}
+
+FPS* DesktopKeys::Overlay() const {
+    return overlay ? overlay->Get<FPS>() : nullptr;
+}
+
+void DesktopKeys::ToggleOverlay() {
+    if (!overlay) {
+        // Its own top-level object, made last, so the overlay draws above every other canvas.
+        engine::SceneObject& made = engine::Engine::Current().GetScene().Create("FPS");
+        made.KeepAcrossScenes();
+        made.Add<FPS>();
+        overlay = &made;
+        return;
+    }
+    overlay->SetActiveFlag(!overlay->ActiveFlag());
+}
+
+void DesktopKeys::OnFrame() {
+    const engine::KeyInput& keys = engine::Engine::Current().Keys();
+    if (keys.PressedThisFrame(overlayKey)) ToggleOverlay();
+    if (keys.PressedThisFrame(paintKey)) {
+        if (!PaintManager::Exists()) {
+            static_cast<void>(PaintManager::Instance());
+        } else {
+            PaintManager::Instance().SetPainting(!PaintManager::Instance().IsPainting());
+        }
+    }
+}
+
+}  // namespace lumatrek
