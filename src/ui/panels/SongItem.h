@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -67,7 +68,7 @@ public:
 private:
     void FetchElements(engine::SceneObject& row);
     void WireButtons();
-    void ClearListeners();
+    void ReleaseListeners();
     void SetCollectImage();
     // A notice that arrives later (preview, advert) reaches this wrapper only while it lives.
     [[nodiscard]] std::weak_ptr<SongItem*> Life() const { return life; }
@@ -91,6 +92,8 @@ private:
     engine::Handle<engine::Text> scoreText;
     engine::Handle<engine::SceneObject> starTrans;
     std::vector<engine::Handle<engine::Image>> starImageArr;
+    // The click listeners this wrapper added, by button.
+    std::vector<std::pair<engine::Handle<engine::Button>, int>> listeners;
     std::shared_ptr<SongItem*> life = std::make_shared<SongItem*>(this);
 };
 

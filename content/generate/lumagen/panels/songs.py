@@ -1,0 +1,150 @@
+"""The song list (home screen) and its row. The list hangs below the menu top bar, which another panel draws
+on the layer above, and stops above the disc button; rows stretch across the list, so the same row serves
+narrower lists elsewhere."""
+
+from .. import ui
+from ..nodes import node
+
+INK = "#2E3550FF"
+SOFT_INK = "#7A8099FF"
+WHITE = "#FFFFFFFF"
+CLEAR = "#FFFFFF00"
+BACKDROP = "#EEF2FAFF"
+HIGHLIGHT = "#FFC935FF"
+
+# Room left at the top for the menu top bar (safe margin included).
+TOP_BAR = 300
+TAB_HEIGHT = 130
+# The strip along the bottom that holds the disc button.
+BOTTOM_BAR = 280
+# Row pitch of the lists; a row card leaves a small gap to the next.
+ROW_PITCH = 200
+ROW_HEIGHT = 184
+# Ten rows, one item of slack: what a list spans before it scrolls.
+LIST_LENGTH = 11 * ROW_PITCH
+
+TABS = [("AllBtn", "全部"), ("CollectBtn", "收藏"), ("EasyBtn", "简单"), ("NormalBtn", "一般"),
+        ("HardBtn", "困难")]
+CONTENTS = ["Content", "CollectContent", "EasyContent", "NormalContent", "HardContent"]
+
+
+def common(name):
+    return ("Common", name)
+
+
+def span(name, left, right, *, components=(), children=(), inset=(0, 0)):
+    """An object covering the horizontal fraction left..right of its parent, full height, inset by `inset`."""
+    rect = ui.rect("stretch", inset)
+    rect["anchorsMin"][0] = round(float(left), 4)
+    rect["anchorsMax"][0] = round(float(right), 4)
+    return node(name, rect=rect, components=components, children=children)
+
+
+def row_button(name, sprite, caption, *, icon=None, caption_name="Text", active=None):
+    """A rounded button at the row's right edge, with an optional icon before its caption."""
+    kids = []
+    if icon is not None:
+        kids.append(ui.element("Icon", "left", (64, 64), (20, 4), components=[ui.image(WHITE, common(icon))]))
+        kids.append(ui.label(caption_name, caption, "stretch", (-100, 0), (40, 4), font=44))
+    else:
+        kids.append(ui.label(caption_name, caption, "stretch", (0, 0), (0, 4), font=46))
+    return ui.element(name, "right", (220, 100), (-24, 0), active=active,
+                      components=[ui.image(WHITE, common(sprite), raycast=True, sliced=True), ui.button()],
+                      children=kids)
+
+
+def song_item():
+    cover = ui.element("Icon", "left", (160, 160), (16, 0),
+                       components=[ui.image(WHITE, ("SongIcon", "Song_1081"))],
+                       children=[
+                           ui.element("Mask", "stretch", components=[
+                               ui.image("#FFFFFFA0", common("Mask_Round"), filled="Vertical", fill_amount=0)]),
+                           ui.sprite_button("AudioBtn", common("Icon_Play"), "center", (96, 96)),
+                           ui.sprite_button("PauseBtn", common("Icon_Stop"), "center", (96, 96)),
+                           ui.element("SignImage", "top_left", (100, 50), (-12, 12),
+                                      components=[ui.image(WHITE, ("Song", "New"))],
+                                      children=[ui.label("SignText", "新曲", "stretch", (0, 0), font=30)]),
+                       ])
+    cover["children"][2]["active"] = False
+    stars = ui.element("Star", "top_left", (132, 44), (364, -116), children=[
+        ui.element(str(i), "left", (40, 40), (i * 46, 0), components=[ui.image(WHITE, ("Song", "Star_001b"))])
+        for i in range(3)
+    ])
+    tree = ui.element(
+        "SongItem", "stretch_top", (-40, ROW_HEIGHT), pivot=(0.5, 0.5),
+        components=[ui.container([
+            ("PlayBtn", "PlayBtn", "Button"), ("ADBtn", "ADBtn", "Button"), ("GoldBtn", "GoldBtn", "Button"),
+            ("AudioBtn", "Icon/AudioBtn", "Button"), ("PauseBtn", "Icon/PauseBtn", "Button"),
+            ("CollectBtn", "CollectBtn", "Button"),
+            ("Icon", "Icon", "Image"), ("SignImage", "Icon/SignImage", "Image"), ("Mask", "Icon/Mask", "Image"),
+            ("SelectImage", "SelectImage", "Image"), ("LevelImage", "LevelImage", "Image"),
+            ("LevelText", "LevelText", "Text"), ("SongName", "SongName", "Text"),
+            ("SongInfo", "SongInfo", "Text"), ("GoldNumText", "GoldBtn/GoldNumText", "Text"),
+            ("SignText", "Icon/SignImage/SignText", "Text"), ("Score", "Score", "Text"), ("Star", "Star"),
+        ])],
+        children=[
+            ui.element("SelectImage", "stretch", (20, 20),
+                       components=[ui.image(HIGHLIGHT, common("Row_Bg"), sliced=True)]),
+            ui.element("Bg", "stretch", components=[ui.image(WHITE, common("Row_Bg"), raycast=True, sliced=True)]),
+            cover,
+            ui.label("SongName", "", "top_left", (480, 60), (200, -18), font=46, colour_value=INK,
+                     alignment="Left"),
+            ui.label("SongInfo", "", "top_left", (480, 44), (200, -76), font=30, colour_value=SOFT_INK,
+                     alignment="Left"),
+            ui.element("LevelImage", "top_left", (48, 48), (200, -114),
+                       components=[ui.image(WHITE, ("Song", "easy"))]),
+            ui.label("LevelText", "", "top_left", (108, 48), (254, -114), font=34, alignment="Left", rich=True),
+            stars,
+            ui.label("Score", "", "top_left", (190, 48), (504, -114), font=26, colour_value=SOFT_INK,
+                     alignment="Left"),
+            ui.sprite_button("CollectBtn", ("Song", "Heart_001b"), "right", (90, 90), (-262, 0)),
+            row_button("PlayBtn", "Btn_Green", "开始"),
+            row_button("GoldBtn", "Btn_Yellow", "0", icon="Icon_Gold", caption_name="GoldNumText"),
+            row_button("ADBtn", "Btn_Blue", "解锁", icon="Icon_Ad"),
+        ])
+    return ui.check_container(tree)
+
+
+def tab_bar():
+    width = 1.0 / len(TABS)
+    tabs = [span(name, i * width, (i + 1) * width, inset=(-12, -16),
+                 components=[ui.image(WHITE, common("Tab_On"), raycast=True, sliced=True), ui.button()],
+                 children=[ui.label("Text", caption, "stretch", (0, 0), font=44, colour_value=INK)])
+            for i, (name, caption) in enumerate(TABS)]
+    return ui.element("TabBar", "stretch_top", (-40, TAB_HEIGHT), (0, -TOP_BAR),
+                      components=[ui.image(WHITE, common("Tab_Off"), sliced=True)], children=tabs)
+
+
+def song_list():
+    top = TOP_BAR + TAB_HEIGHT + 20
+    contents = [ui.element(name, "stretch_top", (0, LIST_LENGTH)) for name in CONTENTS]
+    return ui.element("SongList", "stretch", (0, -(top + BOTTOM_BAR)), (0, (BOTTOM_BAR - top) / 2),
+                      components=[ui.image(CLEAR, raycast=True), ui.clip(),
+                                  ui.scroll_area("Content", "")],
+                      children=contents)
+
+
+def bottom_bar():
+    disc = ui.element("CDBtn", "center", (180, 180), (0, ui.SAFE_MARGIN / 2),
+                      components=[ui.image(WHITE, common("Icon_Disc"), raycast=True), ui.button()])
+    return ui.element("BottomBar", "stretch_bottom", (0, BOTTOM_BAR),
+                      components=[ui.image("#FFFFFFCC", common("Panel_Header"), sliced=True)], children=[disc])
+
+
+def song_panel():
+    items = [("SongList", "SongList", "ScrollArea")]
+    items += [(name, "SongList/" + name) for name in CONTENTS]
+    items += [(name, "TabBar/" + name, "Button") for name, _ in TABS]
+    items.append(("CDBtn", "BottomBar/CDBtn", "Button"))
+    tree = ui.panel("SongPanel", items, [
+        ui.element("Bg", "stretch", components=[ui.image(BACKDROP)]),
+        song_list(),
+        tab_bar(),
+        bottom_bar(),
+    ])
+    return ui.check_container(tree)
+
+
+def write_all(output):
+    output.json("Panel/SongPanel", song_panel())
+    output.json("Panel/SongItem", song_item())
