@@ -12,6 +12,7 @@
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/LineTrail.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -132,7 +133,15 @@ void CollectTree(const SceneObject& object, const glm::mat4& parentMatrix, Scene
         } else if (const auto* system = dynamic_cast<const ParticleSystem*>(raw)) {
             if (!system->Particles().empty()) snapshot.emitters.push_back({system, &object.Layer()});
         } else if (const auto* trail = dynamic_cast<const LineTrail*>(raw)) {
-            if (trail->Points().size() >= 2) snapshot.trails.push_back({trail, &object.Layer()});
+            if (trail->Points().size() >= 2) {
+                snapshot.trails.push_back(
+                    {&trail->Points(), trail->width, true, trail->endColor, trail->color, &object.Layer()});
+            }
+        } else if (const auto* line = dynamic_cast<const LineRenderer*>(raw)) {
+            if (line->Points().size() >= 2) {
+                snapshot.trails.push_back(
+                    {&line->Points(), line->width, false, line->color, line->endColor, &object.Layer()});
+            }
         } else if (const auto* light = dynamic_cast<const Light*>(raw)) {
             SceneSnapshot::LightSource source;
             source.direction = glm::normalize(glm::vec3(world * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f)));
@@ -395,20 +404,19 @@ void SceneDrawer::DrawFlat(const SceneSnapshot& snapshot, const SceneSnapshot::V
     trailVertices.clear();
     for (const SceneSnapshot::Trail& entry : snapshot.trails) {
         if (!view.camera->DrawsLayer(*entry.layer)) continue;
-        const LineTrail& trail = *entry.trail;
-        const std::vector<glm::vec3>& points = trail.Points();
+        const std::vector<glm::vec3>& points = *entry.points;
         const size_t count = points.size();
         std::vector<FlatVertex> strip;
         strip.reserve(count * 2);
         for (size_t i = 0; i < count; ++i) {
-            // Oldest first: the tail fades to the end colour and narrows.
+            // A trail's oldest point comes first: its tail fades to the end colour and narrows.
             const float age = static_cast<float>(i) / static_cast<float>(count - 1);
             const glm::vec3 tangent = points[std::min(i + 1, count - 1)] - points[i == 0 ? 0 : i - 1];
             glm::vec3 side = glm::cross(tangent, view.position - points[i]);
             const float length = glm::length(side);
             side = length > 1e-6f ? side / length : right;
-            const glm::vec3 half = side * (trail.width * (0.35f + 0.65f * age) * 0.5f);
-            const glm::vec4 color = glm::mix(trail.endColor, trail.color, age);
+            const glm::vec3 half = side * (entry.width * (entry.tapers ? 0.35f + 0.65f * age : 1.0f) * 0.5f);
+            const glm::vec4 color = glm::mix(entry.firstColor, entry.lastColor, age);
             strip.push_back({points[i] - half, {age, 0.0f}, color});
             strip.push_back({points[i] + half, {age, 1.0f}, color});
         }

@@ -1,6 +1,6 @@
 // Draws the 3D scene through a perspective camera: the meshes of the mesh renderers in instanced batches
 // (lit by the scene's lights, coloured by their materials), then particles as camera-facing quads and
-// trails as ribbons, blended over them.
+// trails and lines as ribbons, blended over them.
 #pragma once
 
 #include <array>
@@ -20,7 +20,6 @@
 namespace engine {
 
 class Camera;
-class LineTrail;
 class Material;
 class ParticleSystem;
 class Scene;
@@ -37,8 +36,14 @@ struct SceneSnapshot {
         const ParticleSystem* system = nullptr;
         const std::string* layer = nullptr;
     };
+    // A ribbon through points: a trail (narrowing and fading towards its oldest point, the first) or a
+    // line renderer's line (even width).
     struct Trail {
-        const LineTrail* trail = nullptr;
+        const std::vector<glm::vec3>* points = nullptr;
+        float width = 0.0f;
+        bool tapers = false;
+        glm::vec4 firstColor{1.0f};
+        glm::vec4 lastColor{1.0f};
         const std::string* layer = nullptr;
     };
     struct LightSource {
