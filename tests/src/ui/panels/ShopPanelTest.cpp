@@ -179,6 +179,28 @@ TEST_F(ShopPanelTest, ClosingAShopThatIsNotShownKeepsTheRunsCharacter) {
     EXPECT_EQ(lumatrek::PlayerManager::Instance().CurPlayer(), runner);
 }
 
+// A reward comes seconds after the tap; by then the recycled row may show another skin. The skin that was
+// tapped is the one unlocked and equipped.
+TEST_F(ShopPanelTest, AnAdvertsRewardUnlocksTheSkinThatWasTappedEvenIfTheRowWasReboundMeanwhile) {
+    engine.GetSettings().Set("ads.fill", true);
+    engine.GetSettings().Set("ads.outcome", std::string("reward"));
+    ShopPanel* shop = OpenShop();
+    engine::SceneObject* row = Row(*shop, 3);
+    ASSERT_NE(row, nullptr);
+    // Nothing was loaded while adverts did not fill: the first tap only starts a load.
+    Click(row, "ADEquipBtn");
+    Run(2.0f);
+    Click(row, "ADEquipBtn");
+    engine::RectTransform* content =
+        Find("Game/UIRoot/SecondLayer/ShopPanel/ListBg/ShopList/Content")->Get<engine::RectTransform>();
+    shop->OnHandleItemMove(content, 1);
+    ASSERT_NE(Row(*shop, 3), row) << "the tapped row now shows another skin";
+    Run(10.0f);
+    const lumatrek::UserData& stored = Stored();
+    EXPECT_EQ(stored.playerList, std::vector<int32_t>({1, 3}));
+    EXPECT_EQ(stored.playerId, 3);
+}
+
 // The interface is drawn over the 3D views: the model must land between the top bar and the list card.
 TEST_F(ShopPanelTest, ThePreviewModelLandsAboveTheListCard) {
     OpenShop();
