@@ -364,16 +364,19 @@ def badge(c, colour, kind):
 
 
 def difficulty(c, colour, level):
-    """A difficulty pill (160 x 64) with one to three bolts; the row's label names the level."""
+    """A square difficulty badge with one to three bolts; the row's label names the level."""
     face, edge = PALETTE[colour]
-    drop(c, rounded_rect(4, 4, 152, 54, 27))
-    c.add(rounded_rect(4, 8, 152, 52, 26, f'fill="{edge}"'))
-    c.add(rounded_rect(4, 4, 152, 52, 26, f'fill="{face}" stroke="{edge}" stroke-width="4"'))
-    c.add(rounded_rect(18, 10, 124, 14, 7, 'fill="#FFFFFF" opacity="0.35"'))
+    drop(c, rounded_rect(8, 8, 112, 112, 30))
+    c.add(rounded_rect(8, 14, 112, 108, 30, f'fill="{edge}"'))
+    c.add(rounded_rect(8, 8, 112, 106, 30, f'fill="{face}" stroke="{edge}" stroke-width="{STROKE}"'))
+    c.add(rounded_rect(22, 16, 84, 26, 13, 'fill="#FFFFFF" opacity="0.35"'))
+    width = {1: 44, 2: 34}.get(level, 26)
     for index in range(level):
-        x = 80 + (index - (level - 1) / 2) * 30
-        bolt = [(x + 4, 14), (x - 8, 34), (x, 34), (x - 4, 48), (x + 8, 28), (x, 28)]
-        c.add(f'<polygon points="{points(bolt)}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="2" '
+        x = 64 + (index - (level - 1) / 2) * (96 / max(level, 2) if level > 1 else 0)
+        s = width / 34
+        bolt = [(x + 6 * s, 26), (x - 12 * s, 66), (x - 1 * s, 66), (x - 6 * s, 100), (x + 12 * s, 56),
+                (x + 1 * s, 56)]
+        c.add(f'<polygon points="{points(bolt)}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="4" '
               f'stroke-linejoin="round"/>')
 
 

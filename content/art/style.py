@@ -23,7 +23,7 @@ PALETTE = {
     "white": ("#FFFFFF", "#C9D2E0"),
 }
 INK = "#2E3550"  # dark outline for neutral glyphs
-EMPTY = ("#DDE3EC", "#A4AEBE")  # unearned stars, empty hearts
+EMPTY = ("#D3DAE5", "#8F9BB0")  # unearned stars, empty hearts
 
 
 def fmt(value):

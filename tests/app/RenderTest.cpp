@@ -82,7 +82,8 @@ TEST(RenderTest, TheLoadingPanelAndARunningRunAreDrawn) {
     const glm::vec4 blockColour = engine::ParseColor("#FF47B8").value_or(glm::vec4(0.0f));
     EXPECT_GT(second.Matching(glm::vec3(blockColour), {90, 135}, {180, 166}), 15)
         << "blocks in their colour where the track runs ahead";
-    EXPECT_LT(second.Matching(glm::vec3(blockColour), {0, 0}, {270, 100}), 12)
+    // The sky above the run screen's top bar: the bar's hearts, lit red with a white sheen, share the hue.
+    EXPECT_LT(second.Matching(glm::vec3(blockColour), {0, 0}, {270, 40}), 12)
         << "the sky keeps out of the blocks' colour";
 }
 
@@ -94,6 +95,8 @@ struct DrawnGraphic {
     std::string atlas;
     std::string sprite;
     bool plain = false;  // a whole sprite in white: it must show the sprite's own pixels
+    bool sliced = false;
+    glm::vec4 color{1.0f};
 };
 
 // The active graphics in drawing order (each object before its children).
@@ -111,6 +114,9 @@ void CollectGraphics(const nlohmann::json& object, std::vector<DrawnGraphic>& fo
             graphic.sprite = component["sprite"].value("name", std::string());
             graphic.plain = !component.contains("imageType") && !component.contains("fillMethod") &&
                             component.value("color", std::string()) == "#FFFFFFFF";
+            graphic.sliced = component.value("imageType", std::string()) == "Sliced";
+            graphic.color =
+                engine::ParseColor(component.value("color", std::string())).value_or(glm::vec4(1.0f));
         }
         found.push_back(graphic);
     }
@@ -211,6 +217,78 @@ TEST(RenderTest, SpriteImagesShowTheirSpritesOwnPixelsUpright) {
             << opaque << " points show the sprite";
     }
     EXPECT_GE(checked, 1) << "the loading screen shows at least one uncovered, many-coloured sprite";
+}
+
+[[nodiscard]] float Luma(const glm::vec3& colour) {
+    return glm::dot(colour, glm::vec3(0.299f, 0.587f, 0.114f));
+}
+
+TEST(RenderTest, TheSignInDialogIsAWholeRoundedPanelWithItsHeaderOverADimmedScreen) {
+    const testsupport::ScratchFolder folder;
+    const std::filesystem::path shot = folder.Path() / "sign.png";
+    // Signed in at the store already, so the loading screen leads by itself into the first run.
+    const testsupport::GameRun run = testsupport::RunGame(
+        "until panels.GamePanel=true 30\nsign open\nstep 40\nscreenshot " + shot.string() + "\ndump\n",
+        "--render --screen 540x960 --set ads.fill=false --set store.presetAccount=true");
+    ASSERT_EQ(run.exitCode, 0) << (run.answers.empty() ? "no answer" : run.answers.back().dump());
+    std::vector<DrawnGraphic> graphics;
+    for (const nlohmann::json& answer : run.answers) {
+        if (answer.value("command", std::string()) != "dump") continue;
+        for (const nlohmann::json& root : answer["objects"]) CollectGraphics(root, graphics);
+    }
+    // The dialog is the largest nine-sliced panel on the screen; its header is the strip inside it.
+    const DrawnGraphic* dialog = nullptr;
+    const DrawnGraphic* header = nullptr;
+    for (const DrawnGraphic& graphic : graphics) {
+        if (graphic.atlas != "Common" || !graphic.sliced) continue;
+        if (graphic.sprite == "Panel_Bg" &&
+            (dialog == nullptr || graphic.rect.z * graphic.rect.w > dialog->rect.z * dialog->rect.w))
+            dialog = &graphic;
+        if (graphic.sprite == "Panel_Header") header = &graphic;
+    }
+    ASSERT_NE(dialog, nullptr) << "the sign-in dialog draws its panel sprite";
+    ASSERT_NE(header, nullptr) << "and its header strip";
+    const glm::vec4 box = dialog->rect;
+    // Sized for a phone: most of the width, clear of the edges and of the top and bottom 60 canvas units.
+    EXPECT_GE(box.z, 540.0f * 0.6f);
+    EXPECT_GE(box.x, 0.0f);
+    EXPECT_LE(box.x + box.z, 540.0f);
+    EXPECT_GE(box.y, 30.0f);
+    EXPECT_LE(box.y + box.w, 960.0f - 30.0f);
+    for (const DrawnGraphic& graphic : graphics) {
+        if (graphic.path.rfind(dialog->path + "/", 0) != 0) continue;
+        const glm::vec4& part = graphic.rect;
+        EXPECT_TRUE(part.x >= box.x - 1.0f && part.y >= box.y - 1.0f &&
+                    part.x + part.z <= box.x + box.z + 1.0f && part.y + part.w <= box.y + box.w + 1.0f)
+            << graphic.path << " lies inside the dialog";
+    }
+
+    const Picture screen = Load(shot);
+    ASSERT_EQ(screen.image.width, 540);
+    std::set<uint32_t> colours;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.w); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.z); ++x) {
+            const glm::vec3 pixel = screen.At(x, y) * 255.0f;
+            colours.insert(static_cast<uint32_t>(pixel.r) << 16 | static_cast<uint32_t>(pixel.g) << 8 |
+                           static_cast<uint32_t>(pixel.b));
+        }
+    }
+    EXPECT_GT(colours.size(), 200u) << "tiles, coins, words and buttons, not a blank box";
+    // Half a pixel per canvas unit: the panel sprite's body starts 16 units in from the sides and ends 26
+    // units above its bottom, its corners rounded with a radius of 48; nine-slicing keeps those sizes.
+    const float scale = 0.5f;
+    const int bottom = static_cast<int>(box.y + box.w - 26.0f * scale);
+    const glm::vec3 bottomMiddle = screen.At(static_cast<int>(box.x + box.z / 2.0f), bottom - 4);
+    const glm::vec3 bottomCorner = screen.At(static_cast<int>(box.x + 16.0f * scale) + 2, bottom - 2);
+    EXPECT_GT(Luma(bottomMiddle), 0.85f) << "the panel's white reaches down to its bottom edge";
+    EXPECT_LT(Luma(bottomCorner), 0.6f) << "its corner is cut round";
+    // The header shows its tint over the panel's top (away from its icon, title and close button).
+    const glm::vec3 headerPixel = screen.At(static_cast<int>(header->rect.x + header->rect.z * 0.2f),
+                                            static_cast<int>(header->rect.y + 12.0f));
+    EXPECT_LT(glm::length(headerPixel - glm::vec3(header->color)), 0.12f)
+        << "header " << headerPixel.r << " " << headerPixel.g << " " << headerPixel.b;
+    // Around the dialog the game is dimmed.
+    EXPECT_LT(Luma(screen.At(4, 950)), 0.4f);
 }
 
 TEST(RenderTest, AScreenshotNeedsSomethingThatDraws) {
