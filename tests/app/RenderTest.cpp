@@ -129,94 +129,114 @@ void CollectGraphics(const nlohmann::json& object, std::vector<DrawnGraphic>& fo
 }
 
 TEST(RenderTest, SpriteImagesShowTheirSpritesOwnPixelsUpright) {
-    const testsupport::ScratchFolder folder;
-    const std::filesystem::path shot = folder.Path() / "loading.png";
-    const testsupport::GameRun run =
-        testsupport::RunGame("until tablesReady=true 10\nstep 60\nscreenshot " + shot.string() + "\ndump\n",
-                             "--render --screen 540x960 --set ads.fill=false");
-    std::vector<DrawnGraphic> graphics;
-    for (const nlohmann::json& answer : run.answers) {
-        if (answer.value("command", std::string()) != "dump") continue;
-        for (const nlohmann::json& root : answer["objects"]) CollectGraphics(root, graphics);
-    }
-    const Picture screen = Load(shot);
-    ASSERT_EQ(screen.image.width, 540);
+    // The loading screen's sprites come from its template; the run screen's hearts are set by the game
+    // through its atlas lookup.
+    const struct {
+        const char* screen;
+        const char* script;
+        const char* options;
+        const char* mustShow;
+    } cases[] = {
+        {"loading", "until tablesReady=true 10\nstep 60\n", "", "Logo"},
+        {"run", "until panels.GamePanel=true 30\nautoplay on\ngame start\nstep 120\n",
+         " --set store.presetAccount=true", "Start_Heart_001a"},
+    };
+    for (const auto& [screenName, script, options, mustShow] : cases) {
+        SCOPED_TRACE(screenName);
+        const testsupport::ScratchFolder folder;
+        const std::filesystem::path shot = folder.Path() / "screen.png";
+        const testsupport::GameRun run =
+            testsupport::RunGame(std::string(script) + "screenshot " + shot.string() + "\ndump\n",
+                                 std::string("--render --screen 540x960 --set ads.fill=false") + options);
+        std::vector<DrawnGraphic> graphics;
+        for (const nlohmann::json& answer : run.answers) {
+            if (answer.value("command", std::string()) != "dump") continue;
+            for (const nlohmann::json& root : answer["objects"]) CollectGraphics(root, graphics);
+        }
+        const Picture screen = Load(shot);
+        ASSERT_EQ(screen.image.width, 540);
 
-    engine::Resources resources;
-    resources.SetRoot(std::filesystem::path(LUMATREK_BUILD_DIR) / "data/Resources");
-    std::map<std::string, std::pair<std::shared_ptr<const engine::SpriteAtlas>, Picture>> atlases;
-    int checked = 0;
-    for (size_t index = 0; index < graphics.size(); ++index) {
-        const DrawnGraphic& image = graphics[index];
-        if (!image.plain || image.rect.z < 40.0f || image.rect.w < 40.0f) continue;
-        // Only images nothing drawn later covers.
-        bool covered = false;
-        for (size_t later = index + 1; later < graphics.size(); ++later)
-            covered = covered || Overlap(image.rect, graphics[later].rect);
-        if (covered) continue;
-        if (!atlases.contains(image.atlas)) {
-            engine::Result<std::shared_ptr<const engine::SpriteAtlas>> atlas =
-                engine::SpriteAtlas::Load(resources, image.atlas);
-            ASSERT_TRUE(atlas) << atlas.Error();
-            atlases.emplace(image.atlas, std::make_pair(atlas.Value(), Load(resources.Root() /
-                                                                            atlas.Value()->TexturePath())));
-        }
-        const auto& [atlas, texture] = atlases.at(image.atlas);
-        const auto found = atlas->Sprites().find(image.sprite);
-        ASSERT_NE(found, atlas->Sprites().end())
-            << image.path << " draws " << image.atlas << "/" << image.sprite;
-        const engine::SpriteAtlas::PixelRect& rect = found->second;
-        // A grid over the image: where the sprite is opaque all around, the screen shows the sprite's colour.
-        constexpr int steps = 12;
-        int opaque = 0;
-        int matching = 0;
-        std::set<uint32_t> expectedColours;
-        const auto alphaAt = [&](int x, int y) {
-            return texture.image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(texture.image.width) +
-                                       static_cast<size_t>(x)) *
-                                          4 +
-                                      3];
-        };
-        for (int row = 0; row < steps; ++row) {
-            for (int column = 0; column < steps; ++column) {
-                const float u = (static_cast<float>(column) + 0.5f) / steps;
-                const float v = (static_cast<float>(row) + 0.5f) / steps;
-                const int tx = rect.x + static_cast<int>(u * static_cast<float>(rect.width));
-                const int ty = rect.y + static_cast<int>(v * static_cast<float>(rect.height));
-                bool solid = true;
-                for (int dy = -3; dy <= 3; ++dy) {
-                    for (int dx = -3; dx <= 3; ++dx) {
-                        const int x = std::clamp(tx + dx, rect.x, rect.x + rect.width - 1);
-                        const int y = std::clamp(ty + dy, rect.y, rect.y + rect.height - 1);
-                        solid = solid && alphaAt(x, y) == 255;
-                    }
-                }
-                if (!solid) continue;
-                ++opaque;
-                const glm::vec3 expected = texture.At(tx, ty);
-                expectedColours.insert(static_cast<uint32_t>(expected.r * 15.0f) << 8 |
-                                       static_cast<uint32_t>(expected.g * 15.0f) << 4 |
-                                       static_cast<uint32_t>(expected.b * 15.0f));
-                // Filtering smooths fine strokes over a pixel or so: the colour may lie one pixel off.
-                const int sx = static_cast<int>(image.rect.x + u * image.rect.z);
-                const int sy = static_cast<int>(image.rect.y + v * image.rect.w);
-                float nearest = 1.0f;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const glm::vec3 difference = glm::abs(screen.At(sx + dx, sy + dy) - expected);
-                        nearest = std::min(nearest, std::max({difference.r, difference.g, difference.b}));
-                    }
-                }
-                if (nearest < 0.15f) ++matching;
+        engine::Resources resources;
+        resources.SetRoot(std::filesystem::path(LUMATREK_BUILD_DIR) / "data/Resources");
+        std::map<std::string, std::pair<std::shared_ptr<const engine::SpriteAtlas>, Picture>> atlases;
+        int checked = 0;
+        std::set<std::string> shown;
+        for (size_t index = 0; index < graphics.size(); ++index) {
+            const DrawnGraphic& image = graphics[index];
+            if (!image.plain || image.rect.z < 40.0f || image.rect.w < 40.0f) continue;
+            // Only images nothing drawn later covers.
+            bool covered = false;
+            for (size_t later = index + 1; later < graphics.size(); ++later)
+                covered = covered || Overlap(image.rect, graphics[later].rect);
+            if (covered) continue;
+            if (!atlases.contains(image.atlas)) {
+                engine::Result<std::shared_ptr<const engine::SpriteAtlas>> atlas =
+                    engine::SpriteAtlas::Load(resources, image.atlas);
+                ASSERT_TRUE(atlas) << atlas.Error();
+                atlases.emplace(
+                    image.atlas,
+                    std::make_pair(atlas.Value(), Load(resources.Root() / atlas.Value()->TexturePath())));
             }
+            const auto& [atlas, texture] = atlases.at(image.atlas);
+            const auto found = atlas->Sprites().find(image.sprite);
+            ASSERT_NE(found, atlas->Sprites().end())
+                << image.path << " draws " << image.atlas << "/" << image.sprite;
+            const engine::SpriteAtlas::PixelRect& rect = found->second;
+            // A grid over the image: where the sprite is opaque all around, the screen shows the sprite's
+            // colour.
+            constexpr int steps = 12;
+            int opaque = 0;
+            int matching = 0;
+            std::set<uint32_t> expectedColours;
+            const auto alphaAt = [&](int x, int y) {
+                return texture.image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(texture.image.width) +
+                                           static_cast<size_t>(x)) *
+                                              4 +
+                                          3];
+            };
+            for (int row = 0; row < steps; ++row) {
+                for (int column = 0; column < steps; ++column) {
+                    const float u = (static_cast<float>(column) + 0.5f) / steps;
+                    const float v = (static_cast<float>(row) + 0.5f) / steps;
+                    const int tx = rect.x + static_cast<int>(u * static_cast<float>(rect.width));
+                    const int ty = rect.y + static_cast<int>(v * static_cast<float>(rect.height));
+                    bool solid = true;
+                    for (int dy = -3; dy <= 3; ++dy) {
+                        for (int dx = -3; dx <= 3; ++dx) {
+                            const int x = std::clamp(tx + dx, rect.x, rect.x + rect.width - 1);
+                            const int y = std::clamp(ty + dy, rect.y, rect.y + rect.height - 1);
+                            solid = solid && alphaAt(x, y) == 255;
+                        }
+                    }
+                    if (!solid) continue;
+                    ++opaque;
+                    const glm::vec3 expected = texture.At(tx, ty);
+                    expectedColours.insert(static_cast<uint32_t>(expected.r * 15.0f) << 8 |
+                                           static_cast<uint32_t>(expected.g * 15.0f) << 4 |
+                                           static_cast<uint32_t>(expected.b * 15.0f));
+                    // Filtering smooths fine strokes over a pixel or so: the colour may lie one pixel off.
+                    const int sx = static_cast<int>(image.rect.x + u * image.rect.z);
+                    const int sy = static_cast<int>(image.rect.y + v * image.rect.w);
+                    float nearest = 1.0f;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const glm::vec3 difference = glm::abs(screen.At(sx + dx, sy + dy) - expected);
+                            nearest = std::min(nearest, std::max({difference.r, difference.g, difference.b}));
+                        }
+                    }
+                    if (nearest < 0.15f) ++matching;
+                }
+            }
+            if (opaque < 12 || expectedColours.size() < 3) continue;
+            ++checked;
+            shown.insert(image.sprite);
+            EXPECT_GE(matching * 5, opaque * 4)
+                << image.path << " (" << image.atlas << "/" << image.sprite << "): " << matching << " of "
+                << opaque << " points show the sprite";
         }
-        if (opaque < 12 || expectedColours.size() < 3) continue;
-        ++checked;
-        EXPECT_GE(matching * 5, opaque * 4)
-            << image.path << " (" << image.atlas << "/" << image.sprite << "): " << matching << " of "
-            << opaque << " points show the sprite";
+        EXPECT_GE(checked, 1) << "the screen shows at least one uncovered, many-coloured sprite";
+        EXPECT_TRUE(shown.contains(mustShow)) << mustShow << " is among the checked sprites";
     }
-    EXPECT_GE(checked, 1) << "the loading screen shows at least one uncovered, many-coloured sprite";
 }
 
 [[nodiscard]] float Luma(const glm::vec3& colour) {

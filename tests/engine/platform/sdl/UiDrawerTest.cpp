@@ -160,6 +160,11 @@ protected:
         ASSERT_TRUE(engine::WritePng(folder.Path() / "Atlas/Test.png", texture));
         std::ofstream(folder.Path() / "Atlas/Test.json")
             << R"({"texture": "Atlas/Test.png", "width": 16, "height": 8, "sprites": {"Quads": [0, 0, 8, 8]}})";
+        // Two broken ones: a texture that is not there, and one of another size than the index says.
+        std::ofstream(folder.Path() / "Atlas/Hollow.json")
+            << R"({"texture": "Atlas/Hollow.png", "width": 16, "height": 8, "sprites": {"Quads": [0, 0, 8, 8]}})";
+        std::ofstream(folder.Path() / "Atlas/Stretched.json")
+            << R"({"texture": "Atlas/Test.png", "width": 32, "height": 8, "sprites": {"Quads": [0, 0, 8, 8]}})";
         engine.GetResources().SetRoot(folder.Path());
     }
     // An 800 x 800 image in the middle: 80 x 80 pixels around (54, 96).
@@ -224,8 +229,11 @@ TEST_F(SpriteDrawingTest, AMissingSpriteOrAtlasDrawsThePlainColourAndSaysSoOnce)
     const struct {
         engine::SpriteRef sprite;
         const char* error;
-    } cases[] = {{Named("Test", "Nope"), "the sprite is not in the atlas Test/Nope"},
-                 {Named("Gone", "Quads"), "the atlas cannot be drawn Gone"}};
+    } cases[] = {
+        {Named("Test", "Nope"), "the sprite is not in the atlas Test/Nope"},
+        {Named("Gone", "Quads"), "the atlas cannot be drawn Gone"},
+        {Named("Hollow", "Quads"), "the atlas cannot be drawn Hollow: the texture is missing"},
+        {Named("Stretched", "Quads"), "the atlas cannot be drawn Stretched: its texture is not the size"}};
     for (const auto& [sprite, error] : cases) {
         capture.Clear();
         engine::Image& image = Quads(sprite);
