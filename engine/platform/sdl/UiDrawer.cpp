@@ -314,7 +314,8 @@ const UiDrawer::AtlasTexture& UiDrawer::AtlasNamed(const std::string& name) {
                        picture.Value().height != atlas.Value()->Height()) {
                 Report("the atlas cannot be drawn " + name + ": its texture is not the size the atlas says");
             } else {
-                // The draw state holds the current texture bound; binding another here would break it.
+                // Uploading binds the new texture: the queued quads go out first, then the current one
+                // returns.
                 Flush();
                 made.atlas = std::move(atlas).Value();
                 made.texture = UploadSpriteTexture(picture.Value());
