@@ -17,6 +17,10 @@ int BandScore(int hits) {
     return score;
 }
 
+// Nobody is signed in at the store: the loading screen waits at its login button and leaves the runs to the
+// script.
+constexpr const char* signedOut = "--set store.presetAccount=false";
+
 // The song made ready and its audio arrived.
 std::string Ready(int songId) {
     return "until tablesReady=true 10\ngame ready " + std::to_string(songId) +
@@ -25,7 +29,7 @@ std::string Ready(int songId) {
 
 TEST(AutoplayBotTest, TheBotTakesAWholeSongForThreeStarsAndTheBandsScore) {
     const GameRun run =
-        RunGame(Ready(1090) + "autoplay on\ngame start\nuntil GameState=GameEnd 400\nstate\n");
+        RunGame(Ready(1090) + "autoplay on\ngame start\nuntil GameState=GameEnd 400\nstate\n", signedOut);
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& ready = run.answers[1];
     const nlohmann::json& end = run.answers.back();
@@ -48,8 +52,9 @@ TEST(AutoplayBotTest, TheBotTakesAWholeSongForThreeStarsAndTheBandsScore) {
 
 TEST(AutoplayBotTest, MissingEveryBlockDiesOnTheFourthMissAndAReviveGoesOnUntilTheNext) {
     const GameRun run = RunGame(Ready(1081) +
-                                "autoplay miss\ngame start\nuntil GameState=GameDie 60\nstep 90\nstate\n"
-                                "game revive\nstep 30\nstate\ngame start\nuntil GameState=GameDie 60\n");
+                                    "autoplay miss\ngame start\nuntil GameState=GameDie 60\nstep 90\nstate\n"
+                                    "game revive\nstep 30\nstate\ngame start\nuntil GameState=GameDie 60\n",
+                                signedOut);
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& death = run.answers[5]["state"];
     EXPECT_EQ(death["misses"], 4);

@@ -18,7 +18,8 @@ namespace {
 TEST(WindowTest, TheMouseSteersInARealWindowAndTheQuitKeyKeepsTheSave) {
     const testsupport::ScratchFolder folder;
     std::ofstream(folder.Path() / "script.txt")
-        << "until tablesReady=true 10\ngame ready 1090\nuntil panels.GamePanel=true 30\ngame start\n"
+        // Signed in at the store, the loading screen leads by itself into the first run, of 1090.
+        << "store presetAccount=true\nuntil panels.GamePanel=true 30\nstore\ngame start\n"
            "dump Game/Players\nplay 4\ndump Game/Players\nplay 60\nquit\n";
     const testsupport::CommandRun ran = testsupport::RunCommand(
         "timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' bash " LUMATREK_SOURCE_DIR
@@ -32,6 +33,7 @@ TEST(WindowTest, TheMouseSteersInARealWindowAndTheQuitKeyKeepsTheSave) {
         answers.push_back(nlohmann::json::parse(line, nullptr, false));
     ASSERT_EQ(answers.size(), 9u) << "every command answered, the quit too";
     for (const nlohmann::json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(answers[2]["GameStart"], true) << "the loading screen has finished";
     const auto playerX = [](const nlohmann::json& dump) {
         return dump["object"]["children"][0]["position"][0].get<float>();
     };

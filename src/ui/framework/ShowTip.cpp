@@ -7,7 +7,8 @@ namespace lumatrek {
 
 void ShowTip(const std::string& text) {
     UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-    MessageManager::BroadMessageIfHeard<std::string>("OnHandleTipMessage", text);
+    // Sent even when the tip panel did not subscribe, so that the bus reports the missing listener.
+    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
 }
 
 }  // namespace lumatrek
