@@ -15,16 +15,17 @@ def panel_bg():
 
 
 def panel_header():
+    """The coloured top strip of a panel: laid over the panel's rectangle it meets the panel's body, whose
+    side and top margins (its shadow's room) it shares."""
     c = Canvas("Panel_Header", 192, 112)
-    radius = 48
-    # Rounded on top, square at the bottom where it meets the panel.
-    shape = (f'M0,{radius} A{radius},{radius} 0 0 1 {radius},0 H{192 - radius} '
-             f'A{radius},{radius} 0 0 1 192,{radius} V112 H0 Z')
+    left, top, right, radius = 16, 10, 176, 48
+    shape = (f'M{left},{top + radius} A{radius},{radius} 0 0 1 {left + radius},{top} H{right - radius} '
+             f'A{radius},{radius} 0 0 1 {right},{top + radius} V112 H{left} Z')
     c.add(f'<path d="{shape}" fill="#FFFFFF"/>')
     sheen = c.linear([(0, "#FFFFFF", 0.0), (1, "#000000", 0.08)])
     c.add(f'<path d="{shape}" fill="{sheen}"/>')
-    c.add(f'<rect x="0" y="104" width="192" height="8" fill="#000000" opacity="0.06"/>')
-    return c.sprite(border=(56, 12, 56, 56))
+    c.add(f'<rect x="{left}" y="104" width="{right - left}" height="8" fill="#000000" opacity="0.06"/>')
+    return c.sprite(border=(68, 12, 68, 62))
 
 
 def button(name, colour):
