@@ -276,14 +276,15 @@ def shop(c):
 
 
 def note(c):
+    """A single eighth note: round head, stem and a curled flag, outlined like the rest of the set."""
     face, edge = PALETTE["purple"]
-    drop(c, '<ellipse cx="46" cy="92" rx="24" ry="20"/>')
-    c.add(f'<path d="M62,92 V16 C74,30 100,34 100,60 C94,48 80,44 68,44" fill="none" stroke="{edge}" '
-          f'stroke-width="{STROKE + 8}" stroke-linecap="round" stroke-linejoin="round"/>')
-    c.add(f'<path d="M62,92 V16 C74,30 100,34 100,60 C94,48 80,44 68,44" fill="none" stroke="{face}" '
-          f'stroke-width="{STROKE + 1}" stroke-linecap="round" stroke-linejoin="round"/>')
-    c.add(f'<ellipse cx="46" cy="92" rx="22" ry="18" transform="rotate(-20 46 92)" {outlined("purple")}/>')
-    shine(c, 40, 86, 7, 4, -20, 0.6)
+    shape = ("M58,96 V22 A6,6 0 0 1 66,18 C74,34 100,40 100,68 C100,78 96,86 90,92 C92,74 82,62 70,60 V96 Z")
+    drop(c, f'<path d="{shape}"/><ellipse cx="48" cy="98" rx="22" ry="17"/>')
+    c.add(f'<path d="{shape}" {outlined("purple")}/>')
+    c.add(f'<ellipse cx="48" cy="98" rx="22" ry="17" transform="rotate(-20 48 98)" {outlined("purple")}/>')
+    c.add(f'<path d="M64,24 C72,36 88,42 92,56" fill="none" stroke="#FFFFFF" stroke-width="4" '
+          f'stroke-linecap="round" opacity="0.5"/>')
+    shine(c, 42, 92, 7, 4, -20, 0.6)
 
 
 def age_badge(c):
