@@ -4,7 +4,7 @@ scaled to its sprite's size."""
 
 import math
 
-from style import EMPTY, INK, PALETTE, STROKE, Canvas, fmt, heart_path, points, rounded_rect, star_points
+from style import EMPTY, INK, PALETTE, RADIUS, STROKE, Canvas, fmt, heart_path, points, rounded_rect, star_points
 
 LINE = f'stroke-width="{STROKE}" stroke-linejoin="round" stroke-linecap="round"'
 WHITE_LINE = f'fill="none" stroke="#FFFFFF" stroke-width="{STROKE + 4}" stroke-linejoin="round" stroke-linecap="round"'
@@ -92,16 +92,16 @@ def lock(c):
           f'stroke-width="{STROKE + 8}" stroke-linecap="round"/>')
     c.add(f'<path d="M40,62 V44 A24,24 0 0 1 88,44 V62" fill="none" stroke="{PALETTE["grey"][0]}" '
           f'stroke-width="{STROKE + 1}" stroke-linecap="round"/>')
-    drop(c, rounded_rect(22, 56, 84, 62, 18))
-    c.add(rounded_rect(22, 56, 84, 62, 18, outlined("yellow")))
+    drop(c, rounded_rect(22, 56, 84, 62, RADIUS))
+    c.add(rounded_rect(22, 56, 84, 62, RADIUS, outlined("yellow")))
     c.add(f'<circle cx="64" cy="82" r="9" fill="{PALETTE["yellow"][1]}"/>')
     c.add(rounded_rect(60, 84, 8, 18, 4, f'fill="{PALETTE["yellow"][1]}"'))
     shine(c, 40, 66, 10, 4, 0, 0.6)
 
 
 def advert(c):
-    drop(c, rounded_rect(10, 22, 108, 84, 24))
-    c.add(rounded_rect(10, 22, 108, 84, 24, outlined("purple")))
+    drop(c, rounded_rect(10, 22, 108, 84, RADIUS))
+    c.add(rounded_rect(10, 22, 108, 84, RADIUS, outlined("purple")))
     c.add(f'<polygon points="{points([(52, 44), (52, 84), (86, 64)])}" fill="#FFFFFF" stroke="#FFFFFF" '
           f'stroke-width="8" stroke-linejoin="round"/>')
     shine(c, 36, 36, 14, 5, 0, 0.5)
@@ -117,13 +117,13 @@ def shirt(c):
 
 
 def scene(c):
-    drop(c, rounded_rect(10, 16, 108, 96, 24))
+    drop(c, rounded_rect(10, 16, 108, 96, RADIUS))
     sky = c.linear([(0, "#7FD3FF"), (1, "#C9EEFF")])
-    c.add(rounded_rect(10, 16, 108, 96, 24, f'fill="{sky}"'))
+    c.add(rounded_rect(10, 16, 108, 96, RADIUS, f'fill="{sky}"'))
     c.add('<circle cx="88" cy="42" r="12" fill="#FFE066"/>')
     c.add(f'<path d="M13,96 L44,54 L64,78 L80,62 L115,100 V92 A20,20 0 0 1 98,112 H30 A20,20 0 0 1 13,96 Z" '
           f'fill="{PALETTE["green"][0]}"/>')
-    c.add(rounded_rect(10, 16, 108, 96, 24, f'fill="none" stroke="{PALETTE["blue"][1]}" {LINE}'))
+    c.add(rounded_rect(10, 16, 108, 96, RADIUS, f'fill="none" stroke="{PALETTE["blue"][1]}" {LINE}'))
 
 
 def gear(c):
@@ -191,9 +191,9 @@ def stop(c):
 
 
 def calendar(c):
-    drop(c, rounded_rect(14, 22, 100, 92, 20))
-    c.add(rounded_rect(14, 22, 100, 92, 20, f'fill="#FFFFFF" stroke="{PALETTE["red"][1]}" {LINE}'))
-    c.add(f'<path d="M14,42 A20,20 0 0 1 34,22 H94 A20,20 0 0 1 114,42 V50 H14 Z" fill="{PALETTE["red"][0]}" '
+    drop(c, rounded_rect(14, 22, 100, 92, RADIUS))
+    c.add(rounded_rect(14, 22, 100, 92, RADIUS, f'fill="#FFFFFF" stroke="{PALETTE["red"][1]}" {LINE}'))
+    c.add(f'<path d="M14,46 A24,24 0 0 1 38,22 H90 A24,24 0 0 1 114,46 V50 H14 Z" fill="{PALETTE["red"][0]}" '
           f'stroke="{PALETTE["red"][1]}" {LINE}/>')
     for x in (42, 86):
         c.add(rounded_rect(x - 5, 12, 10, 22, 5, f'fill="{PALETTE["navy"][0]}"'))
@@ -288,8 +288,8 @@ def note(c):
 
 
 def age_badge(c):
-    drop(c, rounded_rect(8, 8, 112, 112, 28))
-    c.add(rounded_rect(8, 8, 112, 112, 28, outlined("green")))
+    drop(c, rounded_rect(8, 8, 112, 112, RADIUS + 4))
+    c.add(rounded_rect(8, 8, 112, 112, RADIUS + 4, outlined("green")))
     c.add(rounded_rect(18, 18, 92, 92, 20, 'fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.8"'))
     # "12+" as strokes, so no font is needed.
     c.add('<path d="M30,46 L40,40 V88 M52,52 A12,12 0 1 1 72,62 L52,88 H76 M90,54 V76 M79,65 H101" fill="none" '

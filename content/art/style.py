@@ -5,8 +5,8 @@ from dataclasses import dataclass, field
 
 # Outline weight of every icon, in sprite pixels of a 128 px icon (scaled with larger sprites).
 STROKE = 6
-# Corner radius of cards, tiles and buttons; pills use half their height.
-RADIUS = 36
+# Corner radius of the icons' rounded boxes (in the 128 px icon box); the chrome scales it with its size.
+RADIUS = 24
 
 # Bright, candy-like hues with the darker tone used for their outlines and bottom edges.
 PALETTE = {
