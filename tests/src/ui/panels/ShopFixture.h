@@ -9,6 +9,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/config/ConfigData.h"
+#include "src/config/ConfigManager.h"
 #include "src/core/Game.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
@@ -41,6 +42,9 @@ protected:
                               engine.App().StreamingAssetsPath() / "Configs");
         EXPECT_TRUE(engine.LoadScene("Scenes/Game"));
         RestoreFrameSteps();
+        // The table service outlives the cases: it is asked again, so this case reads the built tables and
+        // not what an earlier case left behind.
+        lumatrek::ConfigData::Instance().RequestTables();
         Tick();
         for (int i = 0; i < 100 && !lumatrek::ConfigData::Instance().AllTablesArrived(); ++i) Tick();
         EXPECT_TRUE(lumatrek::ConfigData::Instance().AllTablesArrived());
@@ -64,6 +68,7 @@ protected:
 
     static void ResetStatics() {
         lumatrek::SetClockOffset(0);
+        lumatrek::ConfigManager::Instance().Dispose();
         lumatrek::TimerManager::Instance().Dispose();
         lumatrek::UIPanelManager::Instance().Dispose();
         lumatrek::PanelConfigScriptObject::Unload();
