@@ -135,15 +135,18 @@ void FPS::BuildCanvas() {
 
     toggle = &scene.Create("Toggle", &canvas->GetTransform());
     TopLeftRect(*toggle, toggleRect.min, {toggleRect.Size().x, lineHeight});
+    // The switch's face: green while the list shows, grey while it is hidden.
     toggleMark = &toggle->Add<engine::Image>();
     toggle->Add<engine::Button>().onClick.AddListener([this] { isShowLog = !isShowLog; });
     engine::SceneObject& toggleText = scene.Create("Text", &toggle->GetTransform());
-    TopLeftRect(toggleText, {lineHeight + 4.0f, 0.0f}, {toggleRect.Size().x - lineHeight - 4.0f, lineHeight});
-    AddText(toggleText, "Log", untinted);
+    TopLeftRect(toggleText, glm::vec2(0.0f), {toggleRect.Size().x, lineHeight});
+    AddText(toggleText, "Log", untinted).alignment = engine::TextAlignment::Center;
 
     logView = &scene.Create("Log", &canvas->GetTransform());
     TopLeftRect(*logView, scrollPos, glm::vec2(0.0f));
     logView->Add<engine::RectClip>();
+    // Shades the game behind the lines and takes the drags that scroll them.
+    logView->Add<engine::Image>().color = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);
     engine::SceneObject& content = scene.Create("Content", &logView->GetTransform());
     logContent = &content.Add<engine::RectTransform>();
     logContent->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
