@@ -1,7 +1,9 @@
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/CanvasLayout.h"
 #include "src/core/Common.h"
 #include "src/core/GameTools.h"
 #include "src/services/AssetBundleManager.h"
@@ -14,10 +16,35 @@ namespace {
 constexpr size_t cloneSuffixLength = 7;
 constexpr float clearChildDelay = 0.3f;
 
+// A rectangle and the rectangle of its parent it was anchored in.
+struct Anchoring {
+    engine::RectTransform* rect;
+    engine::Rect parentRect;
+};
+
+void CollectAnchoring(const engine::Transform& parent, const engine::Rect& parentRect,
+                      std::vector<Anchoring>& anchoring) {
+    for (size_t i = 0; i < parent.ChildCount(); ++i) {
+        const engine::Transform& child = parent.ChildAt(i);
+        engine::RectTransform* rect = child.Owner().Get<engine::RectTransform>();
+        if (rect == nullptr) continue;
+        anchoring.push_back({rect, parentRect});
+        CollectAnchoring(child, rect->RectIn(parentRect), anchoring);
+    }
+}
+
 engine::SceneObject* Seat(engine::SceneObject* made, engine::Transform* parent) {
     if (made == nullptr) return nullptr;
     made->SetName(GameTools::RemoveName(made->Name()));
+    // An instance is built at the top level, where a stretched rectangle has no size: its parts are
+    // anchored again in the rectangles they get under the parent, as a resize would do.
+    std::vector<Anchoring> anchoring;
+    if (engine::RectTransform* rect = made->Get<engine::RectTransform>()) {
+        anchoring.push_back({rect, engine::Rect{}});
+        CollectAnchoring(made->GetTransform(), rect->RectIn(engine::Rect{}), anchoring);
+    }
     made->GetTransform().AttachTo(parent, false);
+    for (const Anchoring& each : anchoring) each.rect->ApplyParentResize(each.parentRect);
     return made;
 }
 
@@ -33,7 +60,7 @@ void ResetRect(engine::SceneObject& object, bool clearSize) {
     object.GetTransform().SetLocalPosition(glm::vec3(0.0f));
     if (!clearSize) return;
     if (engine::RectTransform* rect = object.Get<engine::RectTransform>())
-        rect->SetSizeOffset(glm::vec2(0.0f));
+        engine::ResizeRect(*rect, glm::vec2(0.0f));
 }
 
 engine::Transform* TransformOf(engine::SceneObject* object) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/tween/Ease.h"
@@ -68,6 +69,32 @@ TEST_F(GameToolsResourcesTest, PlacingLoadsSeatTheInstanceUnderItsParent) {
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->Get<engine::RectTransform>()->SizeOffset(), glm::vec2(40, 50));
     EXPECT_EQ(parent.GetTransform().ChildCount(), 4u);
+}
+
+TEST_F(GameToolsResourcesTest, APanelsPartsKeepTheirAnchoringInTheRectangleItGetsUnderItsParent) {
+    WriteFile(resources.Path() / "Panel" / "Stretched.json",
+              R"({"name": "Stretched", "rect": {"anchorsMin": [0, 0], "anchorsMax": [1, 1],
+                  "sizeOffset": [0, 0]}, "children": [
+                  {"name": "Corner", "rect": {"anchorsMin": [1, 1], "anchorsMax": [1, 1], "pivot": [1, 1],
+                   "anchoredPosition": [-20, -30], "sizeOffset": [100, 80]}},
+                  {"name": "Band", "rect": {"anchorsMin": [0, 0], "anchorsMax": [1, 0], "pivot": [0.5, 0],
+                   "anchoredPosition": [0, 60], "sizeOffset": [-40, 200]}, "children": [
+                      {"name": "Left", "rect": {"anchorsMin": [0, 0.5], "anchorsMax": [0, 0.5],
+                       "pivot": [0, 0.5], "anchoredPosition": [10, 0], "sizeOffset": [50, 50]}}]}]})");
+    auto& layer = parent.Add<engine::RectTransform>();
+    layer.SetSizeOffset({1080.0f, 1920.0f});
+    for (engine::SceneObject* panel : {GameTools::ResourceLoadPanel("Panel/Stretched", &parent),
+                                       GameTools::ResourceLoadRect("Panel/Stretched", &parent)}) {
+        ASSERT_NE(panel, nullptr);
+        const auto rectAt = [panel](const char* path) {
+            return panel->GetTransform().FindByPath(path)->Owner().Get<engine::RectTransform>();
+        };
+        EXPECT_EQ(rectAt("Corner")->AnchoredPosition(), glm::vec2(-20.0f, -30.0f));
+        const std::array<glm::vec3, 4> corner = rectAt("Corner")->WorldCorners();
+        EXPECT_EQ(glm::vec2(corner[2]), glm::vec2(540.0f - 20.0f, 960.0f - 30.0f)) << "its top-right corner";
+        const std::array<glm::vec3, 4> left = rectAt("Band/Left")->WorldCorners();
+        EXPECT_EQ(glm::vec2(left[0]), glm::vec2(-540.0f + 20.0f + 10.0f, -960.0f + 60.0f + 75.0f));
+    }
 }
 
 TEST_F(GameToolsResourcesTest, MissingTemplatesAreLoggedWithTheirPathAndGiveNothing) {

@@ -36,9 +36,9 @@ TEST_F(EventTriggerListenerTest, GetAddsOneListenerOnlyOnce) {
 
 TEST_F(EventTriggerListenerTest, ADialogOnAHigherLayerCoversTheButtonBelowAndItsMaskTakesTheTap) {
     int gameClicks = 0;
-    Find("Game/UIRoot/FirstLayer/GamePanel/Dialog/CloseBtn")->Get<engine::Button>()->onClick.AddListener([&] {
-        ++gameClicks;
-    });
+    Find("Game/UIRoot/FirstLayer/GamePanel/GameAnchor/GoldBtn")
+        ->Get<engine::Button>()
+        ->onClick.AddListener([&] { ++gameClicks; });
     std::vector<glm::vec2> maskTaps;
     lumatrek::EventTriggerListener::Get(Find("Game/UIRoot/SecondLayer/GameSettingPanel/MaskObj"))
         ->OnEventPointClick = [&maskTaps](const engine::PointerEventData& data) {
@@ -49,7 +49,7 @@ TEST_F(EventTriggerListenerTest, ADialogOnAHigherLayerCoversTheButtonBelowAndIts
     Tap(corner);
     EXPECT_EQ(maskTaps, std::vector<glm::vec2>{corner});
 
-    const glm::vec2 gameButton = CentreOf("Game/UIRoot/FirstLayer/GamePanel/Dialog/CloseBtn");
+    const glm::vec2 gameButton = CentreOf("Game/UIRoot/FirstLayer/GamePanel/GameAnchor/GoldBtn");
     const engine::SceneObject* covering = engine.Pointer().HitTest(gameButton);
     ASSERT_NE(covering, nullptr);
     EXPECT_EQ(covering->Path().rfind("Game/UIRoot/SecondLayer/GameSettingPanel/", 0), 0u)
