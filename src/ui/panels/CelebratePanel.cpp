@@ -13,6 +13,7 @@
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
 #include "src/ui/framework/UIPanelManager.h"
+#include "src/ui/panels/ClickSound.h"
 #include "src/ui/panels/ResultMotion.h"
 #include "src/ui/panels/SongPanel.h"
 
@@ -28,10 +29,6 @@ constexpr float StarDelayStep = 0.5f;
 constexpr float StarGrowStep = 0.1f;
 constexpr float StarTurnSeconds = 0.2f;
 constexpr float StarSettleSeconds = 0.2f;
-
-void PlayClick() {
-    AudioManager::Instance().PlayAudio("Click_002", 1.0f, 1.0f);
-}
 
 void ShowStarSprite(engine::Image& image, std::string_view name) {
     const std::string atlas(CelebratePanel::starAtlas);
@@ -236,7 +233,7 @@ void CelebratePanel::OnHandleGoldMessage() {
 }
 
 void CelebratePanel::OnHandleBackBtn() {
-    PlayClick();
+    PlayClickSound();
     UIPanelManager& panels = UIPanelManager::Instance();
     panels.ClosePanel(PanelType::CelebratePanel);
     panels.OpenPanel(PanelType::CommonPanel);
@@ -244,20 +241,20 @@ void CelebratePanel::OnHandleBackBtn() {
 }
 
 void CelebratePanel::OnHandleReplayBtn() {
-    PlayClick();
+    PlayClickSound();
     UIPanelManager::Instance().ClosePanel(PanelType::CelebratePanel);
     GameCtrl::Instance().GameReady(GameCtrl::Instance().PlayingID(), CallBack());
 }
 
 void CelebratePanel::OnHandleNextBtn() {
-    PlayClick();
+    PlayClickSound();
     const int32_t next = ConfigData::Instance().GetNextSong(GameCtrl::Instance().PlayingID());
     UIPanelManager::Instance().ClosePanel(PanelType::CelebratePanel);
     GameCtrl::Instance().GameReady(next, CallBack());
 }
 
 void CelebratePanel::OnHandleGoldBtn() {
-    PlayClick();
+    PlayClickSound();
     UIPanelManager::Instance().OpenPanel(PanelType::LackPanel);
 }
 

@@ -6,20 +6,12 @@
 
 #include "engine/Engine.h"
 #include "src/core/GameTools.h"
-#include "src/gameplay/AudioManager.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/services/ADManager.h"
 #include "src/ui/framework/UIPanelManager.h"
+#include "src/ui/panels/ClickSound.h"
 
 namespace lumatrek {
-
-namespace {
-
-void PlayClick() {
-    AudioManager::Instance().PlayAudio("Click_002", 1.0f, 1.0f);
-}
-
-}  // namespace
 
 DiePanel::~DiePanel() {
     CancelTimer();
@@ -71,7 +63,7 @@ void DiePanel::OnHandleTimer(float t) {
 }
 
 void DiePanel::OnHandleContinueBtn() {
-    PlayClick();
+    PlayClickSound();
     ADManager* adverts = AdvertsFor(NameOf(panelType));
     if (adverts == nullptr) return;
     adverts->ShowRewardVideo(CallBack([this, watch = life.Watcher()] {
@@ -93,7 +85,7 @@ void DiePanel::OnHandleReward() {
 }
 
 void DiePanel::OnHandleNoBtn() {
-    PlayClick();
+    PlayClickSound();
     UIPanelManager::Instance().ClosePanel(PanelType::DiePanel);
     GameCtrl& run = GameCtrl::Instance();
     run.GameState = GameState::GameEnd;

@@ -2,12 +2,12 @@
 
 #include "src/core/Common.h"
 #include "src/core/GameTools.h"
-#include "src/gameplay/AudioManager.h"
 #include "src/gameplay/EffectManager.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/ADManager.h"
 #include "src/ui/framework/EventTriggerListener.h"
 #include "src/ui/framework/UIPanelManager.h"
+#include "src/ui/panels/ClickSound.h"
 #include "src/ui/panels/CommonPanel.h"
 #include "src/ui/panels/ResultMotion.h"
 
@@ -40,12 +40,12 @@ void LackPanel::OnOpenPanel() {
 void LackPanel::RefreshPanel() {}
 
 void LackPanel::OnHandleCloseBtn() {
-    AudioManager::Instance().PlayAudio("Click_002", 1.0f, 1.0f);
+    PlayClickSound();
     UIPanelManager::Instance().ClosePanel(PanelType::LackPanel);
 }
 
 void LackPanel::OnHandleADBtn() {
-    AudioManager::Instance().PlayAudio("Click_002", 1.0f, 1.0f);
+    PlayClickSound();
     ADManager* adverts = AdvertsFor(NameOf(panelType));
     if (adverts == nullptr) return;
     adverts->ShowRewardVideo(CallBack([this, watch = life.Watcher()] {

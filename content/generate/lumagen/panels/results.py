@@ -53,31 +53,33 @@ def celebrate_panel():
                                 alignment="MiddleRight"),
                    ]),
     ])
-    stars = ui.element("Star", "top", (700, 260), (0, -150), children=[
+    stars = ui.element("Star", "top", (700, 260), (0, -130), children=[
         star("1", 190, (-230, -30)),
         star("2", 240, (0, 0)),
         star("3", 190, (230, -30)),
     ])
-    card = ui.element("Card", "top", (1000, 880), (0, -220),
+    # The next button breathes to one and a half times its size: the buttons sit apart and below the reward
+    # line so that it never covers them.
+    card = ui.element("Card", "top", (1000, 900), (0, -200),
                       components=[ui.image("#FFFFFF1F", common("Panel_Bg"), sliced=True)],
                       children=[
-                          ui.label("SongName", "", "top", (920, 100), (0, -40), font=72),
+                          ui.label("SongName", "", "top", (920, 100), (0, -30), font=72),
                           stars,
-                          ui.label("ScoreTitle", "得分", "top", (400, 60), (0, -430), font=40,
+                          ui.label("ScoreTitle", "得分", "top", (400, 60), (0, -400), font=40,
                                    colour_value="#C8CCE0FF"),
-                          ui.label("ScoreText", "0", "top", (700, 130), (0, -490), font=112),
-                          ui.element("Reward", "top", (520, 100), (0, -630), children=[
+                          ui.label("ScoreText", "0", "top", (700, 130), (0, -450), font=112),
+                          ui.element("Reward", "top", (520, 100), (0, -585), children=[
                               ui.element("Icon", "left", (96, 96), (40, 0),
                                          components=[ui.image(WHITE, common("Icon_Gold"))]),
                               ui.label("RewardGoldText", "+0", "stretch", (-160, 0), (60, 0), font=72,
                                        colour_value=GOLD, alignment="MiddleLeft"),
                           ]),
                           icon_caption_button("ReplayBtn", "Btn_Blue", "Icon_Replay", "重玩", "bottom",
-                                              (400, 150), (-230, 40)),
+                                              (340, 130), (-270, 45)),
                           icon_caption_button("NextBtn", "Btn_Green", "Icon_Next", "下一首", "bottom",
-                                              (400, 150), (230, 40)),
+                                              (300, 130), (230, 45), font=44),
                       ])
-    list_top = 1140
+    list_top = 1190
     song_list = ui.element(
         "SongList", "stretch", (-40, -(list_top + ui.SAFE_MARGIN)), (0, (ui.SAFE_MARGIN - list_top) / 2),
         components=[ui.image("#FFFFFF0A", raycast=True), ui.clip(), ui.scroll_area("Content", "")],
@@ -99,7 +101,7 @@ def celebrate_panel():
         ui.element("Bg", "stretch", components=[ui.image(NIGHT, raycast=True)]),
         top_bar,
         card,
-        ui.label("ListTitle", "再来一首", "top", (600, 70), (0, -(list_top - 80)), font=48,
+        ui.label("ListTitle", "再来一首", "top", (600, 70), (0, -(list_top - 78)), font=48,
                  colour_value="#C8CCE0FF"),
         song_list,
     ])
@@ -120,19 +122,18 @@ def dialog(size, header_colour, title, children):
 
 
 def die_panel():
-    card = dialog((880, 1040), "#FF6B8AFF", "生命耗尽", [
-        ui.label("Hint", "看一段广告，原地复活继续跑", "top", (800, 80), (0, -200), font=44, colour_value=INK),
-        ui.element("Clock", "top", (260, 260), (0, -300),
+    card = dialog((880, 1100), "#FF6B8AFF", "生命耗尽", [
+        ui.label("Hint", "看一段广告，原地复活继续跑", "top", (800, 80), (0, -180), font=44, colour_value=INK),
+        ui.element("Clock", "top", (260, 260), (0, -270),
                    components=[ui.image("#FF6B8AFF", common("Ring"))],
                    children=[ui.label("Time", "4", "stretch", (0, 0), font=120, colour_value=INK)]),
-        ui.element("Bar", "top", (700, 44), (0, -600),
-                   components=[ui.image("#E3E6F0FF", common("Bar_Bg"), sliced=True)],
-                   children=[ui.element("Progress", "stretch", (-8, -8),
-                                        components=[ui.image("#FF6B8AFF", common("Bar_Fill"),
-                                                             filled="Horizontal")])]),
-        icon_caption_button("ContinueBtn", "Btn_Green", "Icon_Ad", "复活", "bottom", (560, 160), (0, 190),
+        ui.element("Bar", "top", (700, 60), (0, -545),
+                   components=[ui.image(WHITE, common("Bar_Bg"), sliced=True)],
+                   children=[ui.element("Progress", "stretch", (0, 0),
+                                        components=[ui.image(WHITE, common("Bar_Fill"), filled="Horizontal")])]),
+        icon_caption_button("ContinueBtn", "Btn_Green", "Icon_Ad", "复活", "bottom", (560, 160), (0, 300),
                             font=56),
-        ui.element("NoBtn", "bottom", (400, 100), (0, 60), active=False,
+        ui.element("NoBtn", "bottom", (400, 100), (0, 170), active=False,
                    components=[ui.image("#00000000", raycast=True), ui.button()],
                    children=[ui.label("Text", "放弃", "stretch", (0, 0), font=44, colour_value=SOFT_INK)]),
     ])
@@ -154,8 +155,8 @@ def lack_panel():
         ui.element("Glow", "top", (360, 360), (0, -170), components=[ui.image("#FFE08AFF", common("Glow"))]),
         ui.element("TargetTrans", "top", (200, 200), (0, -250),
                    components=[ui.image(WHITE, common("Icon_Gold"))]),
-        ui.label("Info", "看一段广告，领取 500 金币", "top", (780, 80), (0, -560), font=44, colour_value=INK),
-        icon_caption_button("ADBtn", "Btn_Green", "Icon_Ad", "免费领取", "bottom", (560, 160), (0, 80),
+        ui.label("Info", "看一段广告，领取 500 金币", "top", (780, 80), (0, -520), font=44, colour_value=INK),
+        icon_caption_button("ADBtn", "Btn_Green", "Icon_Ad", "免费领取", "bottom", (560, 160), (0, 170),
                             font=56),
     ])
     return ui.panel("LackPanel", [
