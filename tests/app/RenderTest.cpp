@@ -311,6 +311,67 @@ TEST(RenderTest, TheSignInDialogIsAWholeRoundedPanelWithItsHeaderOverADimmedScre
     EXPECT_LT(Luma(screen.At(4, 950)), 0.4f);
 }
 
+TEST(RenderTest, TheRunScreensHeartsAndGoldSitInsideTheSafeAreaOnTallAndWideScreens) {
+    const struct {
+        int width;
+        int height;
+    } screens[] = {{540, 1200}, {600, 800}};
+    for (const auto& [width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const testsupport::ScratchFolder folder;
+        const std::filesystem::path shot = folder.Path() / "run.png";
+        const testsupport::GameRun run = testsupport::RunGame(
+            "until panels.GamePanel=true 30\nautoplay on\ngame start\nstep 90\nscreenshot " + shot.string() +
+                "\ndump\n",
+            "--render --screen " + std::to_string(width) + "x" + std::to_string(height) +
+                " --set ads.fill=false --set store.presetAccount=true");
+        ASSERT_EQ(run.exitCode, 0) << (run.answers.empty() ? "no answer" : run.answers.back().dump());
+        std::vector<DrawnGraphic> graphics;
+        for (const nlohmann::json& answer : run.answers) {
+            if (answer.value("command", std::string()) != "dump") continue;
+            for (const nlohmann::json& root : answer["objects"]) CollectGraphics(root, graphics);
+        }
+        const Picture screen = Load(shot);
+        ASSERT_EQ(screen.image.width, width);
+        // The canvas is at least 1080 x 1920 units; the safe bands are 60 units at the top and bottom.
+        const float pixelsPerUnit =
+            std::min(static_cast<float>(width) / 1080.0f, static_cast<float>(height) / 1920.0f);
+        const float band = 60.0f * pixelsPerUnit;
+        std::vector<glm::vec4> hearts;
+        int coins = 0;
+        for (const DrawnGraphic& graphic : graphics) {
+            const bool heart = graphic.atlas == "Game" && graphic.sprite.rfind("Start_Heart_", 0) == 0;
+            const bool coin = graphic.atlas == "Common" && graphic.sprite == "Icon_Gold";
+            if (!heart && !coin) continue;
+            const glm::vec4& box = graphic.rect;
+            EXPECT_GE(box.x, 0.0f) << graphic.path;
+            EXPECT_LE(box.x + box.z, static_cast<float>(width)) << graphic.path;
+            EXPECT_GE(box.y, band) << graphic.path << " keeps out of the top band";
+            EXPECT_LT(box.y + box.w, static_cast<float>(height) / 3.0f)
+                << graphic.path << " sits in the top bar";
+            EXPECT_GE(std::min(box.z, box.w), 96.0f * pixelsPerUnit * 0.4f)
+                << graphic.path << " is big enough to read";
+            const glm::vec3 middle =
+                screen.At(static_cast<int>(box.x + box.z / 2.0f), static_cast<int>(box.y + box.w * 0.55f));
+            if (heart) {
+                hearts.push_back(box);
+                EXPECT_GT(middle.r, 0.7f) << graphic.path << " shows a full red heart";
+                EXPECT_LT(middle.g, 0.5f) << graphic.path;
+            } else {
+                ++coins;
+                EXPECT_GT(middle.r, 0.7f) << graphic.path << " shows a gold coin";
+                EXPECT_GT(middle.g, 0.45f) << graphic.path;
+                EXPECT_LT(middle.b, 0.4f) << graphic.path;
+            }
+        }
+        EXPECT_EQ(hearts.size(), 3u) << "a full run starts with three hearts";
+        EXPECT_GE(coins, 1);
+        for (size_t i = 0; i < hearts.size(); ++i) {
+            for (size_t j = i + 1; j < hearts.size(); ++j) EXPECT_FALSE(Overlap(hearts[i], hearts[j]));
+        }
+    }
+}
+
 TEST(RenderTest, AScreenshotNeedsSomethingThatDraws) {
     const testsupport::ScratchFolder folder;
     const testsupport::GameRun run =
