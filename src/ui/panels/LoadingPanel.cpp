@@ -78,7 +78,7 @@ void LoadingPanel::Init() {
     settings.loops = -1;
     settings.loopMode = engine::LoopMode::Yoyo;
     settings.target = &button->GetTransform();
-    Current().Tweens().Add(engine::MakeTweenBetween<glm::vec3>(
+    pulseTweener = Current().Tweens().Add(engine::MakeTweenBetween<glm::vec3>(
         [button](const glm::vec3& scale) {
             if (engine::SceneObject* alive = button.Get()) alive->GetTransform().SetLocalScale(scale);
         },
@@ -99,6 +99,8 @@ void LoadingPanel::RefreshPanel() {
 void LoadingPanel::ClosePanel() {
     StopTasks();
     loadingTweener.Stop(false);
+    // The pulse never ends by itself; a panel that is destroyed takes it along.
+    if (panelCloseType == PanelCloseType::Destroy) pulseTweener.Stop(false);
     BasePanel::ClosePanel();
     if (ADManager* adverts = ADManager::Instance()) adverts->ShowBanner(false);
 }

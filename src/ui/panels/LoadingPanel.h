@@ -78,6 +78,7 @@ private:
     void StopTasks();
     void ShowLoginButton(bool shown);
 
+    engine::TweenHandle pulseTweener;
     std::shared_ptr<LoadingPanel*> life;
     uint64_t accountTask = 0;
     uint64_t loginTask = 0;
