@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Image.h"
 #include "src/config/ConfigData.h"
+#include "src/core/Common.h"
 #include "src/core/GameTools.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/gameplay/AudioManager.h"
@@ -195,6 +196,10 @@ void SongPanel::InitCollectItemList() {
 void SongPanel::OnOpenPanel() {
     BasePanel::OnOpenPanel();
     if (ADManager* adverts = ADManager::Instance()) adverts->ShowBanner(false);
+    // A run stops the preview without telling the rows; they must not show it as playing when the list
+    // returns.
+    const engine::AudioSource* preview = Common::AuditionClipSource();
+    if (preview == nullptr || !preview->IsPlaying()) AudioMusicID = -1;
     RefreshItemArr();
     // Opening an open panel again must not spin the disc twice as fast.
     const CallBack update = CallBack::Of<&SongPanel::OnUpdaten>(this);
@@ -265,6 +270,27 @@ void SongPanel::SetBtn(Tab tab) {
         area->SetContent(shown);
     }
     selectedTab = tab;
+    // A row changes only its own face: the same song in the tab now shown may show an old favourite state.
+    if (const ItemArr* items = ItemsOf(tab)) {
+        for (const std::unique_ptr<SongItem>& item : *items)
+            if (item) item->RefreshBtnState();
+    }
+}
+
+const SongPanel::ItemArr* SongPanel::ItemsOf(Tab tab) const {
+    switch (tab) {
+        case AllTab:
+            return &songItemArr;
+        case EasyTab:
+            return &easyItemArr;
+        case NormalTab:
+            return &normalItemArr;
+        case HardTab:
+            return &hardItemArr;
+        case CollectTab:
+            break;
+    }
+    return nullptr;
 }
 
 void SongPanel::OnHandleAllBtn() {
@@ -308,12 +334,8 @@ std::vector<const SongItem*> SongPanel::ShownItems() const {
         for (const std::unique_ptr<SongItem>& item : collectItemList) add(item.get());
         return shown;
     }
-    const ItemArr& items = selectedTab == AllTab      ? songItemArr
-                           : selectedTab == EasyTab   ? easyItemArr
-                           : selectedTab == NormalTab ? normalItemArr
-                                                      : hardItemArr;
     // Wrapper k is always bound to row k, so this is the order on screen.
-    for (const std::unique_ptr<SongItem>& item : items) add(item.get());
+    for (const std::unique_ptr<SongItem>& item : *ItemsOf(selectedTab)) add(item.get());
     return shown;
 }
 

@@ -86,6 +86,8 @@ private:
     void FillList(SongList& list, int32_t start);
     void InitCollectItemList();
     void SetBtn(Tab tab);
+    // The row wrappers of a recycled tab; nullptr for the favourites.
+    [[nodiscard]] const ItemArr* ItemsOf(Tab tab) const;
     [[nodiscard]] TwoIntCallBack ItemCallBack();
     // Every wrapper of the five tabs.
     template <class F>

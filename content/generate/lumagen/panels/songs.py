@@ -1,6 +1,6 @@
-"""The song list (home screen) and its row. The list hangs below the menu top bar, which another panel draws
-on the layer above, and stops above the disc button; rows stretch across the list, so the same row serves
-narrower lists elsewhere."""
+"""The song list (home screen) and its row. The list lies between the menu bars (the top bar and the home and
+shop tabs along the bottom), which another panel draws on the layer above; the disc button sits beside the
+song tabs. Rows stretch across the list, so the same row serves narrower lists elsewhere."""
 
 from .. import ui
 from ..nodes import node
@@ -12,11 +12,12 @@ CLEAR = "#FFFFFF00"
 BACKDROP = "#EEF2FAFF"
 HIGHLIGHT = "#FFC935FF"
 
-# Room left at the top for the menu top bar (safe margin included).
-TOP_BAR = 300
-TAB_HEIGHT = 130
-# The strip along the bottom that holds the disc button.
+# Room left at the top and bottom for the menu bars (safe margins included).
+TOP_BAR = 220
 BOTTOM_BAR = 280
+TAB_HEIGHT = 130
+DISC = 150
+MARGIN = 20
 # Row pitch of the lists; a row card leaves a small gap to the next.
 ROW_PITCH = 200
 ROW_HEIGHT = 184
@@ -111,12 +112,14 @@ def tab_bar():
                  components=[ui.image(WHITE, common("Tab_On"), raycast=True, sliced=True), ui.button()],
                  children=[ui.label("Text", caption, "stretch", (0, 0), font=44, colour_value=INK)])
             for i, (name, caption) in enumerate(TABS)]
-    return ui.element("TabBar", "stretch_top", (-40, TAB_HEIGHT), (0, -TOP_BAR),
+    # The bar leaves room on its right for the disc.
+    room = DISC + 2 * MARGIN
+    return ui.element("TabBar", "stretch_top", (-(room + 2 * MARGIN), TAB_HEIGHT), (-room / 2, -TOP_BAR),
                       components=[ui.image(WHITE, common("Tab_Off"), sliced=True)], children=tabs)
 
 
 def song_list():
-    top = TOP_BAR + TAB_HEIGHT + 20
+    top = TOP_BAR + TAB_HEIGHT + MARGIN
     contents = [ui.element(name, "stretch_top", (0, LIST_LENGTH)) for name in CONTENTS]
     return ui.element("SongList", "stretch", (0, -(top + BOTTOM_BAR)), (0, (BOTTOM_BAR - top) / 2),
                       components=[ui.image(CLEAR, raycast=True), ui.clip(),
@@ -124,23 +127,23 @@ def song_list():
                       children=contents)
 
 
-def bottom_bar():
-    disc = ui.element("CDBtn", "center", (180, 180), (0, ui.SAFE_MARGIN / 2),
-                      components=[ui.image(WHITE, common("Icon_Disc"), raycast=True), ui.button()])
-    return ui.element("BottomBar", "stretch_bottom", (0, BOTTOM_BAR),
-                      components=[ui.image("#FFFFFFCC", common("Panel_Header"), sliced=True)], children=[disc])
+def disc():
+    """Replays the last song; it turns while the list is open."""
+    # Pivoted on its centre, so that it turns in place.
+    return ui.element("CDBtn", "top_right", (DISC, DISC), (-(MARGIN + DISC / 2), -(TOP_BAR + TAB_HEIGHT / 2)),
+                      pivot=(0.5, 0.5), components=[ui.image(WHITE, common("Icon_Disc"), raycast=True), ui.button()])
 
 
 def song_panel():
     items = [("SongList", "SongList", "ScrollArea")]
     items += [(name, "SongList/" + name) for name in CONTENTS]
     items += [(name, "TabBar/" + name, "Button") for name, _ in TABS]
-    items.append(("CDBtn", "BottomBar/CDBtn", "Button"))
+    items.append(("CDBtn", "CDBtn", "Button"))
     tree = ui.panel("SongPanel", items, [
         ui.element("Bg", "stretch", components=[ui.image(BACKDROP)]),
         song_list(),
         tab_bar(),
-        bottom_bar(),
+        disc(),
     ])
     return ui.check_container(tree)
 

@@ -29,7 +29,7 @@ protected:
     // The disc's turn about the screen axis, in degrees (negative: clockwise on screen).
     float DiscDegrees() {
         const glm::quat rotation =
-            Find("Game/UIRoot/FirstLayer/SongPanel/BottomBar/CDBtn")->GetTransform().LocalRotation();
+            Find("Game/UIRoot/FirstLayer/SongPanel/CDBtn")->GetTransform().LocalRotation();
         return glm::degrees(glm::eulerAngles(rotation).z);
     }
 };
@@ -222,6 +222,17 @@ TEST_F(SongPanelTest, OnlyTheRowsOfTheLastStartedPreviewAreHighlightedInEveryTab
     EXPECT_EQ(Item(panel, 1082)->itemTrans.Get()->GetTransform().LocalScale(), glm::vec3(1.0f));
 }
 
+TEST_F(SongPanelTest, APreviewThatARunStoppedIsNotShownAsPlayingWhenTheListReturns) {
+    SongPanel& panel = Open();
+    panel.OnHandleItemClick(SongItem::AudioStartedType, 1081);
+    lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::SongPanel);
+    // Nothing plays on the preview source, as after a run began.
+    Open();
+    EXPECT_EQ(SongPanel::AudioMusicID, -1);
+    EXPECT_TRUE(Shown(*Item(panel, 1081), "Icon/AudioBtn"));
+    EXPECT_FALSE(Shown(*Item(panel, 1081), "Icon/PauseBtn"));
+}
+
 TEST_F(SongPanelTest, FavouritesAreListedInTheOrderMarkedAndRebuiltOnlyWhenTheirTabIsPressed) {
     SongPanel& panel = Open();
     Click(*Item(panel, 1082), "CollectBtn");
@@ -230,6 +241,9 @@ TEST_F(SongPanelTest, FavouritesAreListedInTheOrderMarkedAndRebuiltOnlyWhenTheir
     EXPECT_EQ(save.CollectList(), (std::vector<int32_t>{1082, 1081}));
     EXPECT_EQ(Element<engine::Image>(*Item(panel, 1081), "CollectBtn")->sprite.name, "Heart_001a");
     EXPECT_EQ(Element<engine::Image>(*Item(panel, 1084), "CollectBtn")->sprite.name, "Heart_001b");
+    // The same song under another tab shows the new state once that tab is chosen.
+    panel.OnHandleEasyBtn();
+    EXPECT_EQ(Element<engine::Image>(*Item(panel, 1082), "CollectBtn")->sprite.name, "Heart_001a");
     // A favourite that the table no longer lists has no row.
     save.UpdateCollectList(4242);
     panel.OnHandleCollectBtn();
