@@ -99,8 +99,7 @@ def _ready_face():
     gold = ui.element("GoldBtn", "top_left", (320, 110), (40, -170), components=[
         ui.image("#1E2140C0", (COMMON, "Btn_Grey"), raycast=True, sliced=True), ui.button()], children=[
         _icon("Icon", "Icon_Gold", 88, (60, 0), "left"),
-        ui.label("GoldText", "0", "stretch", (-130, 0), (55, 0), font=56, colour_value=GOLD_INK,
-                 alignment="Left"),
+        ui.label("GoldText", "0", "stretch", (-130, 0), (55, 0), font=56, colour_value=GOLD_INK),
     ])
     equip = ui.element("EquipBtn", "bottom_left", (200, 200), (60, 260), components=[
         ui.image("#FFFFFFFF", (COMMON, "Btn_Blue"), raycast=True, sliced=True), ui.button()], children=[
