@@ -8,11 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/CanvasLayout.h"
+#include "src/config/ConfigData.h"
 #include "src/core/Common.h"
 #include "src/core/Game.h"
 #include "src/core/MessageManager.h"
+#include "src/core/MonoUpdateManager.h"
+#include "src/core/TimerManager.h"
+#include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/ADManager.h"
+#include "src/services/AssetBundleManager.h"
 #include "src/ui/framework/PanelClasses.h"
 #include "src/ui/framework/PanelConfigScriptObject.h"
 #include "src/ui/framework/UIPanelManager.h"
@@ -30,16 +35,37 @@ protected:
         engine.GetResources().SetRoot(built / "Resources");
         // No advert fills, so no splash covers the panels under test.
         engine.GetSettings().Set("ads.fill", false);
+        // Pages opened by the dialogs are only logged, never handed to a browser.
+        engine.GetSettings().Set("pages.openInBrowser", false);
         std::filesystem::create_directories(engine.App().StreamingAssetsPath());
         std::filesystem::copy(built / "StreamingAssets" / "Configs",
                               engine.App().StreamingAssetsPath() / "Configs");
         EXPECT_TRUE(engine.LoadScene("Scenes/Game"));
+        RestoreFrameSteps();
         Tick();
+        // Tables left half-read would keep the next case (of any suite) from ever seeing them arrive.
+        for (int i = 0; i < 100 && !lumatrek::ConfigData::Instance().AllTablesArrived(); ++i) Tick();
+        EXPECT_TRUE(lumatrek::ConfigData::Instance().AllTablesArrived());
         lumatrek::UIPanelManager::Instance().ClosePanel(lumatrek::PanelType::LoadingPanel);
     }
     ~DialogsFixture() override { ResetStatics(); }
 
+    // The services register their frame steps once a process, with the dispatcher of that time's engine.
+    static void RestoreFrameSteps() {
+        using lumatrek::CallBack;
+        using lumatrek::MonoUpdateManager;
+        const CallBack steps[] = {
+            CallBack::Of<&lumatrek::AssetBundleManager::OnUpdaten>(&lumatrek::AssetBundleManager::Instance()),
+            CallBack::Of<&lumatrek::GameCtrl::OnUpdaten>(&lumatrek::GameCtrl::Instance()),
+            CallBack::Of<&lumatrek::TimerManager::OnUpdaten>(&lumatrek::TimerManager::Instance())};
+        for (const CallBack& step : steps) {
+            MonoUpdateManager::RemoveUpdate(step);
+            MonoUpdateManager::RegisterUpdate(step);
+        }
+    }
+
     static void ResetStatics() {
+        lumatrek::TimerManager::Instance().Dispose();
         lumatrek::UIPanelManager::Instance().Dispose();
         lumatrek::PanelConfigScriptObject::Unload();
         lumatrek::PanelClasses::RestoreDefaults();
