@@ -66,7 +66,16 @@ def image(colour_value="#FFFFFFFF", sprite=None, *, raycast=False, filled=None, 
     return entry
 
 
-def text(value, size=44, colour_value="#FFFFFFFF", alignment="MiddleCenter", *, rich=False):
+ALIGNMENTS = ("TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight")
+# The middle row is also accepted by its long names.
+_ALIGNMENT_ALIASES = {"MiddleLeft": "Left", "MiddleCenter": "Center", "MiddleRight": "Right",
+                      "TopCenter": "Top", "BottomCenter": "Bottom"}
+
+
+def text(value, size=44, colour_value="#FFFFFFFF", alignment="Center", *, rich=False):
+    alignment = _ALIGNMENT_ALIASES.get(alignment, alignment)
+    if alignment not in ALIGNMENTS:
+        raise ValueError(f"{value!r}: {alignment} is not a text alignment ({', '.join(ALIGNMENTS)})")
     return {"type": "Text", "text": value, "fontSize": size, "color": colour(colour_value),
             "alignment": alignment, "richText": rich, "raycastTarget": False}
 
@@ -101,7 +110,7 @@ def element(name, anchor="center", size=(0, 0), position=(0, 0), *, pivot=None, 
 
 
 def label(name, value, anchor="center", size=(400, 80), position=(0, 0), *, font=44,
-          colour_value="#FFFFFFFF", alignment="MiddleCenter", rich=False, children=()):
+          colour_value="#FFFFFFFF", alignment="Center", rich=False, children=()):
     return element(name, anchor, size, position,
                    components=[text(value, font, colour_value, alignment, rich=rich)], children=children)
 
