@@ -64,6 +64,11 @@ void Image::BuildMesh(UiMesh& mesh) {
             area.min[axis] = area.max[axis] - keptSize;
             uvMin[axis] = uvMax[axis] - keptUv;
         }
+        // A bar with rounded ends keeps them: the kept part is nine-sliced instead of its texture cut.
+        if (sprite.HasBorder()) {
+            BuildSliced(mesh, area);
+            return;
+        }
     }
     mesh.SetQuad(area.min, area.max, uvMin, uvMax, color);
 }

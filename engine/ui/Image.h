@@ -1,5 +1,6 @@
 // A sprite drawn over the rectangle: whole, nine-sliced (corners keep their pixel size, edges and centre
-// stretch) or filled to a fraction along one axis (progress bars).
+// stretch) or filled to a fraction along one axis (progress bars; a sprite with borders is nine-sliced over
+// the filled part, so a bar keeps its rounded ends, one without has its texture cut with the fill).
 #pragma once
 
 #include <string>

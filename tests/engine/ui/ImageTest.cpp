@@ -105,6 +105,7 @@ TEST_F(ImageTest, ASlicedImageWithoutBordersDrawsItsSpriteWhole) {
 TEST_F(ImageTest, AFilledSpriteCutsItsTextureRectangleWithTheFill) {
     engine::Image& image = MakeImage({400.0f, 100.0f});
     image.sprite = Bordered();
+    image.sprite.border = glm::vec4(0.0f);
     image.type = engine::ImageType::Filled;
     image.fillOrigin = 1;
     image.SetFillAmount(0.25f);
@@ -112,6 +113,21 @@ TEST_F(ImageTest, AFilledSpriteCutsItsTextureRectangleWithTheFill) {
     EXPECT_EQ(Lines(mesh, false, 0), (std::set<float>{100.0f, 200.0f}));
     EXPECT_EQ(Lines(mesh, true, 0), (std::set<float>{0.875f, 1.0f}));
     EXPECT_EQ(Lines(mesh, true, 1), (std::set<float>{0.0f, 0.5f}));
+}
+
+TEST_F(ImageTest, AFilledSpriteWithBordersIsNineSlicedOverItsFilledPart) {
+    engine::Image& image = MakeImage({400.0f, 100.0f});
+    image.sprite = Bordered();
+    image.type = engine::ImageType::Filled;
+    image.SetFillAmount(0.25f);
+    const engine::UiMesh& mesh = image.Mesh();
+    // The left 100 units are kept, with the sprite's left and right edges at their pixel widths.
+    EXPECT_EQ(Lines(mesh, false, 0), (std::set<float>{-200.0f, -190.0f, -112.0f, -100.0f}));
+    EXPECT_EQ(Lines(mesh, true, 0),
+              (std::set<float>{0.5f, 0.5f + 10.0f / 128.0f, 1.0f - 12.0f / 128.0f, 1.0f}));
+    EXPECT_FLOAT_EQ(CoveredArea(mesh), 100.0f * 100.0f);
+    image.SetFillAmount(0.0f);
+    EXPECT_TRUE(image.Mesh().indices.empty());
 }
 
 TEST_F(ImageTest, TemplatesNameTheSlicedType) {
