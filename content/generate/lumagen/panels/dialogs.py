@@ -15,7 +15,6 @@ TRACK = "#E3E6F0FF"
 BAR_NIGHT = "#141A33E6"
 SETTING_BLUE = "#5B8CFFFF"
 RATE_GOLD = "#FFB347FF"
-LOADING_GREEN = "#3CCB7FFF"
 
 # The slider's range: whole steps around the saved default of 8.
 SENSITIVITY_MIN = 1
@@ -46,12 +45,14 @@ def mask():
 
 
 def row(name, icon, caption, top, children=(), *, height=150, width=780):
-    """A light card in a dialog with an icon and a caption on its left."""
+    """A light card in a dialog with an icon and a caption on its left, in its top 150 units."""
+    lift = (height - 150) / 2
     return ui.element(name, "top", (width, height), (0, -top),
                       components=[ui.image(ROW, common("Row_Bg"), sliced=True)],
                       children=[
-                          ui.element("Icon", "left", (96, 96), (30, 0), components=[ui.image(WHITE, common(icon))]),
-                          ui.label("Text", caption, "left", (360, 80), (150, 0), font=48, colour_value=INK,
+                          ui.element("Icon", "left", (96, 96), (30, lift),
+                                     components=[ui.image(WHITE, common(icon))]),
+                          ui.label("Text", caption, "left", (360, 80), (150, lift), font=48, colour_value=INK,
                                    alignment="MiddleLeft"),
                           *children,
                       ])
@@ -72,7 +73,7 @@ def game_setting_panel():
         components=[ui.image(TRACK, common("Bar_Bg"), raycast=True, sliced=True),
                     ui.slider(SENSITIVITY_MIN, SENSITIVITY_MAX, SENSITIVITY_DEFAULT, whole=True)],
         children=[
-            ui.element("Fill", "stretch", components=[ui.image(SETTING_BLUE, common("Bar_Fill"), filled="Horizontal",
+            ui.element("Fill", "stretch", components=[ui.image(WHITE, common("Bar_Fill"), filled="Horizontal",
                                                                fill_amount=fraction)]),
             ui.element("Handle", "center", (96, 96), (0, 0), components=[ui.image(WHITE, common("Circle"))]),
         ])
@@ -139,7 +140,7 @@ def common_panel():
                       components=[ui.image(BAR_NIGHT, common("Panel_Bg"), raycast=True, sliced=True)],
                       children=[ui.element("Tabs", "center", (1080, 200), children=[
                           ui.element("SelectTrans", "center", (400, 170), (-270, 0),
-                                     components=[ui.image(SETTING_BLUE, common("Tab_On"), sliced=True)]),
+                                     components=[ui.image(WHITE, common("Tab_On"), sliced=True)]),
                           tab("HomeBtn", "HomeIcon", "Home_001a", "首页", -270, 1.2),
                           tab("ShopBtn", "ShopIcon", "Shop_001b", "商店", 270, 1),
                       ])])
@@ -159,9 +160,10 @@ def common_panel():
 
 def tip_panel():
     # Nothing here takes touches: a tip never stands in the player's way.
-    box = ui.element("TipMask", "center", (900, 150), (0, 0), active=False,
+    # Room for two lines: failure texts from the network can be long.
+    box = ui.element("TipMask", "center", (960, 200), (0, 0), active=False,
                      components=[ui.image(BAR_NIGHT, common("Panel_Bg"), sliced=True)],
-                     children=[ui.label("Tip", "", "stretch", (-60, 0), font=44)])
+                     children=[ui.label("Tip", "", "stretch", (-80, -40), font=42)])
     return ui.panel("TipPanel", [
         ("TipMask", "TipMask"),
         ("Tip", "TipMask/Tip", "Text"),
@@ -177,7 +179,7 @@ def download_panel():
                           ui.element("ProgressBg", "top", (700, 56), (0, -210),
                                      components=[ui.image(TRACK, common("Bar_Bg"), sliced=True)],
                                      children=[ui.element("ProgressBar", "stretch", (-8, -8),
-                                                          components=[ui.image(LOADING_GREEN, common("Bar_Fill"),
+                                                          components=[ui.image(WHITE, common("Bar_Fill"),
                                                                                filled="Horizontal",
                                                                                fill_amount=0)])]),
                           ui.label("ProgressText", "Loading...0%", "top", (700, 80), (0, -300), font=44,
