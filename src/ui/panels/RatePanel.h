@@ -2,7 +2,6 @@
 // player went to the game's store page and opens it. The banner shows while it is open.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/object/Handle.h"
