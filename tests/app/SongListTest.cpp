@@ -1,5 +1,5 @@
 // The song list in the built game, through the driver and real taps: unlocking with gold and by advert,
-// favourites kept across a restart, a preview that plays and stops, and a row that starts a run.
+// favourites kept across a restart, a preview that plays and stops, a fling, and a row that starts a run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +117,19 @@ TEST(SongListTest, APreviewPlaysUntilItsRowStopsIt) {
     const nlohmann::json& stopped = LastList(run);
     EXPECT_EQ(stopped["AudioMusicID"], -1);
     EXPECT_EQ(stopped["previewPlaying"], false);
+}
+
+TEST(SongListTest, AFlingGlidesOnAndTheRecycledRowsReachTheLastSong) {
+    const GameRun run = RunGame(OpenList + "drag 540 1400 540 1000 0.1\nsonglist\nstep 120\nsonglist\n");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    const std::vector<int> released = RowIds(LastList(run, static_cast<int>(run.answers.size()) - 1));
+    const std::vector<int> glided = RowIds(LastList(run));
+    ASSERT_EQ(released.size(), 10u);
+    ASSERT_EQ(glided.size(), 10u);
+    // The finger let go after a few rows; the list went on by itself, as far as the twelfth song.
+    EXPECT_LT(released.back(), 1092);
+    EXPECT_EQ(glided.front(), 1083);
+    EXPECT_EQ(glided.back(), 1092);
 }
 
 TEST(SongListTest, TappingAnOpenRowStartsItsRun) {
