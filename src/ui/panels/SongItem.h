@@ -33,7 +33,7 @@ public:
 
     // Binds at once (RefreshItem); `_callBack` hears (item type, song id).
     SongItem(engine::Transform* _itemTrans, const SongConfigure& config, const TwoIntCallBack& _callBack);
-    // Takes the wrapper's listeners off the row it shows, so no button calls into a dropped wrapper.
+    // Takes its own click listeners off its row, so no button calls into a dropped wrapper.
     ~SongItem();
     SongItem(const SongItem&) = delete;
     SongItem& operator=(const SongItem&) = delete;

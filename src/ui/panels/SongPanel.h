@@ -62,9 +62,6 @@ public:
     [[nodiscard]] Tab SelectedTab() const { return selectedTab; }
     // The wrappers of the selected tab whose rows are shown, in row order.
     [[nodiscard]] std::vector<const SongItem*> ShownItems() const;
-    [[nodiscard]] const std::vector<SongConfigure>& EasyConfigList() const { return easyConfigList; }
-    [[nodiscard]] const std::vector<SongConfigure>& NormalConfigList() const { return normalConfigList; }
-    [[nodiscard]] const std::vector<SongConfigure>& HardConfigList() const { return hardConfigList; }
 
 private:
     using ItemArr = std::array<std::unique_ptr<SongItem>, initNum>;
