@@ -1,5 +1,7 @@
 #include "src/ui/panels/ShopPanel.h"
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "src/config/ConfigData.h"
@@ -47,7 +49,7 @@ void ShopPanel::InitShop() {
         // Distinct names keep every row reachable by its path.
         row->SetName(row->Name() + std::to_string(i));
         if (auto* rect = row->Get<engine::RectTransform>())
-            rect->SetAnchoredPosition({0.0f, -(itemHeight * static_cast<float>(i) + 160.0f)});
+            rect->SetAnchoredPosition({0.0f, -(itemHeight * static_cast<float>(i) + firstItemY)});
     }
     scrollView = std::make_unique<ScrollView>(
         shopList.Get(), contentRect, itemHeight, initNum, static_cast<int32_t>(playerArr.size()),

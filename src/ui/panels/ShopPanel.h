@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view itemPath = "Panel/ShopItem";
     static constexpr int32_t initNum = 9;
     static constexpr float itemHeight = 190.0f;
+    // Distance from the top of the list to the middle of its first row.
+    static constexpr float firstItemY = 160.0f;
     // Where the display camera looks from while the shop shows a skin: from a little above and in front
     // of the character's place, pitched down so that the model sits in the preview area of the upper
     // screen, above the list.
