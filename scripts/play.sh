@@ -31,13 +31,28 @@ ask() {
         exit 1
     fi
 }
-ask "until tablesReady=true 30"
-ask "state"
-song=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["save"]["lastSongId"])' "$reply")
+# The loading screen signs in and fills its bar; a new player then goes straight into a run of the last
+# song, a returning one to the song list, where the bot picks the last song as the disc button would.
+ask "until panels.LoadingPanel=true 10"
+ask "until panels.LoadingPanel=false 60"
 ask "autoplay on"
-ask "game ready $song"
-ask "until panels.GamePanel=true 30"
-ask "game start"
+# Prints which screen the loading led to, once one is open: "run", "list", or nothing yet.
+screen_of() {
+    python3 -c '
+import json, sys
+panels = json.loads(sys.argv[1])["panels"]
+print("run" if panels["GamePanel"] else "list" if panels["SongPanel"] else "")' "$1"
+}
+for _ in $(seq 60); do
+    ask "state"
+    [ -n "$(screen_of "$reply")" ] && break
+    ask "wait 0.5"
+done
+if [ "$(screen_of "$reply")" = "list" ]; then
+    song=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["save"]["lastSongId"])' "$reply")
+    ask "game ready $song"
+fi
+# The bot taps the run screen to start and then steers.
 ask "until GameState=GameEnd 900"
 ask "state"
 python3 -c '

@@ -62,6 +62,13 @@ void AutoplayBot::Lift() {
     holding = false;
 }
 
+void AutoplayBot::Touch() {
+    const engine::ScreenSize screen = engine.App().Screen();
+    engine.Pointer().Press(
+        {PressX * static_cast<float>(screen.width), PressY * static_cast<float>(screen.height)});
+    holding = true;
+}
+
 void AutoplayBot::OnLateUpdaten() {
     if (mode == Mode::Off) return;
     const GameState state = GameCtrl::Instance().GameState;
@@ -69,6 +76,14 @@ void AutoplayBot::OnLateUpdaten() {
         nextBlock = 0;
         nextObstacle = 0;
         nextDiamond = 0;
+        // A run waiting for its first tap gets one, as a player gives it; the finger that tapped then
+        // steers. While something covers the run screen the taps go nowhere, so it taps again.
+        if (holding) {
+            Lift();
+        } else {
+            Touch();
+        }
+        return;
     }
     if (state != GameState::GameRunning && state != GameState::GameDiamond) {
         Lift();
@@ -79,9 +94,7 @@ void AutoplayBot::OnLateUpdaten() {
     if (holding && !pointer.IsPressed()) holding = false;
     if (!holding) {
         // The next tick anchors the drag where the character stands now.
-        pointer.Press(
-            {PressX * static_cast<float>(screen.width), PressY * static_cast<float>(screen.height)});
-        holding = true;
+        Touch();
         return;
     }
     const float sensitivity = UserDataManager::Instance().Sensitivity();

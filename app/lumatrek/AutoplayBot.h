@@ -1,7 +1,8 @@
 // A player for automation: keeps one finger on the screen and drags it, through the same pointer input and
 // steering a person uses, so that the character takes every block and dodges every obstacle (or, asked
 // to, misses every block) and picks up the diamonds of the dash. It decides after each frame tick where
-// the finger goes for the next one, and lifts it whenever the run is not moving.
+// the finger goes for the next one, taps a run that waits for its first tap, and lifts the finger
+// whenever the run is not moving.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +43,8 @@ private:
     // Sideways places of the obstacles the character could touch on the next tick.
     [[nodiscard]] std::vector<float> NearObstacles(float playerZ);
     void Lift();
+    // Puts the finger down at its resting place.
+    void Touch();
 
     engine::Engine& engine;
     Mode mode = Mode::Off;
