@@ -349,7 +349,7 @@ void SceneDrawer::DrawMeshes(const SceneSnapshot& snapshot, const SceneSnapshot:
     litProgram.Use();
     glUniformMatrix4fv(litProgram.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(litProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-    const int lightCount = std::min(static_cast<int>(snapshot.lights.size()), maxLights);
+    int lightCount = std::min(static_cast<int>(snapshot.lights.size()), maxLights);
     glm::vec3 directions[maxLights]{}, positions[maxLights]{}, colors[maxLights]{};
     float ranges[maxLights]{};
     glm::vec3 ambient(0.0f);
@@ -361,8 +361,14 @@ void SceneDrawer::DrawMeshes(const SceneSnapshot& snapshot, const SceneSnapshot:
         ranges[i] = light.range;
         ambient += light.color * 0.35f;
     }
-    // With no light at all the scene is shown evenly rather than black.
-    if (lightCount == 0) ambient = glm::vec3(1.0f);
+    // With no light at all (the menus' skin preview) a soft key light from above and in front keeps the
+    // flat-shaded faces apart, rather than showing black or a flat silhouette.
+    if (lightCount == 0) {
+        lightCount = 1;
+        directions[0] = glm::normalize(glm::vec3(0.4f, -0.7f, 0.6f));
+        colors[0] = glm::vec3(0.75f);
+        ambient = glm::vec3(0.3f);
+    }
     glUniform1i(litProgram.Uniform("uLightCount"), lightCount);
     glUniform3fv(litProgram.Uniform("uLightDirection"), maxLights, glm::value_ptr(directions[0]));
     glUniform3fv(litProgram.Uniform("uLightPosition"), maxLights, glm::value_ptr(positions[0]));
