@@ -1,13 +1,12 @@
 #include "sdk/ads/Simulation.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
-#include "engine/text/ParseNumber.h"
+#include "sdk/simulation/SimulatedSettings.h"
 
 namespace sdk::ads {
 
@@ -22,20 +21,13 @@ std::optional<Outcome> ParseOutcome(std::string_view text) {
     return std::nullopt;
 }
 
-enum class ValueKind { Flag, Seconds, OutcomeName };
-
-struct Key {
-    std::string_view name;
-    ValueKind kind;
-};
-
-constexpr std::array<Key, 7> keys = {{{"sdkStart", ValueKind::Flag},
-                                      {"fill", ValueKind::Flag},
-                                      {"loadDelaySeconds", ValueKind::Seconds},
-                                      {"outcome", ValueKind::OutcomeName},
-                                      {"videoSeconds", ValueKind::Seconds},
-                                      {"splashSeconds", ValueKind::Seconds},
-                                      {"closeEarlySeconds", ValueKind::Seconds}}};
+constexpr std::array<SimulatedKey, 7> keys = {{{"sdkStart", SettingKind::Flag},
+                                               {"fill", SettingKind::Flag},
+                                               {"loadDelaySeconds", SettingKind::Seconds},
+                                               {"outcome", SettingKind::Choice, outcomeNames},
+                                               {"videoSeconds", SettingKind::Seconds},
+                                               {"splashSeconds", SettingKind::Seconds},
+                                               {"closeEarlySeconds", SettingKind::Seconds}}};
 
 std::string SettingKey(std::string_view name) {
     return "ads." + std::string(name);
@@ -85,36 +77,7 @@ nlohmann::json Simulation::ToJson() const {
 
 engine::Result<void> SetSimulationValue(engine::Settings& settings, std::string_view name,
                                         std::string_view text) {
-    const auto key =
-        std::find_if(keys.begin(), keys.end(), [name](const Key& each) { return each.name == name; });
-    if (key == keys.end()) {
-        std::string known;
-        for (const Key& each : keys) known += (known.empty() ? "" : ", ") + std::string(each.name);
-        return engine::Failure("unknown advert setting \"" + std::string(name) + "\" (known: " + known + ")");
-    }
-    switch (key->kind) {
-        case ValueKind::Flag:
-            if (text != "true" && text != "false")
-                return engine::Failure(std::string(name) + " must be true or false, not \"" +
-                                       std::string(text) + "\"");
-            settings.Set(SettingKey(name), text == "true");
-            return {};
-        case ValueKind::Seconds: {
-            const std::optional<float> seconds = engine::ParseNumber<float>(text);
-            if (!seconds || *seconds < 0.0f)
-                return engine::Failure(std::string(name) + " must be a number of seconds, not \"" +
-                                       std::string(text) + "\"");
-            settings.Set(SettingKey(name), *seconds);
-            return {};
-        }
-        case ValueKind::OutcomeName:
-            if (!ParseOutcome(text))
-                return engine::Failure("outcome must be reward, closeEarly or error, not \"" +
-                                       std::string(text) + "\"");
-            settings.Set(SettingKey(name), std::string(text));
-            return {};
-    }
-    return {};
+    return SetSimulatedValue(settings, {"ads.", "advert", keys}, name, text);
 }
 
 }  // namespace sdk::ads

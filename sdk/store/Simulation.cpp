@@ -1,13 +1,12 @@
 #include "sdk/store/Simulation.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
-#include "engine/text/ParseNumber.h"
+#include "sdk/simulation/SimulatedSettings.h"
 
 namespace sdk::store {
 
@@ -22,23 +21,12 @@ std::optional<LoginOutcome> ParseOutcome(std::string_view text) {
     return std::nullopt;
 }
 
-enum class ValueKind { Flag, Seconds, OutcomeName, Code };
-
-struct Key {
-    std::string_view name;
-    ValueKind kind;
-};
-
-constexpr std::array<Key, 6> keys = {{{"presetAccount", ValueKind::Flag},
-                                      {"accountQueryFails", ValueKind::Flag},
-                                      {"loginOverlay", ValueKind::Flag},
-                                      {"loginOutcome", ValueKind::OutcomeName},
-                                      {"complianceCode", ValueKind::Code},
-                                      {"answerDelaySeconds", ValueKind::Seconds}}};
-
-std::string SettingKey(std::string_view name) {
-    return "store." + std::string(name);
-}
+constexpr std::array<SimulatedKey, 6> keys = {{{"presetAccount", SettingKind::Flag},
+                                               {"accountQueryFails", SettingKind::Flag},
+                                               {"loginOverlay", SettingKind::Flag},
+                                               {"loginOutcome", SettingKind::Choice, outcomeNames},
+                                               {"complianceCode", SettingKind::WholeNumber},
+                                               {"answerDelaySeconds", SettingKind::Seconds}}};
 
 }  // namespace
 
@@ -76,44 +64,7 @@ nlohmann::json Simulation::ToJson() const {
 
 engine::Result<void> SetSimulationValue(engine::Settings& settings, std::string_view name,
                                         std::string_view text) {
-    const auto key =
-        std::find_if(keys.begin(), keys.end(), [name](const Key& each) { return each.name == name; });
-    if (key == keys.end()) {
-        std::string known;
-        for (const Key& each : keys) known += (known.empty() ? "" : ", ") + std::string(each.name);
-        return engine::Failure("unknown store setting \"" + std::string(name) + "\" (known: " + known + ")");
-    }
-    switch (key->kind) {
-        case ValueKind::Flag:
-            if (text != "true" && text != "false")
-                return engine::Failure(std::string(name) + " must be true or false, not \"" +
-                                       std::string(text) + "\"");
-            settings.Set(SettingKey(name), text == "true");
-            return {};
-        case ValueKind::Seconds: {
-            const std::optional<float> seconds = engine::ParseNumber<float>(text);
-            if (!seconds || *seconds < 0.0f)
-                return engine::Failure(std::string(name) + " must be a number of seconds, not \"" +
-                                       std::string(text) + "\"");
-            settings.Set(SettingKey(name), *seconds);
-            return {};
-        }
-        case ValueKind::OutcomeName:
-            if (!ParseOutcome(text))
-                return engine::Failure("loginOutcome must be success, cancelled or error, not \"" +
-                                       std::string(text) + "\"");
-            settings.Set(SettingKey(name), std::string(text));
-            return {};
-        case ValueKind::Code: {
-            const std::optional<int> code = engine::ParseNumber<int>(text);
-            if (!code || *code < 0)
-                return engine::Failure(std::string(name) + " must be a whole number, not \"" +
-                                       std::string(text) + "\"");
-            settings.Set(SettingKey(name), *code);
-            return {};
-        }
-    }
-    return {};
+    return SetSimulatedValue(settings, {"store.", "store", keys}, name, text);
 }
 
 }  // namespace sdk::store
