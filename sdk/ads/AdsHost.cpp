@@ -5,9 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
-#include "engine/object/RectTransform.h"
-#include "engine/ui/CanvasScaler.h"
 #include "sdk/ads/Advert.h"
+#include "sdk/simulation/OverlayCanvas.h"
 
 namespace sdk::ads {
 
@@ -86,18 +85,7 @@ void AdsHost::Post(float delaySeconds, NoticeQueue::Notice notice) {
 }
 
 engine::SceneObject& AdsHost::OverlayCanvas() {
-    engine::Transform& own = OwnerTransform();
-    // Last among the top-level objects, so the adverts are above every canvas, also those made later.
-    own.MoveToLast();
-    for (size_t i = 0; i < own.ChildCount(); ++i) {
-        if (own.ChildAt(i).Owner().Name() == overlayName) return own.ChildAt(i).Owner();
-    }
-    engine::SceneObject& canvas = Owner().OwnerScene().Create(std::string(overlayName), &own);
-    canvas.SetLayer("UI");
-    canvas.Add<engine::RectTransform>();
-    // Between the width and the height, so the overlays keep their proportions on any screen shape.
-    canvas.Add<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
-    return canvas;
+    return sdk::OverlayCanvas(*this, overlayName);
 }
 
 void AdsHost::Track(std::shared_ptr<Advert> advert) {

@@ -7,8 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
-#include "engine/object/RectTransform.h"
-#include "engine/ui/CanvasScaler.h"
+#include "sdk/simulation/OverlayCanvas.h"
 #include "sdk/store/AccountFile.h"
 #include "sdk/store/ComplianceCode.h"
 #include "sdk/store/LoginOverlay.h"
@@ -231,17 +230,7 @@ void StoreHost::ReportCompliance(int code) {
 }
 
 engine::SceneObject& StoreHost::OverlayCanvas() {
-    engine::Transform& own = OwnerTransform();
-    // Last among the top-level objects, so the login screen is above every canvas.
-    own.MoveToLast();
-    for (size_t i = 0; i < own.ChildCount(); ++i) {
-        if (own.ChildAt(i).Owner().Name() == overlayName) return own.ChildAt(i).Owner();
-    }
-    engine::SceneObject& canvas = Owner().OwnerScene().Create(std::string(overlayName), &own);
-    canvas.SetLayer("UI");
-    canvas.Add<engine::RectTransform>();
-    canvas.Add<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
-    return canvas;
+    return sdk::OverlayCanvas(*this, overlayName);
 }
 
 void StoreHost::OnFrame() {
