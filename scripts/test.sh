@@ -14,8 +14,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DLUMATREK_SANITIZE=ON -DLUMATREK_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)"
-# Leak checking is off until the advertising stand-in's adverts and their host stop holding each other.
-ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1:detect_leaks=0" \
+ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1:detect_leaks=1" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 

@@ -12,6 +12,9 @@ wait_for() {
     done
     return 1
 }
+# In a sanitizer build, leak checking stays off for the window: at exit LeakSanitizer's tracer cannot stop
+# the X11 and GL drivers' threads and fails the run itself. Memory errors are still checked.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 "$1" --script script.txt --data data --set ads.fill=false > answers.txt 2> log.txt &
 game=$!
 window=$(xdotool search --sync --name '^Lumatrek$' | head -n 1)
