@@ -26,6 +26,10 @@ inline GameRun RunGame(const std::string& script, const std::string& options = "
         std::string(LUMATREK_EXE) + " --headless --script " + scriptFile.string() + " " + options;
     if (options.find("--data") == std::string::npos)
         command += " --data " + (folder.Path() / "data").string();
+    // In a sanitizer build a drawing game checks memory errors but not leaks: at exit LeakSanitizer's tracer
+    // cannot always stop the software GL driver's threads, and then fails the run itself.
+    if (options.find("--render") != std::string::npos)
+        command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0\" " + command;
     const CommandRun ran = RunCommand(command + " 2>/dev/null");
     GameRun run{ran.exitCode, {}};
     std::istringstream lines(ran.output);
