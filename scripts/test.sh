@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Paths below the checkout are hashed relative to it, so ccache serves any clone of the repository.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+# Room for the three builds of the suite (main, sanitizers, fuzz) to stay cached side by side.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 bash scripts/setup.sh clang libclang-rt-14-dev
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
