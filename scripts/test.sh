@@ -4,8 +4,10 @@
 # every fuzz target's corpus for a few seconds (build-fuzz/, clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Paths below the checkout are hashed relative to it, so ccache serves any clone of the repository.
+# Paths below the checkout are hashed relative to it, and the build folder's own path is left out of the
+# hash (debug builds would put it in), so ccache serves any clone of the repository.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 # Room for the three builds of the suite (main, sanitizers, fuzz) to stay cached side by side.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 bash scripts/setup.sh clang libclang-rt-14-dev
