@@ -1,6 +1,6 @@
-// A lightning- or whip-like streak: the points of a line run from the object towards an end point, each
-// point chasing the one before it while it sways on a sine wave and jitters at random. The values come
-// from the template that carries it.
+// A lightning- or whip-like streak between the object and an end point: every point of the line follows its
+// neighbour nearer the object, swinging side to side and trembling a little. Its tuning is read from the
+// template that carries it.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The result screen after a run: pays the run's gold into the save, records the song's best stars and
-// score, shows the stars earned with a pop and the numbers counting up, and offers replay, the next song,
-// the way back to the song list and a list of songs to try (unowned locked songs first).
+// The result screen after a run: credits what the run earned, keeps the song's best stars and score, pops
+// the earned stars in and counts the numbers up, and leads to a replay, the next song, the song list or one
+// of the suggested songs (locked ones the player lacks come first).
 #pragma once
 
 #include <cstdint>

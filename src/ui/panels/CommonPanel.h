@@ -18,7 +18,7 @@ public:
     // Seconds the tab buttons take to grow or shrink.
     static constexpr float TabScaleTime = 0.2f;
 
-    // True while the shop tab is selected, that is while the character display is on.
+    // Whether the shop tab is the chosen one (and so the skin preview camera is drawing).
     static inline bool PlayerShowState = false;
 
     void OnAwaken() override;

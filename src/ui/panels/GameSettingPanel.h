@@ -1,4 +1,5 @@
-// The sound and control dialog: music, sound and vibration switches and the steering-sensitivity slider.
+// The sound and control dialog: three on/off switches (music, effects, vibration) and the slider for how
+// far a drag steers.
 // Every change is stored at once and takes effect at once.
 #pragma once
 

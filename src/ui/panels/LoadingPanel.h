@@ -41,7 +41,7 @@ public:
     void RefreshPanel() override;
     void ClosePanel() override;
 
-    // The login button is shown exactly when `state` is true, the loading bar exactly when it is false.
+    // true: the player must log in (button up, bar hidden); false: the bar shows instead of the button.
     void SetLoginState(bool state);
     void OnHandleAgeBtn();
     void OnHandleCloseBtn();

@@ -1,6 +1,6 @@
-// The daily sign-in dialog: once a local calendar day the player claims the next day's gold (twice as much
-// through a rewarded video); claimed days are masked, the gold flies from the day's tile to the gold counter
-// and is credited when it lands, and the dialog then closes.
+// The daily sign-in dialog: one claim per local day of the next reward in the row (doubled after a rewarded
+// video). Tiles already claimed are covered; a claim's coins travel to the balance, count when they arrive,
+// and then the dialog shuts.
 #pragma once
 
 #include <array>

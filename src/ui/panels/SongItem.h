@@ -38,8 +38,8 @@ public:
     SongItem(const SongItem&) = delete;
     SongItem& operator=(const SongItem&) = delete;
 
-    // Binds the wrapper to a row object and a song: element lookups, fresh click listeners, texts, sprites,
-    // then RefreshBtnState.
+    // Points this wrapper at a reused row and a song: finds the row's parts, replaces its own click listeners,
+    // fills texts and sprites, then RefreshBtnState.
     void RefreshItem(engine::Transform* _itemTrans, const SongConfigure& config,
                      const TwoIntCallBack& _callBack);
     // Lock, stars, score and favourite state, then RefreshAudioState.
