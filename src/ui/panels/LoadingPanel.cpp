@@ -130,7 +130,7 @@ void LoadingPanel::OnHandleLoginBtn() {
     if (Current().Tasks().IsRunning(loginTask)) return;
     // Hidden while the login runs; a login that keeps failing brings it back.
     ShowLoginButton(false);
-    Run(loginTask, LoginTask(life, 1));
+    Run(loginTask, LoginTask(life));
 }
 
 void LoadingPanel::InitSDK() {
@@ -155,63 +155,61 @@ void LoadingPanel::InitSDK() {
 }
 
 void LoadingPanel::CheckAccount() {
-    Run(accountTask, CheckAccountTask(life, 1));
+    Run(accountTask, CheckAccountTask(life));
 }
 
-engine::Task LoadingPanel::CheckAccountTask(Life self, int attempt) {
-    const std::shared_ptr<sdk::store::AccountRequest> request = sdk::store::CurrentAccount();
-    engine::WaitUntil answered([request] { return request->IsDone(); });
-    co_await answered;
-    const std::shared_ptr<LoadingPanel*> alive = self.lock();
-    if (!alive) co_return;
-    LoadingPanel& panel = **alive;
-    if (request->Succeeded() && request->Result()) {
-        panel.SetLoginState(false);
-        panel.userIdentifier = request->Result()->unionId;
-        sdk::store::StartCompliance(panel.userIdentifier);
-        co_return;
-    }
-    if (request->Succeeded()) {
-        sdk::store::LogOut();
-        panel.SetLoginState(true);
-        co_return;
-    }
-    if (attempt >= MaxAccountChecks) {
-        Current().GetLog().Warning("the store account cannot be checked, the login button waits: " +
-                                   request->Error());
-        panel.SetLoginState(true);
-        co_return;
-    }
-    co_await engine::WaitRealSeconds{RetryPauseSeconds};
-    if (const std::shared_ptr<LoadingPanel*> still = self.lock()) {
-        LoadingPanel& again = **still;
-        again.Run(again.accountTask, CheckAccountTask(self, attempt + 1));
+engine::Task LoadingPanel::CheckAccountTask(Life self) {
+    for (int attempt = 1;; ++attempt) {
+        const std::shared_ptr<sdk::store::AccountRequest> request = sdk::store::CurrentAccount();
+        engine::WaitUntil answered([request] { return request->IsDone(); });
+        co_await answered;
+        const std::shared_ptr<LoadingPanel*> alive = self.lock();
+        if (!alive) co_return;
+        LoadingPanel& panel = **alive;
+        if (request->Succeeded() && request->Result()) {
+            panel.SetLoginState(false);
+            panel.userIdentifier = request->Result()->unionId;
+            sdk::store::StartCompliance(panel.userIdentifier);
+            co_return;
+        }
+        if (request->Succeeded()) {
+            sdk::store::LogOut();
+            panel.SetLoginState(true);
+            co_return;
+        }
+        if (attempt >= MaxAccountChecks) {
+            Current().GetLog().Warning("the store account cannot be checked, the login button waits: " +
+                                       request->Error());
+            panel.SetLoginState(true);
+            co_return;
+        }
+        co_await engine::WaitRealSeconds{RetryPauseSeconds};
+        if (self.expired()) co_return;
     }
 }
 
-engine::Task LoadingPanel::LoginTask(Life self, int attempt) {
-    const std::shared_ptr<sdk::store::AccountRequest> request =
-        sdk::store::LoginWithScopes({"public_profile"});
-    engine::WaitUntil answered([request] { return request->IsDone(); });
-    co_await answered;
-    const std::shared_ptr<LoadingPanel*> alive = self.lock();
-    if (!alive) co_return;
-    LoadingPanel& panel = **alive;
-    if (request->Succeeded() && request->Result()) {
-        panel.userIdentifier = request->Result()->unionId;
-        panel.CheckAccount();
-        co_return;
-    }
-    if (attempt >= MaxLoginAttempts) {
-        Current().GetLog().Warning("the store login keeps failing, the login button waits: " +
-                                   request->Error());
-        panel.SetLoginState(true);
-        co_return;
-    }
-    co_await engine::WaitRealSeconds{RetryPauseSeconds};
-    if (const std::shared_ptr<LoadingPanel*> still = self.lock()) {
-        LoadingPanel& again = **still;
-        again.Run(again.loginTask, LoginTask(self, attempt + 1));
+engine::Task LoadingPanel::LoginTask(Life self) {
+    for (int attempt = 1;; ++attempt) {
+        const std::shared_ptr<sdk::store::AccountRequest> request =
+            sdk::store::LoginWithScopes({"public_profile"});
+        engine::WaitUntil answered([request] { return request->IsDone(); });
+        co_await answered;
+        const std::shared_ptr<LoadingPanel*> alive = self.lock();
+        if (!alive) co_return;
+        LoadingPanel& panel = **alive;
+        if (request->Succeeded() && request->Result()) {
+            panel.userIdentifier = request->Result()->unionId;
+            panel.CheckAccount();
+            co_return;
+        }
+        if (attempt >= MaxLoginAttempts) {
+            Current().GetLog().Warning("the store login keeps failing, the login button waits: " +
+                                       request->Error());
+            panel.SetLoginState(true);
+            co_return;
+        }
+        co_await engine::WaitRealSeconds{RetryPauseSeconds};
+        if (self.expired()) co_return;
     }
 }
 

@@ -69,8 +69,8 @@ private:
     // Tasks and callbacks outlive a closed panel; they reach it through this token and stop once it is gone.
     using Life = std::weak_ptr<LoadingPanel*>;
 
-    static engine::Task CheckAccountTask(Life self, int attempt);
-    static engine::Task LoginTask(Life self, int attempt);
+    static engine::Task CheckAccountTask(Life self);
+    static engine::Task LoginTask(Life self);
     // What a verdict still does once the screen is gone.
     static void ReactWithoutScreen(ComplianceReaction reaction);
     // Runs `task`, replacing the one in `slot`.
