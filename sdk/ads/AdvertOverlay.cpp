@@ -5,46 +5,14 @@
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "sdk/simulation/OverlayParts.h"
 
 namespace sdk::ads {
 
 namespace {
 
-struct Placing {
-    glm::vec2 anchorsMin{0.5f};
-    glm::vec2 anchorsMax{0.5f};
-    glm::vec2 pivot{0.5f};
-    glm::vec2 position{0.0f};
-    glm::vec2 size{0.0f};
-};
-
-engine::SceneObject& MakeRect(engine::SceneObject& parent, const std::string& name, const Placing& placing) {
-    engine::SceneObject& object = parent.OwnerScene().Create(name, &parent.GetTransform());
-    object.SetLayer("UI");
-    engine::RectTransform& rect = object.Add<engine::RectTransform>();
-    rect.SetAnchors(placing.anchorsMin, placing.anchorsMax);
-    rect.SetPivot(placing.pivot);
-    rect.SetSizeOffset(placing.size);
-    rect.SetAnchoredPosition(placing.position);
-    return object;
-}
-
-engine::Image& AddImage(engine::SceneObject& object, const glm::vec4& color) {
-    engine::Image& image = object.Add<engine::Image>();
-    image.color = color;
-    return image;
-}
-
-engine::Text& AddText(engine::SceneObject& parent, const std::string& name, const Placing& placing,
-                      const std::string& value, int fontSize) {
-    engine::Text& text = MakeRect(parent, name, placing).Add<engine::Text>();
-    text.SetValue(value);
-    text.fontSize = fontSize;
-    text.raycastTarget = false;
-    return text;
-}
-
-const Placing stretch{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+const Placing& stretch = stretchPlacing;
 
 const glm::vec4 coverColor{0.04f, 0.04f, 0.08f, 0.94f};
 const glm::vec4 panelColor{0.16f, 0.16f, 0.24f, 1.0f};

@@ -6,42 +6,17 @@
 #include "engine/object/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "sdk/simulation/OverlayParts.h"
 
 namespace sdk::store {
 
 namespace {
 
-struct Placing {
-    glm::vec2 anchorsMin{0.5f};
-    glm::vec2 anchorsMax{0.5f};
-    glm::vec2 position{0.0f};
-    glm::vec2 size{0.0f};
-};
-
-const Placing stretch{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-
-engine::SceneObject& MakeRect(engine::SceneObject& parent, const std::string& name, const Placing& placing) {
-    engine::SceneObject& object = parent.OwnerScene().Create(name, &parent.GetTransform());
-    object.SetLayer("UI");
-    engine::RectTransform& rect = object.Add<engine::RectTransform>();
-    rect.SetAnchors(placing.anchorsMin, placing.anchorsMax);
-    rect.SetPivot(glm::vec2(0.5f));
-    rect.SetSizeOffset(placing.size);
-    rect.SetAnchoredPosition(placing.position);
-    return object;
-}
-
-void AddImage(engine::SceneObject& object, const glm::vec4& color) {
-    object.Add<engine::Image>().color = color;
-}
+const Placing& stretch = stretchPlacing;
 
 void AddText(engine::SceneObject& parent, const std::string& name, const Placing& placing,
              const std::string& value, int fontSize, const glm::vec4& color) {
-    engine::Text& text = MakeRect(parent, name, placing).Add<engine::Text>();
-    text.SetValue(value);
-    text.fontSize = fontSize;
-    text.color = color;
-    text.raycastTarget = false;
+    sdk::AddText(parent, name, placing, value, fontSize).color = color;
 }
 
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const Placing& placing,
@@ -72,18 +47,18 @@ LoginOverlayParts BuildLoginOverlay(engine::SceneObject& canvas, const std::vect
     AddImage(root, coverColor);
     parts.root = &root;
     engine::SceneObject& dialog =
-        MakeRect(root, "Dialog", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 760.0f}});
+        MakeRect(root, "Dialog", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 760.0f}});
     AddImage(dialog, dialogColor);
-    AddText(dialog, "Title", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -90.0f}, {0.0f, 100.0f}}, "商店账号登录", 64,
-            inkColor);
-    AddText(dialog, "Scopes", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 40.0f}, {-80.0f, 260.0f}},
+    AddText(dialog, "Title", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -90.0f}, {0.0f, 100.0f}},
+            "商店账号登录", 64, inkColor);
+    AddText(dialog, "Scopes", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {-80.0f, 260.0f}},
             ScopeLines(scopes), 44, inkColor);
-    parts.confirm =
-        &AddButton(dialog, "ConfirmBtn", {{0.5f, 0.0f}, {0.5f, 0.0f}, {190.0f, 110.0f}, {340.0f, 130.0f}},
-                   "同意并登录", confirmColor);
-    parts.cancel =
-        &AddButton(dialog, "CancelBtn", {{0.5f, 0.0f}, {0.5f, 0.0f}, {-190.0f, 110.0f}, {340.0f, 130.0f}},
-                   "取消", cancelColor);
+    parts.confirm = &AddButton(dialog, "ConfirmBtn",
+                               {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {190.0f, 110.0f}, {340.0f, 130.0f}},
+                               "同意并登录", confirmColor);
+    parts.cancel = &AddButton(dialog, "CancelBtn",
+                              {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {-190.0f, 110.0f}, {340.0f, 130.0f}},
+                              "取消", cancelColor);
     return parts;
 }
 
