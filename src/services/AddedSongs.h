@@ -1,0 +1,103 @@
+// The player's own songs: MP3 files from the player's disk, decoded, analysed and turned into a level by the
+// same code as the catalogue's, then kept in the data folder ("AddedSongs/": the MP3 copy, its level and an
+// index) and registered into the song table, the level asset and the audio paths so they play like any song.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Result.h"
+#include "src/core/Singleton.h"
+
+namespace lumatrek {
+
+struct AddedSong {
+    // From AddedSongs::FirstId up, never reused after a removal.
+    int32_t id = 0;
+    // --name, else the MP3's title tag, else the file name without its extension.
+    std::string name;
+    float seconds = 0.0f;
+    // "Easy", "Normal" or "Hard", as the song table writes them; from the onsets per second.
+    std::string level;
+    // The run speed, from the tempo, in the table's range.
+    int32_t speed = 0;
+};
+
+class AddedSongJob;
+
+class AddedSongs final : public Singleton<AddedSongs> {
+public:
+    ~AddedSongs() override;
+
+    // No table id comes near it.
+    static constexpr int32_t FirstId = 100000;
+    // Broadcast (MessageManager, no arguments) after an add finished or failed, and after a removal.
+    static constexpr std::string_view ChangedMessage = "OnHandleAddedSongs";
+    // The shortest and longest song taken, in seconds.
+    static constexpr float MinSeconds = 10.0f;
+    static constexpr float MaxSeconds = 20.0f * 60.0f;
+    // The cover sprite of every added song, in the atlas "SongIcon".
+    static constexpr std::string_view IconName = "Added";
+
+    // The folder of the added songs: persistent data + "AddedSongs/".
+    [[nodiscard]] static std::filesystem::path Folder();
+
+    // Reads the index, clears what an unfinished add left (files the index does not name, stale
+    // temporaries), and registers every song. A damaged index is reported and nothing is deleted; no
+    // index means no songs.
+    engine::Result<void> Load();
+    // Starts adding `mp3` in slices on the frame ticks (decode, analyse, build the level, store). Refused at
+    // once (with the reason) while another add runs or when the file cannot be read.
+    engine::Result<void> BeginAdd(const std::filesystem::path& mp3, std::string name = {});
+    [[nodiscard]] bool IsAdding() const { return job != nullptr; }
+    // 0..1 of the running add; 1 when none runs.
+    [[nodiscard]] float AddProgress() const;
+    // A short label of what the running add does now ("解码", "分析", "生成关卡", "保存"); empty when none.
+    [[nodiscard]] std::string_view AddStage() const;
+    // How the last finished add ended: the song, or the reason it was refused.
+    [[nodiscard]] const std::optional<engine::Result<AddedSong>>& LastOutcome() const { return lastOutcome; }
+    // Runs a whole add at once (command line, driver); `progress` hears 0..1 along the way.
+    engine::Result<AddedSong> AddNow(const std::filesystem::path& mp3, std::string name,
+                                     const std::function<void(float)>& progress = {});
+    // Takes the song out of the index first, then deletes its files and unregisters it.
+    engine::Result<void> Remove(int32_t id);
+
+    [[nodiscard]] const std::vector<AddedSong>& Songs() const { return songs; }
+    [[nodiscard]] bool Contains(int32_t id) const;
+    // The id the next added song gets.
+    [[nodiscard]] int32_t NextId() const { return nextId; }
+
+    // The frame-tick step of a running add; registered only while one runs.
+    void OnUpdaten();
+    // Drops a running add (its partial files go) and forgets the songs' registration.
+    void Dispose() override;
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<AddedSongs>;
+    AddedSongs();
+
+    // Stores the finished job's song; the outcome either way.
+    engine::Result<AddedSong> Store(AddedSongJob& finished);
+    [[nodiscard]] engine::Result<void> WriteIndex(const std::vector<AddedSong>& listed, int32_t next) const;
+    void Register(const AddedSong& song) const;
+    void Unregister(int32_t id) const;
+    // Hands the list to the song table (added songs first).
+    void PublishToTable() const;
+    void EndJob(engine::Result<AddedSong> outcome, bool fromWindow);
+
+    std::vector<AddedSong> songs;
+    int32_t nextId = FirstId;
+    std::unique_ptr<AddedSongJob> job;
+    std::optional<engine::Result<AddedSong>> lastOutcome;
+};
+
+}  // namespace lumatrek
