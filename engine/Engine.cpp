@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ Engine::Engine() : scene(std::make_unique<Scene>(clock)), templates(*scene, reso
     registry.Register<ScrollArea>();
     registry.Register<CanvasGroup>();
     registry.Register<RectClip>();
+    registry.Register<TextField>();
 }
 
 Engine::~Engine() {
@@ -89,6 +91,8 @@ Result<void> Engine::LoadScene(std::string_view path) {
 
 void Engine::Tick(double realDelta) {
     clock.BeginFrame(realDelta);
+    textEntry.BeginFrame();
+    drops.BeginFrame();
     // The sound of the time just gone by: positions read this tick are where the listener is.
     audio.FrameTick(std::max(0.0, realDelta));
     scene->StartPending();

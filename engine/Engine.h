@@ -10,7 +10,9 @@
 
 #include "engine/Result.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/FileDrops.h"
 #include "engine/input/KeyInput.h"
+#include "engine/input/TextInput.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Clock.h"
@@ -62,6 +64,10 @@ public:
     [[nodiscard]] PointerInput& Pointer() { return pointer; }
     // The keyboard, where the backend has one.
     [[nodiscard]] KeyInput& Keys() { return keys; }
+    // Typed text for the focused text field, where the backend has a keyboard.
+    [[nodiscard]] TextInput& TextEntry() { return textEntry; }
+    // Files dropped on the window.
+    [[nodiscard]] FileDrops& Drops() { return drops; }
     // The key-value store in the persistent data folder, opened on first use; nullptr (logged) when it
     // cannot be opened.
     [[nodiscard]] KeyValueStore* Prefs();
@@ -96,6 +102,8 @@ private:
     TweenManager tweens;
     PointerInput pointer{*this};
     KeyInput keys{clock};
+    TextInput textEntry;
+    FileDrops drops;
     std::unique_ptr<KeyValueStore> prefs;
     bool prefsFailed = false;
     std::function<void()> frameEndHook;

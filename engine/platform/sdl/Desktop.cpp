@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/render/PngFile.h"
 
@@ -19,6 +21,8 @@ Result<std::unique_ptr<Desktop>> Desktop::Open(Engine& engine, const DesktopOpti
     if (!renderer) return Failure(renderer.Error());
     desktop->renderer = std::move(renderer).Value();
     desktop->FitScreen();
+    // Typed text arrives only while a field has the focus, so plain keys never open an input method.
+    SDL_StopTextInput();
     engine.SetScreenReader([raw = desktop.get()](int x, int y, int width, int height) -> Result<PixelImage> {
         // The frame as the scene is now, drawn afresh: a shown frame's back buffer is gone.
         raw->Draw();
@@ -41,7 +45,56 @@ void Desktop::FitScreen() {
     if (size.width > 0 && size.height > 0) engine.App().SetScreen(size);
 }
 
+namespace {
+
+// The keys that edit typed text; true when `key` was one of them (it then goes no further).
+bool EditKey(TextInput& text, const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool control = (key.keysym.mod & KMOD_CTRL) != 0;
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    if (code == SDLK_BACKSPACE) {
+        // Held down, it keeps erasing.
+        text.Erase();
+        return true;
+    }
+    if (key.repeat != 0) return code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_ESCAPE;
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+        text.Submit();
+        return true;
+    }
+    // Escape leaves the field rather than the game.
+    if (code == SDLK_ESCAPE) {
+        text.Cancel();
+        return true;
+    }
+    if ((control && code == SDLK_v) || (shift && code == SDLK_INSERT)) {
+        if (char* pasted = SDL_GetClipboardText(); pasted != nullptr) {
+            // A pasted path often ends in a line break, which a one-line field has no room for.
+            std::string clip(pasted);
+            SDL_free(pasted);
+            while (!clip.empty() && (clip.back() == '\n' || clip.back() == '\r')) clip.pop_back();
+            text.Type(clip);
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Desktop::FollowTextEntry() {
+    const bool wanted = engine.TextEntry().IsOpen();
+    if (wanted == textEntryOn) return;
+    textEntryOn = wanted;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 void Desktop::PumpEvents() {
+    FollowTextEntry();
     PointerInput& pointer = engine.Pointer();
     // Window coordinates to drawable pixels (they differ on high-density displays).
     int windowWidth = 1, windowHeight = 1;
@@ -63,9 +116,19 @@ void Desktop::PumpEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) engine.App().RequestQuit();
                 break;
             case SDL_KEYDOWN:
+                if (engine.TextEntry().IsOpen() && EditKey(engine.TextEntry(), event.key)) break;
                 if (event.key.repeat != 0) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) engine.App().RequestQuit();
                 engine.Keys().Press(SDL_GetKeyName(event.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                if (engine.TextEntry().IsOpen()) engine.TextEntry().Type(event.text.text);
+                break;
+            case SDL_DROPFILE:
+                if (event.drop.file != nullptr) {
+                    engine.Drops().Drop(std::filesystem::u8path(event.drop.file));
+                    SDL_free(event.drop.file);
+                }
                 break;
             case SDL_KEYUP:
                 engine.Keys().Release(SDL_GetKeyName(event.key.keysym.sym));

@@ -29,7 +29,8 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    // Handles every waiting event: pointer, touch, keys (by their names, "Space", "F1"), resize, the quit
+    // Handles every waiting event: pointer, touch, keys (by their names, "Space", "F1"), typed text and its
+    // editing keys while a field has the focus (Esc then leaves the field), dropped files, resize, the quit
     // key (Esc) and closing the window.
     void PumpEvents();
     // Draws the scene as it is now into the back buffer.
@@ -45,6 +46,8 @@ public:
 private:
     Desktop(Engine& engine, const DesktopOptions& options) : engine(engine), options(options) {}
     void FitScreen();
+    // Opens or closes the system's text entry as the engine's text focus comes and goes.
+    void FollowTextEntry();
 
     Engine& engine;
     DesktopOptions options;
@@ -53,6 +56,7 @@ private:
     // The finger that steers while it is down; -1 when none.
     long long finger = -1;
     bool drawn = false;
+    bool textEntryOn = false;
 };
 
 }  // namespace engine
