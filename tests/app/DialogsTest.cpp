@@ -21,7 +21,7 @@ using testsupport::RunGame;
 
 // A signed-in store account lets the loading screen run through to a new player's first song; the menu's
 // top bar is opened over it, as coming back from a result would. Pages are only logged, never opened.
-const std::string Options = "--set store.presetAccount=true --set pages.openInBrowser=false ";
+const std::string DialogOptions = "--set store.presetAccount=true --set pages.openInBrowser=false ";
 const std::string Start =
     "until tablesReady=true 10\nstep 2\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n";
 
@@ -51,7 +51,7 @@ void ExpectFinished(const GameRun& run) {
 }
 
 // The first component of `type` in a "dump" answer's object.
-nlohmann::json ComponentOf(const nlohmann::json& dump, const std::string& type) {
+nlohmann::json DumpedComponent(const nlohmann::json& dump, const std::string& type) {
     for (const nlohmann::json& component : dump["object"]["components"])
         if (component["type"] == type) return component;
     return {};
@@ -70,7 +70,7 @@ TEST(DialogsTest, TheSoundAndControlSettingsAreKeptAcrossARestartAndApplied) {
     const GameRun first = RunGame(Start + OpenSoundDialog + "click " + Sound + "MusicRow/MusicBtn\nclick " +
                                       Sound + "VibrationRow/VibrationBtn\n" + PressSensitivity12 + "text " +
                                       Sound + "SensitivityRow/SensitivityValueText\nsave\n",
-                                  Options + data);
+                                  DialogOptions + data);
     ExpectFinished(first);
     EXPECT_EQ(AnswersOf(first, "text").back()["text"], "12");
     const nlohmann::json stored = AnswersOf(first, "save").back()["save"];
@@ -83,7 +83,7 @@ TEST(DialogsTest, TheSoundAndControlSettingsAreKeptAcrossARestartAndApplied) {
         Start + "save\ngame start\nstep 30\ndump Game/Audio/BGMAudio\n" + OpenSoundDialog + "text " + Sound +
             "SensitivityRow/SensitivityValueText\ndump " + Sound + "SensitivityRow/Slider\ndump " + Sound +
             "MusicRow/MusicBtn/Dot\ndump " + Sound + "SoundRow/SoundBtn/Dot\n",
-        Options + data);
+        DialogOptions + data);
     ExpectFinished(second);
     const nlohmann::json kept = AnswersOf(second, "save").back()["save"];
     EXPECT_EQ(kept["music"], 0);
@@ -91,20 +91,20 @@ TEST(DialogsTest, TheSoundAndControlSettingsAreKeptAcrossARestartAndApplied) {
     EXPECT_EQ(kept["sensitivity"], 12.0);
     const std::vector<nlohmann::json> dumps = AnswersOf(second, "dump");
     ASSERT_EQ(dumps.size(), 4u);
-    const nlohmann::json song = ComponentOf(dumps[0], "AudioSource");
+    const nlohmann::json song = DumpedComponent(dumps[0], "AudioSource");
     EXPECT_EQ(song["playing"], true) << "the run goes on with its song";
     EXPECT_EQ(song["mute"], true) << "unheard, as the music switch is off";
     EXPECT_EQ(AnswersOf(second, "text").back()["text"], "12");
-    EXPECT_EQ(ComponentOf(dumps[1], "Slider")["value"], 12.0);
-    EXPECT_EQ(ComponentOf(dumps[2], "Image")["sprite"]["name"], "GameSetting_Dot_002");
-    EXPECT_EQ(ComponentOf(dumps[3], "Image")["sprite"]["name"], "GameSetting_Dot_001");
+    EXPECT_EQ(DumpedComponent(dumps[1], "Slider")["value"], 12.0);
+    EXPECT_EQ(DumpedComponent(dumps[2], "Image")["sprite"]["name"], "GameSetting_Dot_002");
+    EXPECT_EQ(DumpedComponent(dumps[3], "Image")["sprite"]["name"], "GameSetting_Dot_001");
 }
 
 TEST(DialogsTest, TheRatingLightsTheTappedStarsAndItsButtonRecordsTheRatingAndOpensTheStorePage) {
     const GameRun run = RunGame(
         Start + OpenMenu + "click " + Menu + "PrivacyItem\nlog\nclick " + Menu + "RateItem\nstep 30\nclick " +
             Rate + "Star/3\ndump " + Rate + "Star\nlog\nclick " + Rate + "RateBtn\nstep 30\nlog\nstate\n",
-        Options +
+        DialogOptions +
             "--set pages.privacyHost=https://privacy.test --set pages.storePage=https://store.test/game");
     ExpectFinished(run);
     const std::vector<nlohmann::json> logs = AnswersOf(run, "log");
@@ -141,12 +141,12 @@ TEST(DialogsTest, ATipSlidesUpShowingItsTextAndClosesItselfASecondLater) {
         RunGame(Start + "songlist open\nstep 30\nclick " + Bar + "TopBar/GoldBtn\nstep 40\nclick " +
                     "Game/UIRoot/SecondLayer/LackPanel/Dialog/ADBtn\ntext " + Tip + "/Tip\nstep 45\n" +
                     "dump " + Tip + "\nstate\nstep 50\nstate\n",
-                Options + "--set ads.fill=false");
+                DialogOptions + "--set ads.fill=false");
     ExpectFinished(run);
     const nlohmann::json shown = AnswersOf(run, "text").back();
     EXPECT_EQ(shown["text"], "广告还在准备中!");
     EXPECT_EQ(shown["visible"], true);
-    const double y = ComponentOf(AnswersOf(run, "dump").back(), "RectTransform")["anchoredPosition"][1];
+    const double y = DumpedComponent(AnswersOf(run, "dump").back(), "RectTransform")["anchoredPosition"][1];
     EXPECT_GT(y, 0.0) << "half a second in, the box is on its way up";
     EXPECT_LT(y, 300.0) << "half a second in, the box is on its way up";
     const std::vector<nlohmann::json> states = AnswersOf(run, "state");
@@ -198,7 +198,7 @@ TEST(DialogsTest, TheTopBarsTabsSwitchBetweenTheSongListAndTheShopAndItShowsTheG
                     Bar + "TabBar/Tabs/ShopBtn\nstep 30\nstate\n" + "dump " + Bar +
                     "TabBar/Tabs/ShopBtn/ShopIcon\ngold 50\ntext " + Bar + "TopBar/GoldBtn/GoldText\nclick " +
                     Bar + "TabBar/Tabs/HomeBtn\nstep 30\nstate\n",
-                Options);
+                DialogOptions);
     ExpectFinished(run);
     const std::vector<nlohmann::json> gold = AnswersOf(run, "text");
     EXPECT_EQ(gold[0]["text"], "250");
@@ -210,7 +210,7 @@ TEST(DialogsTest, TheTopBarsTabsSwitchBetweenTheSongListAndTheShopAndItShowsTheG
     EXPECT_EQ(states[0]["panels"]["ShopPanel"], true);
     EXPECT_EQ(states[0]["panels"]["SongPanel"], false);
     EXPECT_EQ(states[0]["panels"]["CommonPanel"], true);
-    EXPECT_EQ(ComponentOf(AnswersOf(run, "dump").back(), "Image")["sprite"]["name"], "Shop_001a");
+    EXPECT_EQ(DumpedComponent(AnswersOf(run, "dump").back(), "Image")["sprite"]["name"], "Shop_001a");
     EXPECT_EQ(states[1]["panels"]["ShopPanel"], false);
     EXPECT_EQ(states[1]["panels"]["SongPanel"], true);
 }

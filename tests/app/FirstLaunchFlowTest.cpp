@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string Hud = "Game/UIRoot/FirstLayer/GamePanel/GameAnchor/";
+const std::string HudAnchor = "Game/UIRoot/FirstLayer/GamePanel/GameAnchor/";
 
 TEST(FirstLaunchFlowTest, AFreshLaunchLeadsIntoARunOf1090AndFromItsResultToTheSongList) {
     const std::string script =
@@ -19,12 +19,12 @@ TEST(FirstLaunchFlowTest, AFreshLaunchLeadsIntoARunOf1090AndFromItsResultToTheSo
         "until panels.GamePanel=true 30\n"
         "state\n"
         "dump " +
-        Hud +
+        HudAnchor +
         "EquipBtn\n"
         "autoplay on\n"
         "until GameState=GameRunning 10\n"
         "dump " +
-        Hud +
+        HudAnchor +
         "PauseBtn\n"
         "until panels.CelebratePanel=true 400\n"
         "wait 3\n"

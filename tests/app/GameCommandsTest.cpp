@@ -20,7 +20,7 @@ using testsupport::RunGame;
 
 // Nobody is signed in at the store: the loading screen waits at its login button and leaves the runs to the
 // script.
-const std::string signedOut = "--set store.presetAccount=false ";
+const std::string signedOutOptions = "--set store.presetAccount=false ";
 
 // Plays a few seconds of the song and reports the state.
 std::string PlayAWhile(int songId) {
@@ -32,7 +32,7 @@ TEST(GameCommandsTest, ASongThatCannotBeDownloadedEndsInTheTipAndTheNextSongPlay
     // 1083 is not built in; nothing listens on the discard port, so the download fails at once.
     const GameRun run = RunGame(
         "until tablesReady=true 10\ngame ready 1083\nuntil panels.TipPanel=true 30\n" + PlayAWhile(1081),
-        signedOut + "--set song.serverBaseAddress=https://127.0.0.1:9");
+        signedOutOptions + "--set song.serverBaseAddress=https://127.0.0.1:9");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& failed = run.answers[2]["state"];
     EXPECT_EQ(failed["GameState"], "GameReady") << "the run waits for another song";
@@ -67,7 +67,7 @@ TEST(GameCommandsTest, ASongWithoutALevelEndsInTheTipAndTheNextSongPlays) {
     testsupport::WriteFile(folder.Path() / "Configs" / "SongConfig.json", levels.dump());
 
     const GameRun run = RunGame("until tablesReady=true 10\ngame ready 1087\nstep 5\n" + PlayAWhile(1081),
-                                signedOut + "--set paths.resources=" + folder.Path().string());
+                                signedOutOptions + "--set paths.resources=" + folder.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& refused = run.answers[1];
     EXPECT_EQ(refused["GameState"], "None");
@@ -85,7 +85,7 @@ TEST(GameCommandsTest, PausingStopsTheRunClockAndTheSong) {
     // After the start-up splash, which holds game time still while the song would play on.
     const GameRun run =
         RunGame("wait 4\n" + PlayAWhile(1082) + "game pause\nstep 90\nstate\ngame resume\nstep 90\nstate\n",
-                signedOut);
+                signedOutOptions);
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const size_t last = run.answers.size() - 1;
     const nlohmann::json& paused = run.answers[last - 3];
@@ -108,7 +108,7 @@ GameRun FiveRuns(const std::string& options) {
             "game ready 1081\nuntil panels.GamePanel=true 30\ngame start\nstep 9\ngame end\nads\n"
             "until panels.CelebratePanel=true 30\nwait 1\n";
     }
-    return RunGame(script, signedOut + "--set ads.videoSeconds=1 " + options);
+    return RunGame(script, signedOutOptions + "--set ads.videoSeconds=1 " + options);
 }
 
 TEST(GameCommandsTest, FromTheThirdRunOnEverySecondEndShowsAFullScreenAdvertBeforeTheResult) {

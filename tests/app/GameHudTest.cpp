@@ -17,7 +17,7 @@ namespace {
 using testsupport::GameRun;
 using testsupport::RunGame;
 
-const std::string Hud = "Game/UIRoot/FirstLayer/GamePanel/";
+const std::string HudPanel = "Game/UIRoot/FirstLayer/GamePanel/";
 
 // A driver script whose answers are found again by the labels given to their commands.
 class Script {
@@ -103,7 +103,7 @@ std::vector<std::string> ShownSkins(const nlohmann::json& players) {
 // A data folder where one run has been played (and given up), so the next run is a returning player's.
 void PlayOnce(const std::filesystem::path& data) {
     Script script;
-    script.Ready(1081).Add("click " + Hud + "GameAnchor/StartObj").Add("step 9").Add("game end");
+    script.Ready(1081).Add("click " + HudPanel + "GameAnchor/StartObj").Add("step 9").Add("game end");
     script.Add("until panels.CelebratePanel=true 30");
     const GameRun run = RunGame(script.Text(), "--data " + data.string());
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
@@ -113,19 +113,19 @@ TEST(GameHudTest, TheTapStartsTheRunAndTheScreenFollowsTheBotsScoreHeartsAndProg
     Script script;
     script.Ready(1081)
         .Add("autoplay on")
-        .Add("click " + Hud + "GameAnchor/StartObj", "tap")
+        .Add("click " + HudPanel + "GameAnchor/StartObj", "tap")
         .Add("state", "started")
         .Add("wait 10")
         .Add("state", "running")
-        .Add("text " + Hud + "GameAnchor/ScoreText", "score")
-        .Add("text " + Hud + "GameAnchor/PerfectText/ComboText", "line")
-        .Add("dump " + Hud + "GameAnchor", "hud")
+        .Add("text " + HudPanel + "GameAnchor/ScoreText", "score")
+        .Add("text " + HudPanel + "GameAnchor/PerfectText/ComboText", "line")
+        .Add("dump " + HudPanel + "GameAnchor", "hud")
         .Add("until GameState=GameEnd 400")
         .Add("state", "end")
-        .Add("text " + Hud + "GameAnchor/ScoreText", "final");
+        .Add("text " + HudPanel + "GameAnchor/ScoreText", "final");
     const GameRun run = RunGame(script.Text());
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
-    EXPECT_EQ(script.Answer(run, "tap")["hit"], Hud + "GameAnchor/StartObj");
+    EXPECT_EQ(script.Answer(run, "tap")["hit"], HudPanel + "GameAnchor/StartObj");
     EXPECT_EQ(script.Answer(run, "started")["GameState"], "GameRunning");
 
     const nlohmann::json& running = script.Answer(run, "running");
@@ -167,13 +167,13 @@ TEST(GameHudTest, AMissEmptiesAHeartFlashesTheScreenAndShowsItsWord) {
     Script script;
     script.Ready(1081)
         .Add("autoplay miss")
-        .Add("click " + Hud + "GameAnchor/StartObj")
+        .Add("click " + HudPanel + "GameAnchor/StartObj")
         .Add("until misses=1 60")
-        .Add("dump " + Hud, "hud")
+        .Add("dump " + HudPanel, "hud")
         // Held still, so that no other miss flashes again.
         .Add("game pause")
         .Add("step 30")
-        .Add("dump " + Hud + "BreakBG", "after");
+        .Add("dump " + HudPanel + "BreakBG", "after");
     const GameRun run = RunGame(script.Text());
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& hud = script.Answer(run, "hud")["object"];
@@ -194,23 +194,23 @@ TEST(GameHudTest, PauseHoldsTheRunTheCountdownResumesItAndExitEndsIt) {
     Script script;
     script.Ready(1081)
         .Add("autoplay on")
-        .Add("click " + Hud + "GameAnchor/StartObj")
+        .Add("click " + HudPanel + "GameAnchor/StartObj")
         .Add("wait 2")
-        .Add("click " + Hud + "GameAnchor/PauseBtn")
+        .Add("click " + HudPanel + "GameAnchor/PauseBtn")
         .Add("state", "paused")
-        .Add("dump " + Hud + "PauseAnchor", "pauseFace")
+        .Add("dump " + HudPanel + "PauseAnchor", "pauseFace")
         .Add("wait 1")
         .Add("state", "stillPaused")
-        .Add("click " + Hud + "PauseAnchor/ContinueBtn")
-        .Add("text " + Hud + "PauseAnchor/PauseTimeText", "three")
+        .Add("click " + HudPanel + "PauseAnchor/ContinueBtn")
+        .Add("text " + HudPanel + "PauseAnchor/PauseTimeText", "three")
         .Add("wait 1.5")
-        .Add("text " + Hud + "PauseAnchor/PauseTimeText", "two")
+        .Add("text " + HudPanel + "PauseAnchor/PauseTimeText", "two")
         .Add("state", "counting")
         .Add("until GameState=GameRunning 10", "resumed")
         .Add("wait 1")
         .Add("state", "runningAgain")
-        .Add("click " + Hud + "GameAnchor/PauseBtn")
-        .Add("click " + Hud + "PauseAnchor/ExitBtn")
+        .Add("click " + HudPanel + "GameAnchor/PauseBtn")
+        .Add("click " + HudPanel + "PauseAnchor/ExitBtn")
         .Add("state", "exited")
         .Add("until panels.CelebratePanel=true 30")
         .Add("state", "result");
@@ -254,20 +254,20 @@ TEST(GameHudTest, AReturningPlayerTriesOnSkinsAndBuysOneWithExactlyItsPriceButNo
     ASSERT_EQ(before.exitCode, 0);
     const int balance = before.answers[0]["save"]["totalGold"];
 
-    const std::string list = Hud + "EquipList/";
+    const std::string list = HudPanel + "EquipList/";
     Script script;
     script.Ready(1081)
         .Add("gold " + std::to_string(-balance))
-        .Add("click " + Hud + "GameAnchor/EquipBtn")
-        .Add("dump " + Hud + "EquipList", "opened")
+        .Add("click " + HudPanel + "GameAnchor/EquipBtn")
+        .Add("dump " + HudPanel + "EquipList", "opened")
         // Tile 1 shows skin 2 (300 gold), tile 3 skin 4 (500 gold).
         .Add("click " + list + "Content/1")
         .Add("dump Game/Players", "triedOn")
-        .Add("dump " + Hud + "EquipList", "locked")
+        .Add("dump " + HudPanel + "EquipList", "locked")
         .Add("gold 300")
         .Add("click " + list + "WearGoldBtn")
         .Add("state", "bought")
-        .Add("dump " + Hud + "EquipList", "worn")
+        .Add("dump " + HudPanel + "EquipList", "worn")
         .Add("gold 499")
         .Add("click " + list + "Content/3")
         .Add("text " + list + "WearGoldBtn/GoldCostText", "price")
@@ -312,17 +312,17 @@ TEST(GameHudTest, AnAdvertWatchedToTheEndUnlocksAndEquipsTheSkinAndOneClosedEarl
     const std::filesystem::path data = folder.Path() / "data";
     PlayOnce(data);
     for (const bool watched : {false, true}) {
-        const std::string list = Hud + "EquipList/";
+        const std::string list = HudPanel + "EquipList/";
         Script script;
         script.Ready(1081)
-            .Add("click " + Hud + "GameAnchor/EquipBtn")
+            .Add("click " + HudPanel + "GameAnchor/EquipBtn")
             // Tile 2 shows skin 3, unlocked by an advert.
             .Add("click " + list + "Content/2")
-            .Add("dump " + Hud + "EquipList", "locked")
+            .Add("dump " + HudPanel + "EquipList", "locked")
             .Add("click " + list + "WearADBtn")
             .Add("wait 3")
             .Add("state", "after")
-            .Add("dump " + Hud + "EquipList", "list");
+            .Add("dump " + HudPanel + "EquipList", "list");
         // The early close comes before the video's end.
         const std::string adverts = std::string(" --set ads.videoSeconds=1 --set ads.closeEarlySeconds=0.5") +
                                     " --set ads.outcome=" + (watched ? "reward" : "closeEarly");
@@ -344,9 +344,9 @@ TEST(GameHudTest, AnAdvertWatchedToTheEndUnlocksAndEquipsTheSkinAndOneClosedEarl
 TEST(GameHudTest, AFirstRunHasNoSkinButtonBeforeTheTapNorPauseButtonAfterIt) {
     Script script;
     script.Ready(1081)
-        .Add("dump " + Hud + "GameAnchor", "ready")
-        .Add("click " + Hud + "GameAnchor/StartObj")
-        .Add("dump " + Hud + "GameAnchor", "running");
+        .Add("dump " + HudPanel + "GameAnchor", "ready")
+        .Add("click " + HudPanel + "GameAnchor/StartObj")
+        .Add("dump " + HudPanel + "GameAnchor", "running");
     const GameRun run = RunGame(script.Text());
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& ready = script.Answer(run, "ready")["object"];

@@ -20,21 +20,21 @@ constexpr const char* panel = "Game/UIRoot/ThirdLayer/LoadingPanel";
 std::string Text(const std::string& below) {
     return "text " + std::string(panel) + "/" + below + "\n";
 }
-std::string Click(const std::string& below) {
+std::string ClickInPanel(const std::string& below) {
     return "click " + std::string(panel) + "/" + below + "\n";
 }
 
 // No advert covers the screen; the store answers in the next frame tick unless a test says otherwise.
-std::string Options(const std::string& more = "") {
+std::string LoadingOptions(const std::string& more = "") {
     return "--set ads.fill=false --set store.answerDelaySeconds=0 " + more;
 }
 
 TEST(LoadingFlowTest, AFreshLaunchLogsInIsAdmittedFillsTheBarAndStartsARunOf1090) {
-    const GameRun run = RunGame("step 2\n" + Text("LoginBtn") + Click("LoginBtn") + "step 2\nstore\n" +
+    const GameRun run = RunGame("step 2\n" + Text("LoginBtn") + ClickInPanel("LoginBtn") + "step 2\nstore\n" +
                                     "click StoreSdk/Overlay/Login/Dialog/ConfirmBtn\nstep 10\n" +
                                     Text("Progress/ProgressText") + Text("LoginBtn") +
                                     "store\nuntil panels.GamePanel=true 30\nstate\nstore\n",
-                                Options("--set store.presetAccount=false"));
+                                LoadingOptions("--set store.presetAccount=false"));
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     ASSERT_EQ(run.answers.size(), 13u);
     EXPECT_EQ(run.answers[1]["visible"], true) << "nobody is signed in on a fresh data folder";
@@ -75,12 +75,12 @@ TEST(LoadingFlowTest, ASecondLaunchRemembersTheAccountAndNeedsNoLogin) {
     const testsupport::ScratchFolder folder;
     const std::string data = "--data " + (folder.Path() / "data").string();
     const GameRun first =
-        RunGame("step 2\n" + Click("LoginBtn") + "until panels.GamePanel=true 30\n",
-                Options("--set store.presetAccount=false --set store.loginOverlay=false " + data));
+        RunGame("step 2\n" + ClickInPanel("LoginBtn") + "until panels.GamePanel=true 30\n",
+                LoadingOptions("--set store.presetAccount=false --set store.loginOverlay=false " + data));
     ASSERT_EQ(first.exitCode, 0) << first.answers.back().dump();
     const GameRun second = RunGame("step 6\n" + Text("LoginBtn") + Text("Progress") + "store\n" +
                                        "until panels.GamePanel=true 30\nstore\n",
-                                   Options("--set store.presetAccount=false " + data));
+                                   LoadingOptions("--set store.presetAccount=false " + data));
     ASSERT_EQ(second.exitCode, 0) << second.answers.back().dump();
     EXPECT_EQ(second.answers[1]["visible"], false);
     EXPECT_EQ(second.answers[2]["visible"], true);
@@ -107,8 +107,8 @@ TEST(LoadingFlowTest, EveryVerdictOtherThanAdmissionKeepsThePlayerOutOfTheGame) 
     for (const Verdict& each : cases) {
         const GameRun run =
             RunGame("wait 1\n" + Text("LoginBtn") + Text("Progress") + "store\nwait 6\nstate\n",
-                    Options("--set store.presetAccount=true --set store.complianceCode=" +
-                            std::to_string(each.code)));
+                    LoadingOptions("--set store.presetAccount=true --set store.complianceCode=" +
+                                   std::to_string(each.code)));
         ASSERT_EQ(run.exitCode, 0) << each.code << ": " << run.answers.back().dump();
         ASSERT_EQ(run.answers.size(), 6u) << each.code;
         EXPECT_EQ(run.answers[1]["visible"], each.loginShown) << each.code;
@@ -127,10 +127,10 @@ TEST(LoadingFlowTest, EveryVerdictOtherThanAdmissionKeepsThePlayerOutOfTheGame) 
 TEST(LoadingFlowTest, ALoginThatKeepsFailingIsTriedAFewTimesThenShowsTheButtonAgain) {
     for (const char* outcome : {"cancelled", "error"}) {
         const GameRun run = RunGame(
-            "step 2\n" + Click("LoginBtn") + "step 2\n" + Text("LoginBtn") + "store\n" + "wait 4\n" +
+            "step 2\n" + ClickInPanel("LoginBtn") + "step 2\n" + Text("LoginBtn") + "store\n" + "wait 4\n" +
                 Text("LoginBtn") + "store\nwait 3\nstore\n" + "store loginOutcome=success\n" +
-                Click("LoginBtn") + "until panels.GamePanel=true 30\nstate\n",
-            Options(
+                ClickInPanel("LoginBtn") + "until panels.GamePanel=true 30\nstate\n",
+            LoadingOptions(
                 "--set store.presetAccount=false --set store.loginOverlay=false --set store.loginOutcome=" +
                 std::string(outcome)));
         ASSERT_EQ(run.exitCode, 0) << outcome << ": " << run.answers.back().dump();
@@ -145,8 +145,9 @@ TEST(LoadingFlowTest, ALoginThatKeepsFailingIsTriedAFewTimesThenShowsTheButtonAg
 }
 
 TEST(LoadingFlowTest, AStoreThatCannotBeReachedIsAskedAgainAtAPaceThenTheButtonWaits) {
-    const GameRun run = RunGame("step 3\nstore\nwait 8\n" + Text("LoginBtn") + "store\nwait 3\nstore\n",
-                                Options("--set store.accountQueryFails=true --set store.presetAccount=true"));
+    const GameRun run =
+        RunGame("step 3\nstore\nwait 8\n" + Text("LoginBtn") + "store\nwait 3\nstore\n",
+                LoadingOptions("--set store.accountQueryFails=true --set store.presetAccount=true"));
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     EXPECT_EQ(run.answers[1]["sdk"]["accountQueries"], 1) << "not asked again within the same moment";
     EXPECT_EQ(run.answers[3]["visible"], true);

@@ -9,7 +9,7 @@ using testsupport::RunGame;
 
 // Nobody is signed in at the store, so the loading screen waits at its login button while the pointer is
 // tried.
-constexpr const char* signedOut = "--set store.presetAccount=false ";
+constexpr const char* signedOutStart = "--set store.presetAccount=false ";
 
 constexpr const char* loginButton = "Game/UIRoot/ThirdLayer/LoadingPanel/LoginBtn";
 
@@ -28,12 +28,13 @@ TEST(PointerCommandsTest, ClickGoesThroughTheHitTestAndFailsClearly) {
         {"press 10 1e300", "y must be a number from -1000000 to 1000000, not \"1e300\""},
     };
     for (const auto& [command, error] : failures) {
-        const testsupport::GameRun run = RunGame("step 1\n" + command + "\n", signedOut);
+        const testsupport::GameRun run = RunGame("step 1\n" + command + "\n", signedOutStart);
         EXPECT_EQ(run.exitCode, 1) << command;
         ASSERT_EQ(run.answers.size(), 2u) << command;
         EXPECT_EQ(run.answers[1]["error"], error);
     }
-    const testsupport::GameRun run = RunGame(std::string("step 1\nclick ") + loginButton + "\n", signedOut);
+    const testsupport::GameRun run =
+        RunGame(std::string("step 1\nclick ") + loginButton + "\n", signedOutStart);
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.answers[1]["hit"], loginButton);
 }
@@ -42,7 +43,7 @@ TEST(PointerCommandsTest, PressMoveReleaseAndDragAnswerWhereThePointerIs) {
     const testsupport::GameRun run = RunGame(
         "step 1\npress 10 10\nmove 20 30\nrelease\ndrag 10 10 500 900 0.5\ndump "
         "Game/UIRoot/ThirdLayer/LoadingPanel\n",
-        std::string(signedOut) + "--fps 60");
+        std::string(signedOutStart) + "--fps 60");
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.answers[1]["hit"], "Game/UIRoot/ThirdLayer/LoadingPanel/Bg");
     EXPECT_EQ(run.answers[2]["y"], 30.0);

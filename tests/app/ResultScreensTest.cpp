@@ -21,7 +21,7 @@ const std::string Die = "Game/UIRoot/SecondLayer/DiePanel/Dialog/";
 const std::string Lack = "Game/UIRoot/SecondLayer/LackPanel/Dialog/";
 // A signed-in store account lets the loading screen run through to a new player's first song (1090); short
 // videos, an early close half a second in.
-const std::string Options =
+const std::string ResultOptions =
     "--set store.presetAccount=true --set ads.videoSeconds=2 --set ads.closeEarlySeconds=0.5";
 
 // A driver script built line by line; every command answers once, so a line's number is its answer's.
@@ -50,7 +50,7 @@ public:
         return Add("game ready " + id + "\nuntil save.lastSongId=" + id + " 30");
     }
     [[nodiscard]] GameRun Run(const std::string& more = "") const {
-        return RunGame(text, Options + " " + more);
+        return RunGame(text, ResultOptions + " " + more);
     }
 
 private:

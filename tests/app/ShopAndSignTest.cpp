@@ -23,7 +23,7 @@ using testsupport::RunGame;
 
 // The signed-in store account lets the loading screen run through to a new player's first song; the
 // menu's top bar and the panels under test are opened over it, as coming back from a result would.
-const std::string Options = "--set store.presetAccount=true";
+const std::string ShopOptions = "--set store.presetAccount=true";
 const std::string Start =
     "until tablesReady=true 10\nstep 2\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n";
 
@@ -64,7 +64,7 @@ TEST(ShopAndSignTest, BuyingASkinNeedsABalanceOfAtLeastItsPrice) {
         SCOPED_TRACE(c.gold);
         const GameRun run = RunGame(Start + "gold " + std::to_string(c.gold) + "\nshop open\nstep 5\n" +
                                         ClickRow(1, "GoldBtn") + "step 5\nshop\nstate\n",
-                                    Options);
+                                    ShopOptions);
         ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
         const nlohmann::json state = AnswersOf(run, "state").back();
         const nlohmann::json shop = AnswersOf(run, "shop").back()["shop"];
@@ -80,7 +80,7 @@ TEST(ShopAndSignTest, EquippingAndPreviewingSkins) {
     const GameRun run =
         RunGame(Start + "gold 300\nshop open\nstep 5\nshop\n" + ClickRow(1, "GoldBtn") + "step 2\n" +
                     ClickRow(0, "EquipBtn") + "step 2\nshop\n" + ClickRow(2) + "step 2\nshop\nsave\n",
-                Options);
+                ShopOptions);
     ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
     const std::vector<nlohmann::json> shops = AnswersOf(run, "shop");
     ASSERT_EQ(shops.size(), 4u);
@@ -113,7 +113,7 @@ TEST(ShopAndSignTest, AnAdvertUnlocksASkinOnlyWhenWatchedToTheEnd) {
         SCOPED_TRACE(c.outcome);
         const GameRun run = RunGame(Start + "ads outcome=" + c.outcome + "\nshop open\nstep 5\n" +
                                         ClickRow(2, "ADEquipBtn") + "wait 8\nshop\nsave\n",
-                                    Options);
+                                    ShopOptions);
         ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
         const nlohmann::json save = AnswersOf(run, "save").back()["save"];
         EXPECT_EQ(save["playerList"], c.unlocked ? nlohmann::json({1, 3}) : nlohmann::json({1}));
@@ -155,7 +155,7 @@ TEST(ShopAndSignTest, TheSelectedSkinsModelIsDrawnAboveTheList) {
     const std::filesystem::path after = folder.Path() / "after.png";
     const GameRun run = RunGame(Start + "shop open\nstep 10\nscreenshot " + before.string() + "\n" +
                                     ClickRow(2) + "step 10\nscreenshot " + after.string() + "\n",
-                                Options + " --render --screen 540x960");
+                                ShopOptions + " --render --screen 540x960");
     ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
     const glm::vec3 ring = glm::vec3(0xFF, 0x3D, 0xF2) / 255.0f;
     // Between the top bar (60 + 140 of 1920 units) and the list card (the upper half of the screen).
@@ -176,7 +176,7 @@ TEST(ShopAndSignTest, TheDailySignInPaysOncePerLocalDay) {
                     "clock +1\nsign open\nstep 40\nsign\n" + claim + "state\n" +
                     "clock +1\nads outcome=reward\nsign open\nstep 40\nclick " + Dialog +
                     "ADBtn\nwait 10\nstate\nsign\n",
-                Options);
+                ShopOptions);
     ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
     // Each "sign open" answers too: the reports asked for after the dialog settled are the odd ones.
     const std::vector<nlohmann::json> signs = AnswersOf(run, "sign");

@@ -24,7 +24,7 @@ const std::string OpenList =
     "until tablesReady=true 10\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n"
     "songlist open\nstep 10\n";
 
-std::string Click(const std::string& path) {
+std::string ClickInList(const std::string& path) {
     return "click " + std::string(List) + path + "\n";
 }
 
@@ -52,10 +52,10 @@ bool Owns(const nlohmann::json& save, int id) {
 TEST(SongListTest, AGoldSongUnlocksWithExactlyItsPriceAndNotWithOneGoldLess) {
     // 1087 costs 160 and is the third song of the normal tab.
     const GameRun run =
-        RunGame(OpenList + Click("TabBar/NormalBtn") + "songlist\ngold 159\n" +
-                Click("SongList/NormalContent/2/GoldBtn") + "step 30\nstate\n" +
-                "press 540 100\nrelease\nstep 30\ngold 1\n" + Click("SongList/NormalContent/2/GoldBtn") +
-                "until PlayingID=1087 30\nstate\n");
+        RunGame(OpenList + ClickInList("TabBar/NormalBtn") + "songlist\ngold 159\n" +
+                ClickInList("SongList/NormalContent/2/GoldBtn") + "step 30\nstate\n" +
+                "press 540 100\nrelease\nstep 30\ngold 1\n" +
+                ClickInList("SongList/NormalContent/2/GoldBtn") + "until PlayingID=1087 30\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     EXPECT_EQ(RowIds(LastList(run))[2], 1087);
     // A tap on the dim around the dialog closes it.
@@ -73,8 +73,8 @@ TEST(SongListTest, AnAdvertSongUnlocksOnlyWhenTheAdvertIsWatchedToTheEnd) {
     // 1084 is unlocked by an advert and is the fourth song of the table.
     const GameRun run =
         RunGame(OpenList + "ads outcome=closeEarly closeEarlySeconds=0.5 videoSeconds=1\n" +
-                Click("SongList/Content/3/ADBtn") + "wait 3\nstate\nsonglist\nads outcome=reward\n" +
-                Click("SongList/Content/3/ADBtn") +
+                ClickInList("SongList/Content/3/ADBtn") + "wait 3\nstate\nsonglist\nads outcome=reward\n" +
+                ClickInList("SongList/Content/3/ADBtn") +
                 "until PlayingID=1084 30\nuntil panels.SongPanel=false 60\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     // The advert was shown (no "not ready" tip) and closed before its end.
@@ -90,24 +90,24 @@ TEST(SongListTest, AnAdvertSongUnlocksOnlyWhenTheAdvertIsWatchedToTheEnd) {
 TEST(SongListTest, FavouritesAreListedInTheirTabAndSurviveARestart) {
     const testsupport::ScratchFolder data;
     const std::string folder = "--data " + data.Path().string();
-    const GameRun first =
-        RunGame(OpenList + Click("SongList/Content/1/CollectBtn") + Click("SongList/Content/0/CollectBtn") +
-                    Click("TabBar/CollectBtn") + "songlist\n",
-                folder);
+    const GameRun first = RunGame(OpenList + ClickInList("SongList/Content/1/CollectBtn") +
+                                      ClickInList("SongList/Content/0/CollectBtn") +
+                                      ClickInList("TabBar/CollectBtn") + "songlist\n",
+                                  folder);
     ASSERT_EQ(first.exitCode, 0) << first.answers.back().dump();
     EXPECT_EQ(RowIds(LastList(first)), (std::vector<int>{1082, 1081}));
     EXPECT_EQ(LastList(first)["tab"], 2);
 
-    const GameRun again = RunGame(OpenList + Click("TabBar/CollectBtn") + "songlist\nsave\n", folder);
+    const GameRun again = RunGame(OpenList + ClickInList("TabBar/CollectBtn") + "songlist\nsave\n", folder);
     ASSERT_EQ(again.exitCode, 0) << again.answers.back().dump();
     EXPECT_EQ(RowIds(LastList(again)), (std::vector<int>{1082, 1081}));
     EXPECT_EQ(again.answers.back()["save"]["collectList"], (nlohmann::json{1082, 1081}));
 }
 
 TEST(SongListTest, APreviewPlaysUntilItsRowStopsIt) {
-    const GameRun run =
-        RunGame(OpenList + "songlist\n" + Click("SongList/Content/0/Icon/AudioBtn") + "step 90\nsonglist\n" +
-                Click("SongList/Content/0/Icon/PauseBtn") + "step 5\nsonglist\n");
+    const GameRun run = RunGame(OpenList + "songlist\n" + ClickInList("SongList/Content/0/Icon/AudioBtn") +
+                                "step 90\nsonglist\n" + ClickInList("SongList/Content/0/Icon/PauseBtn") +
+                                "step 5\nsonglist\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& before = LastList(run, static_cast<int>(run.answers.size()) - 4);
     EXPECT_EQ(before["previewPlaying"], false);
@@ -133,7 +133,7 @@ TEST(SongListTest, AFlingGlidesOnAndTheRecycledRowsReachTheLastSong) {
 }
 
 TEST(SongListTest, TappingAnOpenRowStartsItsRun) {
-    const GameRun run = RunGame(OpenList + Click("SongList/Content/0/PlayBtn") +
+    const GameRun run = RunGame(OpenList + ClickInList("SongList/Content/0/PlayBtn") +
                                 "until PlayingID=1081 30\nuntil panels.SongPanel=false 60\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& ready = run.answers.back();

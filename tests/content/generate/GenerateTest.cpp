@@ -14,11 +14,12 @@
 namespace testsupport {
 namespace {
 
-const std::filesystem::path kSource = LUMATREK_SOURCE_DIR;
+const std::filesystem::path kGeneratorSource = LUMATREK_SOURCE_DIR;
 
 CommandRun Generate(const std::filesystem::path& out) {
-    return RunCommand("python3 -B '" + (kSource / "content/generate/generate.py").string() + "' --tables '" +
-                      (kSource / "content/tables").string() + "' --out '" + out.string() + "' 2>&1");
+    return RunCommand("python3 -B '" + (kGeneratorSource / "content/generate/generate.py").string() +
+                      "' --tables '" + (kGeneratorSource / "content/tables").string() + "' --out '" +
+                      out.string() + "' 2>&1");
 }
 
 // Relative path -> bytes of every file under `root`.

@@ -11,18 +11,18 @@ namespace {
 
 using lumatrek::PaintManager;
 
-constexpr int width = 200;
-constexpr int height = 100;
+constexpr int pictureWidth = 200;
+constexpr int pictureHeight = 100;
 
 class PaintManagerTest : public ::testing::Test {
 protected:
     PaintManagerTest() {
-        engine.App().SetScreen({width, height});
+        engine.App().SetScreen({pictureWidth, pictureHeight});
         engine.App().SetPersistentDataPath(folder.Path());
         engine.GetLog().SetPrinting(false);
         // The service outlives each test's engine: give it this engine's dispatcher and a clean picture.
         paint.SetPainting(false);
-        paint.texRender = std::make_unique<engine::RenderTexture>(width, height);
+        paint.texRender = std::make_unique<engine::RenderTexture>(pictureWidth, pictureHeight);
         paint.Clear(*paint.texRender);
         paint.brushColorType = PaintManager::BrushColor::black;
         paint.brushScale = 0.5f;
@@ -41,8 +41,8 @@ protected:
     [[nodiscard]] glm::ivec4 Painted(int x, int y) const { return At(paint.texRender->Pixels(), x, y); }
     [[nodiscard]] std::vector<glm::ivec2> PaintedPixels() const {
         std::vector<glm::ivec2> found;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
+        for (int y = 0; y < pictureHeight; ++y)
+            for (int x = 0; x < pictureWidth; ++x)
                 if (Painted(x, y).a != 0) found.emplace_back(x, y);
         return found;
     }
@@ -102,8 +102,8 @@ TEST_F(PaintManagerTest, TheSpaceKeySavesThePictureAsAPngOfTheScreenSize) {
     Tick();
     const engine::Result<engine::PixelImage> read = engine::ReadPng(folder.Path() / "1.png");
     ASSERT_TRUE(read) << read.Error();
-    EXPECT_EQ(read.Value().width, width);
-    EXPECT_EQ(read.Value().height, height);
+    EXPECT_EQ(read.Value().width, pictureWidth);
+    EXPECT_EQ(read.Value().height, pictureHeight);
     EXPECT_EQ(At(read.Value(), 120, 30), glm::ivec4(255, 235, 4, 255));
     EXPECT_EQ(At(read.Value(), 10, 90), glm::ivec4(0)) << "unpainted is transparent";
 

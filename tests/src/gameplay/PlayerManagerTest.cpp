@@ -10,7 +10,7 @@ namespace {
 using lumatrek::Common;
 using lumatrek::PlayerManager;
 
-constexpr float frame = 1.0f / 90.0f;
+constexpr float frameSeconds = 1.0f / 90.0f;
 
 [[nodiscard]] float Angle(const glm::quat& a, const glm::quat& b) {
     return glm::degrees(glm::angle(glm::normalize(a) * glm::inverse(glm::normalize(b))));
@@ -40,7 +40,7 @@ protected:
         return shown;
     }
     // One frame tick of `seconds`, then the manager's frame step as the run controller makes it.
-    void Frame(float seconds = frame) {
+    void Frame(float seconds = frameSeconds) {
         engine.Tick(seconds);
         players.OnUpdaten();
     }
@@ -81,11 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SteerCase{"HalfTheScreenHitsTheEdgeAndDraggingBackMovesAtOnce",
                   8.0f,
-                  frame,
+                  frameSeconds,
                   300.0f,
                   {{840.0f, 2.5f}, {1000.0f, 2.5f}, {900.0f, 2.5f - 8.0f * 100.0f / 1080.0f}}},
-        SteerCase{"QuarterScreenAtSensitivityFour", 4.0f, frame, 540.0f, {{810.0f, 1.0f}, {270.0f, -1.0f}}},
-        SteerCase{"TheLeftEdge", 8.0f, frame, 540.0f, {{0.0f, -2.5f}}},
+        SteerCase{
+            "QuarterScreenAtSensitivityFour", 4.0f, frameSeconds, 540.0f, {{810.0f, 1.0f}, {270.0f, -1.0f}}},
+        SteerCase{"TheLeftEdge", 8.0f, frameSeconds, 540.0f, {{0.0f, -2.5f}}},
         SteerCase{
             "FastFramesPullPartOfTheWay", 8.0f, 1.0f / 200.0f, 540.0f, {{675.0f, 0.5f}, {675.0f, 0.75f}}}),
     [](const auto& info) { return std::string(info.param.name); });

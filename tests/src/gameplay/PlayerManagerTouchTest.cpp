@@ -13,8 +13,8 @@ namespace {
 
 using lumatrek::PlayerManager;
 
-constexpr int width = 400;
-constexpr int height = 200;
+constexpr int windowWidth = 400;
+constexpr int windowHeight = 200;
 
 enum class Source { Finger, Mouse };
 
@@ -39,7 +39,7 @@ protected:
 
     void Open(bool mouseAsTouch) {
         engine::DesktopOptions options;
-        options.window = {width, height, true, "touch"};
+        options.window = {windowWidth, windowHeight, true, "touch"};
         options.mouseAsTouch = mouseAsTouch;
         engine::Result<std::unique_ptr<engine::Desktop>> opened = engine::Desktop::Open(engine, options);
         ASSERT_TRUE(opened) << opened.Error();
@@ -61,14 +61,14 @@ protected:
         SDL_Event event{};
         event.type = type;
         if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<Sint32>(x * width);
-            event.motion.y = static_cast<Sint32>(y * height);
+            event.motion.x = static_cast<Sint32>(x * windowWidth);
+            event.motion.y = static_cast<Sint32>(y * windowHeight);
             event.motion.state = SDL_BUTTON_LMASK;
         } else {
             event.button.button = SDL_BUTTON_LEFT;
             event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<Sint32>(x * width);
-            event.button.y = static_cast<Sint32>(y * height);
+            event.button.x = static_cast<Sint32>(x * windowWidth);
+            event.button.y = static_cast<Sint32>(y * windowHeight);
         }
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
@@ -106,7 +106,7 @@ class TouchSourceTest : public PlayerManagerTouchTest, public ::testing::WithPar
 TEST_P(TouchSourceTest, ADragAcrossTheWindowSteersTheCharacter) {
     const TouchCase& touch = GetParam();
     Open(touch.mouseAsTouch);
-    ASSERT_EQ(engine.App().Screen().width, width);
+    ASSERT_EQ(engine.App().Screen().width, windowWidth);
     lumatrek::UserDataManager::Instance().UpdateSensitivity(4.0f);
     ASSERT_NE(players.LoadPlayerByID(1), nullptr);
     Press(touch.source, 0.5f);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr glm::vec4 blue{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr glm::vec4 barBlue{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr glm::vec4 white{1.0f};
 
 // A 1080 x 1920 canvas on the 108 x 192 picture: ten canvas units to a pixel.
@@ -53,19 +53,19 @@ protected:
 
 TEST_F(UiDrawerTest, AFilledImageCoversItsFractionFromItsOrigin) {
     engine::Image& bar = MakeRect<engine::Image>(*canvas, {1000.0f, 200.0f});
-    bar.color = blue;
+    bar.color = barBlue;
     bar.type = engine::ImageType::Filled;
     bar.SetFillAmount(0.5f);
     // The bar spans x 4..104 on the picture; half of it is 4..54.
     const int y = height / 2;
     engine::PixelImage image = Frame();
-    EXPECT_TRUE(Near(PixelAt(image, 20, y), blue));
-    EXPECT_FALSE(Near(PixelAt(image, 80, y), blue));
+    EXPECT_TRUE(Near(PixelAt(image, 20, y), barBlue));
+    EXPECT_FALSE(Near(PixelAt(image, 80, y), barBlue));
     bar.fillOrigin = 1;
     bar.SetFillAmount(0.49f);
     image = Frame();
-    EXPECT_FALSE(Near(PixelAt(image, 20, y), blue));
-    EXPECT_TRUE(Near(PixelAt(image, 80, y), blue));
+    EXPECT_FALSE(Near(PixelAt(image, 20, y), barBlue));
+    EXPECT_TRUE(Near(PixelAt(image, 80, y), barBlue));
 }
 
 TEST_F(UiDrawerTest, GroupsFadeTheirWholeSubtree) {
@@ -73,7 +73,7 @@ TEST_F(UiDrawerTest, GroupsFadeTheirWholeSubtree) {
     panel.color = white;
     engine::CanvasGroup& group = panel.Owner().Add<engine::CanvasGroup>();
     engine::Image& child = MakeRect<engine::Image>(panel.Owner(), {200.0f, 200.0f}, {0.0f, 0.0f});
-    child.color = blue;
+    child.color = barBlue;
     const glm::ivec4 backdrop = PixelAt(Frame(), 2, 2);
     const struct {
         float alpha;
@@ -85,7 +85,7 @@ TEST_F(UiDrawerTest, GroupsFadeTheirWholeSubtree) {
         const glm::ivec4 panelPixel = PixelAt(image, width / 2 - 20, height / 2);
         const glm::ivec4 childPixel = PixelAt(image, width / 2, height / 2);
         EXPECT_EQ(panelPixel == backdrop, !shown) << "alpha " << alpha;
-        // The blue child lies over the white panel, each faded by the group.
+        // The barBlue child lies over the white panel, each faded by the group.
         const float underChild =
             static_cast<float>(backdrop.b) + (255.0f - static_cast<float>(backdrop.b)) * alpha;
         EXPECT_NEAR(childPixel.b, underChild + (255.0f - underChild) * alpha, 3) << "alpha " << alpha;
@@ -101,11 +101,11 @@ TEST_F(UiDrawerTest, AClipCutsItsChildrenToItsRectangle) {
     engine::SceneObject& viewport = MakeRect<engine::RectTransform>(*canvas, {400.0f, 400.0f}).Owner();
     viewport.Add<engine::RectClip>();
     engine::Image& content = MakeRect<engine::Image>(viewport, {1080.0f, 1920.0f});
-    content.color = blue;
+    content.color = barBlue;
     const engine::PixelImage image = Frame();
-    EXPECT_TRUE(Near(PixelAt(image, width / 2, height / 2), blue));
-    EXPECT_FALSE(Near(PixelAt(image, 5, 5), blue));
-    EXPECT_FALSE(Near(PixelAt(image, width / 2, height / 2 + 25), blue));
+    EXPECT_TRUE(Near(PixelAt(image, width / 2, height / 2), barBlue));
+    EXPECT_FALSE(Near(PixelAt(image, 5, 5), barBlue));
+    EXPECT_FALSE(Near(PixelAt(image, width / 2, height / 2 + 25), barBlue));
 }
 
 TEST_F(UiDrawerTest, ChineseTextDrawsRealGlyphsInItsRunColours) {
@@ -137,7 +137,7 @@ TEST_F(UiDrawerTest, ChineseTextDrawsRealGlyphsInItsRunColours) {
 }
 
 // An atlas "Test" in a scratch resources folder: a 16 x 8 texture whose left half is the sprite "Quads"
-// (red top-left, green top-right, blue bottom-left, yellow bottom-right) and whose right half, magenta, no
+// (red top-left, green top-right, barBlue bottom-left, yellow bottom-right) and whose right half, magenta, no
 // sprite uses.
 class SpriteDrawingTest : public UiDrawerTest {
 protected:
@@ -237,8 +237,8 @@ TEST_F(SpriteDrawingTest, AMissingSpriteOrAtlasDrawsThePlainColourAndSaysSoOnce)
     for (const auto& [sprite, error] : cases) {
         capture.Clear();
         engine::Image& image = Quads(sprite);
-        image.color = blue;
-        for (const glm::ivec4& quarter : Quarters()) EXPECT_TRUE(Near(quarter, blue)) << error;
+        image.color = barBlue;
+        for (const glm::ivec4& quarter : Quarters()) EXPECT_TRUE(Near(quarter, barBlue)) << error;
         Frame();
         ASSERT_EQ(capture.errors.size(), 1u) << error;
         EXPECT_EQ(capture.errors[0].rfind(error, 0), 0u) << capture.errors[0];

@@ -18,20 +18,21 @@ using lumatrek::GameSettingPanel;
 using lumatrek::PanelType;
 using lumatrek::UserDataManager;
 
-const std::string dialog = "Game/UIRoot/SecondLayer/GameSettingPanel/Dialog/";
+const std::string gameSettingDialog = "Game/UIRoot/SecondLayer/GameSettingPanel/Dialog/";
 
 class GameSettingPanelTest : public dialogstest::DialogsFixture {
 protected:
     GameSettingPanel* OpenDialog() { return Open<GameSettingPanel>(PanelType::GameSettingPanel); }
 
     [[nodiscard]] std::string Dot(const std::string& row, const std::string& button) {
-        return FindComponent<engine::Image>(dialog + row + "/" + button + "/Dot")->sprite.name;
+        return FindComponent<engine::Image>(gameSettingDialog + row + "/" + button + "/Dot")->sprite.name;
     }
     [[nodiscard]] engine::Slider* SliderOf() {
-        return FindComponent<engine::Slider>(dialog + "SensitivityRow/Slider");
+        return FindComponent<engine::Slider>(gameSettingDialog + "SensitivityRow/Slider");
     }
     [[nodiscard]] std::string ValueText() {
-        return FindComponent<engine::Text>(dialog + "SensitivityRow/SensitivityValueText")->Value();
+        return FindComponent<engine::Text>(gameSettingDialog + "SensitivityRow/SensitivityValueText")
+            ->Value();
     }
 };
 
@@ -54,7 +55,7 @@ const Switch switches[] = {
 TEST_F(GameSettingPanelTest, ASwitchStoresTheOppositeOfItsSavedValueAndShowsIt) {
     ASSERT_NE(OpenDialog(), nullptr);
     for (const Switch& each : switches) {
-        const std::string button = dialog + each.row + "/" + each.button;
+        const std::string button = gameSettingDialog + each.row + "/" + each.button;
         ASSERT_EQ(each.saved(), 1) << each.button;
         EXPECT_EQ(Dot(each.row, each.button), "GameSetting_Dot_001") << each.button;
 
@@ -96,11 +97,13 @@ TEST_F(GameSettingPanelTest, TheSliderStoresTheSensitivityAndDraggingItChangesIt
     SliderOf()->SetValue(12.0f);
     EXPECT_EQ(Save().Sensitivity(), 12.0f);
     EXPECT_EQ(ValueText(), "12");
-    EXPECT_FLOAT_EQ(FindComponent<engine::Image>(dialog + "SensitivityRow/Slider/Fill")->FillAmount(),
-                    SliderOf()->NormalizedValue());
+    EXPECT_FLOAT_EQ(
+        FindComponent<engine::Image>(gameSettingDialog + "SensitivityRow/Slider/Fill")->FillAmount(),
+        SliderOf()->NormalizedValue());
 
     // A press at the track's left end is its minimum, through the real pointer.
-    engine::RectTransform* track = Find(dialog + "SensitivityRow/Slider")->Get<engine::RectTransform>();
+    engine::RectTransform* track =
+        Find(gameSettingDialog + "SensitivityRow/Slider")->Get<engine::RectTransform>();
     const engine::Rect area = *engine::ScreenRect(*track, engine.App().Screen());
     engine.Pointer().Press({area.min.x + 1.0f, area.Center().y});
     engine.Pointer().Release();
@@ -127,7 +130,7 @@ TEST_F(GameSettingPanelTest, TheMusicSwitchSilencesTheSongAndThePreviewWhileThey
     OpenDialog();
     engine::AudioSource* song = lumatrek::Common::BGAudioSource();
     engine::AudioSource* preview = lumatrek::Common::AuditionClipSource();
-    Tap(dialog + "MusicRow/MusicBtn");
+    Tap(gameSettingDialog + "MusicRow/MusicBtn");
     EXPECT_TRUE(song->mute);
     EXPECT_TRUE(preview->mute);
 
@@ -135,7 +138,7 @@ TEST_F(GameSettingPanelTest, TheMusicSwitchSilencesTheSongAndThePreviewWhileThey
     song->mute = false;
     lumatrek::AudioManager::Instance().Play(1.0f);
     EXPECT_TRUE(song->mute);
-    Tap(dialog + "MusicRow/MusicBtn");
+    Tap(gameSettingDialog + "MusicRow/MusicBtn");
     EXPECT_FALSE(song->mute);
     EXPECT_FALSE(preview->mute);
 }
@@ -143,12 +146,12 @@ TEST_F(GameSettingPanelTest, TheMusicSwitchSilencesTheSongAndThePreviewWhileThey
 TEST_F(GameSettingPanelTest, TheCloseButtonAndTheBackdropCloseTheDialogWithTheClick) {
     OpenDialog();
     QuietEffects();
-    Tap(dialog + "CloseBtn");
+    Tap(gameSettingDialog + "CloseBtn");
     EXPECT_FALSE(IsOpen(PanelType::GameSettingPanel));
     EXPECT_TRUE(ClickSounded());
 
     OpenDialog();
-    Tap(dialog + "MusicRow");
+    Tap(gameSettingDialog + "MusicRow");
     EXPECT_TRUE(IsOpen(PanelType::GameSettingPanel)) << "a tap on the dialog itself leaves it open";
     QuietEffects();
     TapAt({20.0f, 20.0f});

@@ -13,13 +13,13 @@ namespace {
 using lumatrek::PanelType;
 using lumatrek::RatePanel;
 
-const std::string dialog = "Game/UIRoot/SecondLayer/RatePanel/Dialog/";
+const std::string rateDialog = "Game/UIRoot/SecondLayer/RatePanel/Dialog/";
 
 class RatePanelTest : public dialogstest::DialogsFixture {
 protected:
     RatePanel* OpenRating() { return Open<RatePanel>(PanelType::RatePanel); }
     [[nodiscard]] std::string Star(int number) {
-        return FindComponent<engine::Image>(dialog + "Star/" + std::to_string(number))->sprite.name;
+        return FindComponent<engine::Image>(rateDialog + "Star/" + std::to_string(number))->sprite.name;
     }
     [[nodiscard]] bool Logged(const std::string& text) const {
         return std::any_of(capture.lines.begin(), capture.lines.end(),
@@ -31,7 +31,7 @@ TEST_F(RatePanelTest, ATappedStarLightsItselfAndTheStarsBeforeIt) {
     OpenRating();
     for (const int tapped : {3, 1, 5, 2}) {
         QuietEffects();
-        Tap(dialog + "Star/" + std::to_string(tapped));
+        Tap(rateDialog + "Star/" + std::to_string(tapped));
         EXPECT_TRUE(ClickSounded()) << tapped;
         for (int star = 1; star <= 5; ++star)
             EXPECT_EQ(Star(star), star <= tapped ? "Rate_Star_001a" : "Rate_Star_001b")
@@ -47,9 +47,9 @@ TEST_F(RatePanelTest, TheRateButtonRecordsTheRatingAndOpensTheStorePage) {
     engine.GetSettings().Set("pages.storePage", std::string("https://store.test/lumatrek"));
     OpenRating();
     EXPECT_TRUE(BannerShowing());
-    Tap(dialog + "Star/1");
+    Tap(rateDialog + "Star/1");
     capture.Clear();
-    Tap(dialog + "RateBtn");
+    Tap(rateDialog + "RateBtn");
     EXPECT_EQ(Save().Record().rateState, 1);
     Save().Dispose();
     EXPECT_EQ(Save().Record().rateState, 1) << "stored at once";
@@ -65,7 +65,7 @@ TEST_F(RatePanelTest, TheCloseButtonAndTheBackdropCloseWithoutRating) {
         if (backdrop) {
             TapAt({20.0f, 20.0f});
         } else {
-            Tap(dialog + "CloseBtn");
+            Tap(rateDialog + "CloseBtn");
         }
         EXPECT_FALSE(IsOpen(PanelType::RatePanel)) << backdrop;
         EXPECT_TRUE(ClickSounded()) << backdrop;

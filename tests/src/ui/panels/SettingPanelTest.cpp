@@ -15,7 +15,7 @@ using lumatrek::CommonPanel;
 using lumatrek::PanelType;
 using lumatrek::SettingPanel;
 
-const std::string dialog = "Game/UIRoot/SecondLayer/SettingPanel/Dialog/";
+const std::string settingDialog = "Game/UIRoot/SecondLayer/SettingPanel/Dialog/";
 
 class SettingPanelTest : public dialogstest::DialogsFixture {
 protected:
@@ -29,9 +29,9 @@ protected:
 TEST_F(SettingPanelTest, OpeningShowsTheVersionAndTheBannerWhichClosingHides) {
     engine.GetSettings().Set("app.versionText", std::string("版本 2.4.1"));
     ASSERT_NE(OpenMenu(), nullptr);
-    EXPECT_EQ(FindComponent<engine::Text>(dialog + "VersionText")->Value(), "版本 2.4.1");
+    EXPECT_EQ(FindComponent<engine::Text>(settingDialog + "VersionText")->Value(), "版本 2.4.1");
     EXPECT_TRUE(BannerShowing());
-    Tap(dialog + "CloseBtn");
+    Tap(settingDialog + "CloseBtn");
     EXPECT_FALSE(IsOpen(PanelType::SettingPanel));
     EXPECT_FALSE(BannerShowing());
 }
@@ -46,7 +46,7 @@ TEST_F(SettingPanelTest, TheSkinPreviewCameraIsOffWhileTheMenuCoversTheShopAndLe
             camera->SetEnabled(enabledBefore);
             OpenMenu();
             EXPECT_EQ(camera->IsEnabled(), shop ? false : enabledBefore) << shop;
-            Tap(dialog + "CloseBtn");
+            Tap(settingDialog + "CloseBtn");
             EXPECT_EQ(camera->IsEnabled(), enabledBefore) << shop;
         }
     }
@@ -58,7 +58,7 @@ TEST_F(SettingPanelTest, TheItemsLeadToTheSoundDialogAndTheRatingDialogOverTheMe
     for (const auto& [item, opened] : cases) {
         OpenMenu();
         QuietEffects();
-        Tap(dialog + item);
+        Tap(settingDialog + item);
         EXPECT_TRUE(ClickSounded()) << item;
         EXPECT_TRUE(IsOpen(opened)) << item;
         EXPECT_TRUE(IsOpen(PanelType::SettingPanel)) << item;
@@ -71,7 +71,7 @@ TEST_F(SettingPanelTest, TheShopItemClosesTheMenuAndSelectsTheShopTab) {
     lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::SongPanel);
     lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::CommonPanel);
     OpenMenu();
-    Tap(dialog + "ShopItem");
+    Tap(settingDialog + "ShopItem");
     EXPECT_FALSE(IsOpen(PanelType::SettingPanel));
     EXPECT_TRUE(IsOpen(PanelType::ShopPanel));
     EXPECT_FALSE(IsOpen(PanelType::SongPanel));
@@ -83,7 +83,7 @@ TEST_F(SettingPanelTest, ThePrivacyItemOpensThePrivacyPage) {
     engine.GetSettings().Set("pages.privacyHost", std::string("https://pages.test"));
     OpenMenu();
     capture.Clear();
-    Tap(dialog + "PrivacyItem");
+    Tap(settingDialog + "PrivacyItem");
     EXPECT_TRUE(Logged("https://pages.test/privacy/privacy_kmrt.html"));
     EXPECT_TRUE(IsOpen(PanelType::SettingPanel));
 }
