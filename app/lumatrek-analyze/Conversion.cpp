@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/lumatrek-analyze/ProgressLine.h"
+#include "app/common/ProgressLine.h"
 #include "engine/Engine.h"
 #include "src/tools/Convert2Song.h"
 #include "src/tools/MusicAnalyzerManager.h"

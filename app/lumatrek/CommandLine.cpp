@@ -6,8 +6,11 @@
 namespace lumatrek {
 
 const char* UsageText() {
-    return "usage: lumatrek [--headless [--render]] [--script FILE | --driver] [--settings FILE] [--data DIR]\n"
-           "                [--fps N] [--seed N] [--screen WxH] [--seconds S] [--set KEY=VALUE]...\n";
+    return "usage: lumatrek [--headless [--render]] [--script FILE | --driver] [--settings FILE] [--data "
+           "DIR]\n"
+           "                [--fps N] [--seed N] [--screen WxH] [--seconds S] [--set KEY=VALUE]...\n"
+           "       lumatrek --add-song FILE.mp3 [--name TEXT] [--settings FILE] [--data DIR]\n"
+           "       lumatrek --remove-song ID [--settings FILE] [--data DIR]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
@@ -29,12 +32,24 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.driver = true;
         } else if (option == "--help" || option == "-h") {
             line.help = true;
-        } else if (option == "--script" || option == "--settings" || option == "--data") {
+        } else if (option == "--script" || option == "--settings" || option == "--data" ||
+                   option == "--add-song" || option == "--name") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;
             (option == "--script"     ? line.scriptFile
              : option == "--settings" ? line.settingsFile
-                                      : line.dataFolder) = *text;
+             : option == "--data"     ? line.dataFolder
+             : option == "--add-song" ? line.addSong
+                                      : line.songName) = *text;
+        } else if (option == "--remove-song") {
+            const std::string* text = value();
+            if (text == nullptr) return std::nullopt;
+            const std::optional<int> id = engine::ParseNumber<int>(*text);
+            if (!id) {
+                error = "--remove-song takes a song id, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            line.removeSong = *id;
         } else if (option == "--fps") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;
@@ -93,6 +108,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     }
     if (line.driver && !line.scriptFile.empty()) {
         error = "--script and --driver exclude each other";
+        return std::nullopt;
+    }
+    if (!line.songName.empty() && line.addSong.empty()) {
+        error = "--name goes with --add-song";
+        return std::nullopt;
+    }
+    if (!line.addSong.empty() && line.removeSong) {
+        error = "--add-song and --remove-song exclude each other";
         return std::nullopt;
     }
     return line;

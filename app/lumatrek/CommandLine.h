@@ -28,6 +28,11 @@ struct CommandLine {
     std::optional<double> seconds;
     // --set KEY=VALUE: settings overrides, applied after the settings file (VALUE as JSON, else as text).
     std::vector<std::pair<std::string, std::string>> overrides;
+    // --add-song FILE [--name TEXT]: adds the MP3 to the player's songs and exits; --remove-song ID
+    // removes one.
+    std::string addSong;
+    std::string songName;
+    std::optional<int> removeSong;
     bool help = false;
 };
 

@@ -5,10 +5,12 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/common/ProgressLine.h"
 #include "app/lumatrek/DesktopFrontEnd.h"
 #include "app/lumatrek/DriverExtension.h"
 #include "engine/driver/ScriptDriver.h"
 #include "src/core/GameComponents.h"
+#include "src/services/AddedSongs.h"
 
 namespace lumatrek {
 
@@ -109,12 +111,47 @@ int GameSession::RunDemo(engine::ScriptDriver& driver) {
     return 0;
 }
 
+int GameSession::RunSongLibrary(std::ostream& answers) {
+    AddedSongs& library = AddedSongs::Instance();
+    // The log's lines would repeat what is printed here.
+    engine.GetLog().SetPrinting(false);
+    if (const engine::Result<void> loaded = library.Load(); !loaded) {
+        std::cerr << "lumatrek: " << loaded.Error() << '\n';
+        return 1;
+    }
+    if (commandLine.removeSong) {
+        if (const engine::Result<void> removed = library.Remove(*commandLine.removeSong); !removed) {
+            std::cerr << "lumatrek: " << removed.Error() << '\n';
+            return 1;
+        }
+        answers << "removed " << *commandLine.removeSong << '\n';
+        return 0;
+    }
+    const std::filesystem::path file = commandLine.addSong;
+    ProgressLine progress(stdout);
+    const std::string label = "adding " + file.filename().string();
+    progress.Show(label, 0.0f);
+    const engine::Result<AddedSong> added =
+        library.AddNow(file, commandLine.songName, [&](float done) { progress.Show(label, done); });
+    progress.Finish();
+    if (!added) {
+        std::cerr << "lumatrek: " << added.Error() << '\n';
+        return 1;
+    }
+    const AddedSong& song = added.Value();
+    const int seconds = static_cast<int>(song.seconds + 0.5f);
+    answers << "added " << song.id << ": " << song.name << " (" << seconds / 60 << ":"
+            << (seconds % 60 < 10 ? "0" : "") << seconds % 60 << ", " << song.level << ")\n";
+    return 0;
+}
+
 int GameSession::Run(std::istream& commands, std::ostream& answers) {
     std::string error;
     if (!Configure(error)) {
         std::cerr << "lumatrek: " << error << '\n';
         return 2;
     }
+    if (!commandLine.addSong.empty() || commandLine.removeSong) return RunSongLibrary(answers);
     const bool scripted = commandLine.driver || !commandLine.scriptFile.empty();
     // Made before the scene loads, so that "log" also shows the start-up lines.
     engine::ScriptDriver driver(engine, fps);

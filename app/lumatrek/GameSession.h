@@ -1,5 +1,6 @@
 // One run of the game process: the engine configured from the settings file and the command line, the
-// first scene loaded, then driven by a script, by standard input, or for the length of the demo.
+// first scene loaded, then driven by a script, by standard input, or for the length of the demo; or, without
+// a scene, a song added to or removed from the player's songs.
 #pragma once
 
 #include <iosfwd>
@@ -21,6 +22,8 @@ public:
 private:
     [[nodiscard]] bool Configure(std::string& error);
     [[nodiscard]] int RunDemo(engine::ScriptDriver& driver);
+    // --add-song and --remove-song: the player's song library changed from the terminal.
+    [[nodiscard]] int RunSongLibrary(std::ostream& answers);
 
     CommandLine commandLine;
     engine::Engine engine;

@@ -3,6 +3,8 @@
 #include <mpg123.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -12,6 +14,11 @@ namespace {
 // No MP3 frame yields more than a few dozen sample frames per byte (the thinnest, 8 kbit/s at 8 kHz,
 // gives 8); with room to spare.
 constexpr size_t maxFramesPerByte = 64;
+constexpr size_t id3HeaderSize = 10;
+// Encoders may pad between the ID3v2 tag and the first frame; a real file's first frame is near.
+constexpr size_t maxSyncSearch = 64 * 1024;
+// No layer III frame is longer (320 kbit/s at 32 kHz gives 1441 bytes).
+constexpr size_t maxFrameBytes = 2048;
 
 class DecoderHandle {
 public:
@@ -33,18 +40,159 @@ private:
     mpg123_handle* handle;
 };
 
-Mp3DecodeResult Failure(std::string text) {
-    return {nullptr, std::move(text)};
+// The byte length of the layer III frame whose header starts `bytes`, or nothing when it is none.
+std::optional<size_t> LayerThreeFrameSize(std::string_view bytes) {
+    if (bytes.size() < 4) return std::nullopt;
+    const auto b1 = static_cast<uint8_t>(bytes[1]);
+    const auto b2 = static_cast<uint8_t>(bytes[2]);
+    if (static_cast<uint8_t>(bytes[0]) != 0xFF || (b1 & 0xE0) != 0xE0) return std::nullopt;
+    const int version = (b1 >> 3) & 3;  // 0 MPEG 2.5, 1 reserved, 2 MPEG 2, 3 MPEG 1
+    const int layer = (b1 >> 1) & 3;    // 1 is layer III
+    const int bitrateIndex = b2 >> 4;
+    const int rateIndex = (b2 >> 2) & 3;
+    if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
+        return std::nullopt;
+    static constexpr int mpeg1Kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static constexpr int mpeg2Kbps[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static constexpr int mpeg1Rates[] = {44100, 48000, 32000};
+    const bool mpeg1 = version == 3;
+    const int kbps = mpeg1 ? mpeg1Kbps[bitrateIndex] : mpeg2Kbps[bitrateIndex];
+    const int rate = mpeg1Rates[rateIndex] / (version == 3 ? 1 : version == 2 ? 2 : 4);
+    const int padding = (b2 >> 1) & 1;
+    return static_cast<size_t>((mpeg1 ? 144 : 72) * kbps * 1000 / rate + padding);
+}
+
+// Where the audio starts: after an ID3v2 tag (and its footer) when there is one.
+size_t AudioStart(std::string_view bytes) {
+    if (bytes.size() < id3HeaderSize || bytes.substr(0, 3) != "ID3") return 0;
+    size_t size = 0;
+    for (size_t i = 6; i < id3HeaderSize; ++i) size = (size << 7) | (static_cast<uint8_t>(bytes[i]) & 0x7F);
+    const bool footer = (static_cast<uint8_t>(bytes[5]) & 0x10) != 0;
+    return id3HeaderSize + size + (footer ? id3HeaderSize : 0);
+}
+
+std::string Latin1ToUtf8(std::string_view text) {
+    std::string utf8;
+    for (const char c : text) {
+        const auto byte = static_cast<uint8_t>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+std::string TitleOf(mpg123_handle* handle) {
+    mpg123_id3v1* v1 = nullptr;
+    mpg123_id3v2* v2 = nullptr;
+    if ((mpg123_meta_check(handle) & MPG123_ID3) == 0 || mpg123_id3(handle, &v1, &v2) != MPG123_OK) return {};
+    if (v2 != nullptr && v2->title != nullptr && v2->title->fill > 1)
+        return std::string(v2->title->p, v2->title->fill - 1);
+    if (v1 == nullptr) return {};
+    const std::string_view title(v1->title, sizeof v1->title);
+    return Latin1ToUtf8(title.substr(0, std::min(title.find('\0'), title.size())));
 }
 
 }  // namespace
 
-Mp3DecodeResult Mp3Decoder::Decode(std::string_view bytes, std::string name) {
-    const DecoderHandle decoder;
-    mpg123_handle* handle = decoder.Get();
-    if (handle == nullptr)
-        return Failure(std::string("the MP3 decoder cannot start: ") +
-                       mpg123_plain_strerror(decoder.Status()));
+bool LooksLikeMp3(std::string_view bytes) {
+    const size_t start = AudioStart(bytes);
+    if (start >= bytes.size()) return false;
+    const size_t searchEnd = std::min(bytes.size(), start + maxSyncSearch);
+    for (size_t at = start; at < searchEnd; ++at) {
+        const std::optional<size_t> size = LayerThreeFrameSize(bytes.substr(at));
+        if (!size) continue;
+        // A second header right after the first, or the file ending with that one frame.
+        const size_t next = at + *size;
+        return next == bytes.size() || (next < bytes.size() && LayerThreeFrameSize(bytes.substr(next)));
+    }
+    return false;
+}
+
+struct Mp3Decoding::State {
+    DecoderHandle decoder;
+    std::string name;
+    size_t totalBytes = 0;
+    // The file's last bytes, where a cut-off frame would be.
+    std::string tail;
+    std::vector<float> samples;
+    long rate = 0;
+    int channels = 0;
+    double expectedSeconds = 0.0;
+    std::vector<unsigned char> block = std::vector<unsigned char>(64 * 1024);
+    std::string error;
+    std::string title;
+    bool done = false;
+
+    void Fail(std::string text) {
+        error = std::move(text);
+        samples.clear();
+        samples.shrink_to_fit();
+        done = true;
+    }
+    [[nodiscard]] size_t Frames() const {
+        return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+    }
+    // Bytes handed over and not yet decoded.
+    [[nodiscard]] size_t BufferFill() const {
+        long fill = 0;
+        double unused = 0.0;
+        if (mpg123_getstate(decoder.Get(), MPG123_BUFFERFILL, &fill, &unused) != MPG123_OK || fill < 0)
+            return 0;
+        return static_cast<size_t>(fill);
+    }
+    void OnNewFormat() {
+        mpg123_handle* handle = decoder.Get();
+        int encoding = 0;
+        mpg123_getformat(handle, &rate, &channels, &encoding);
+        if (encoding != MPG123_ENC_FLOAT_32) return Fail("the MP3 decoder gave no float samples");
+        if (rate <= 0 || channels <= 0) return;
+        // Songs run to millions of samples: size the buffer once when the stream says its length, but
+        // never beyond what the bytes can hold (a damaged tag may claim any length).
+        const off_t length = mpg123_length(handle);
+        const size_t possible = totalBytes * maxFramesPerByte;
+        if (length > 0) {
+            samples.reserve(std::min(static_cast<size_t>(length), possible) * static_cast<size_t>(channels));
+            expectedSeconds = static_cast<double>(length) / static_cast<double>(rate);
+        } else if (mpg123_frameinfo info{}; mpg123_info(handle, &info) == MPG123_OK && info.bitrate > 0) {
+            expectedSeconds = static_cast<double>(totalBytes) * 8.0 / (info.bitrate * 1000.0);
+        }
+    }
+    void Finish() {
+        done = true;
+        if (channels <= 0 || rate <= 0 || samples.empty()) return Fail("the data holds no MP3 audio");
+        mpg123_handle* handle = decoder.Get();
+        // A stream whose tag states its length must deliver all of it; less means a cut-off file.
+        long delay = -1;
+        double unused = 0.0;
+        const off_t announced = mpg123_length(handle);
+        if (mpg123_getstate(handle, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay >= 0 &&
+            announced > 0 && static_cast<off_t>(Frames()) < announced)
+            return Fail("the MP3 data ends early");
+        // Without a tag a cut shows as a last frame whose header promises more bytes than are left.
+        const size_t left = BufferFill();
+        if (left > 0 && left <= tail.size()) {
+            const std::optional<size_t> size =
+                LayerThreeFrameSize(std::string_view(tail).substr(tail.size() - left));
+            if (size && *size > left) return Fail("the MP3 data ends early");
+        }
+        title = TitleOf(handle);
+    }
+};
+
+Mp3Decoding::Mp3Decoding(std::string_view bytes, std::string name) : state(std::make_unique<State>()) {
+    State& s = *state;
+    s.name = std::move(name);
+    s.totalBytes = bytes.size();
+    s.tail = bytes.substr(bytes.size() - std::min(bytes.size(), maxFrameBytes));
+    mpg123_handle* handle = s.decoder.Get();
+    if (handle == nullptr) {
+        s.Fail(std::string("the MP3 decoder cannot start: ") + mpg123_plain_strerror(s.decoder.Status()));
+        return;
+    }
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_FORCE_FLOAT, 0.0);
     // Float output at whatever rate and channel count the stream has.
     mpg123_format_none(handle);
@@ -54,50 +202,87 @@ Mp3DecodeResult Mp3Decoder::Decode(std::string_view bytes, std::string name) {
     for (size_t i = 0; i < rateCount; ++i) {
         mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
     }
-    if (mpg123_open_feed(handle) != MPG123_OK)
-        return Failure(std::string("the MP3 decoder cannot start: ") + mpg123_strerror(handle));
-
+    if (mpg123_open_feed(handle) != MPG123_OK) {
+        s.Fail(std::string("the MP3 decoder cannot start: ") + mpg123_strerror(handle));
+        return;
+    }
     // Feeding everything at once lets the decoder see the whole stream, tag and end, before output.
     if (mpg123_feed(handle, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) !=
         MPG123_OK) {
-        return Failure(std::string("the MP3 data cannot be read: ") + mpg123_strerror(handle));
+        s.Fail(std::string("the MP3 data cannot be read: ") + mpg123_strerror(handle));
     }
-    std::vector<float> samples;
-    long rate = 0;
-    int channels = 0;
-    std::vector<unsigned char> block(64 * 1024);
-    for (;;) {
+}
+
+Mp3Decoding::~Mp3Decoding() = default;
+
+bool Mp3Decoding::Advance(double seconds) {
+    State& s = *state;
+    if (s.done) return true;
+    mpg123_handle* handle = s.decoder.Get();
+    const size_t startFrames = s.Frames();
+    while (!s.done) {
+        if (s.rate > 0 &&
+            static_cast<double>(s.Frames() - startFrames) >= seconds * static_cast<double>(s.rate))
+            break;
         size_t produced = 0;
-        const int status = mpg123_read(handle, block.data(), block.size(), &produced);
-        if (status == MPG123_NEW_FORMAT) {
-            int encoding = 0;
-            mpg123_getformat(handle, &rate, &channels, &encoding);
-            if (encoding != MPG123_ENC_FLOAT_32) return Failure("the MP3 decoder gave no float samples");
-            // Songs run to millions of samples: size the buffer once when the stream says its length, but
-            // never beyond what the bytes can hold (a damaged tag may claim any length).
-            if (const off_t length = mpg123_length(handle); length > 0 && channels > 0) {
-                const size_t possible = bytes.size() * maxFramesPerByte;
-                samples.reserve(std::min(static_cast<size_t>(length), possible) *
-                                static_cast<size_t>(channels));
-            }
-        }
-        const auto* floats = reinterpret_cast<const float*>(block.data());
-        samples.insert(samples.end(), floats, floats + produced / sizeof(float));
+        const int status = mpg123_read(handle, s.block.data(), s.block.size(), &produced);
+        if (status == MPG123_NEW_FORMAT) s.OnNewFormat();
+        if (s.done) break;
+        const auto* floats = reinterpret_cast<const float*>(s.block.data());
+        s.samples.insert(s.samples.end(), floats, floats + produced / sizeof(float));
         if (status == MPG123_OK || status == MPG123_NEW_FORMAT) continue;
-        if (status == MPG123_NEED_MORE || status == MPG123_DONE) break;
-        return Failure(std::string("the MP3 data is damaged: ") + mpg123_strerror(handle));
+        if (status == MPG123_NEED_MORE || status == MPG123_DONE) {
+            s.Finish();
+            break;
+        }
+        s.Fail(std::string("the MP3 data is damaged: ") + mpg123_strerror(handle));
     }
-    if (channels <= 0 || rate <= 0 || samples.empty()) return Failure("the data holds no MP3 audio");
-    // A stream whose tag states its length must deliver all of it; less means a cut-off file.
-    long delay = -1;
-    if (mpg123_getstate(handle, MPG123_ENC_DELAY, &delay, nullptr) == MPG123_OK && delay >= 0) {
-        const off_t announced = mpg123_length(handle);
-        const auto frames = static_cast<off_t>(samples.size() / static_cast<size_t>(channels));
-        if (announced > 0 && frames < announced) return Failure("the MP3 data ends early");
+    return s.done;
+}
+
+void Mp3Decoding::AdvanceToEnd() {
+    while (!Advance(60.0)) {
     }
-    return {
-        std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, static_cast<int>(rate)),
-        {}};
+}
+
+bool Mp3Decoding::IsDone() const {
+    return state->done;
+}
+
+const std::string& Mp3Decoding::Error() const {
+    return state->error;
+}
+
+float Mp3Decoding::Progress() const {
+    const State& s = *state;
+    if (s.done || s.totalBytes == 0) return 1.0f;
+    const size_t left = std::min(s.BufferFill(), s.totalBytes);
+    return static_cast<float>(s.totalBytes - left) / static_cast<float>(s.totalBytes);
+}
+
+double Mp3Decoding::DecodedSeconds() const {
+    const State& s = *state;
+    return s.rate > 0 ? static_cast<double>(s.Frames()) / static_cast<double>(s.rate) : 0.0;
+}
+
+double Mp3Decoding::ExpectedSeconds() const {
+    return state->expectedSeconds;
+}
+
+Mp3DecodeResult Mp3Decoding::TakeResult() {
+    State& s = *state;
+    if (!s.done) return {nullptr, "the MP3 is not decoded yet", {}};
+    if (!s.error.empty()) return {nullptr, s.error, {}};
+    return {std::make_shared<AudioClip>(std::move(s.name), std::move(s.samples), s.channels,
+                                        static_cast<int>(s.rate)),
+            {},
+            s.title};
+}
+
+Mp3DecodeResult Mp3Decoder::Decode(std::string_view bytes, std::string name) {
+    Mp3Decoding decoding(bytes, std::move(name));
+    decoding.AdvanceToEnd();
+    return decoding.TakeResult();
 }
 
 }  // namespace engine

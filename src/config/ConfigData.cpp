@@ -7,6 +7,7 @@
 #include "src/config/ConfigManager.h"
 #include "src/core/GameTools.h"
 #include "src/save/UserDataManager.h"
+#include "src/services/AddedSongs.h"
 
 namespace lumatrek {
 
@@ -29,6 +30,8 @@ const T* FindIn(const std::map<int32_t, T>& dic, int32_t id, std::string_view te
 void ConfigData::Init() {
     Singleton::Init();
     RequestTables();
+    // The player's own songs join the list from the start.
+    AddedSongs::Instance().StartUp();
 }
 
 void ConfigData::RequestTables() {
@@ -155,6 +158,28 @@ glm::vec4 ConfigData::GetSceneColorByIndex(int32_t colorId, int32_t colorIndex) 
         return glm::vec4(0.0f);
     }
     return engine::ParseColor(colors->colorArr[static_cast<size_t>(colorIndex)]).value_or(glm::vec4(0.0f));
+}
+
+void ConfigData::SetAddedSongs(std::vector<SongConfigure> songs) {
+    addedSongArr = std::move(songs);
+    MergeAddedSongs();
+}
+
+void ConfigData::MergeAddedSongs() {
+    std::map<int32_t, SongConfigure> made;
+    std::vector<SongConfigure> ordered;
+    ordered.reserve(addedSongArr.size() + tableSongArr.size());
+    for (const SongConfigure& song : tableSongArr) made.emplace(song.id, song);
+    for (const SongConfigure& song : addedSongArr) {
+        if (!made.emplace(song.id, song).second) {
+            LogMissing("the added song id is in the table", song.id);
+            continue;
+        }
+        ordered.push_back(song);
+    }
+    ordered.insert(ordered.end(), tableSongArr.begin(), tableSongArr.end());
+    songConfigureDic = std::move(made);
+    songDataArr = std::move(ordered);
 }
 
 void ConfigData::Dispose() {

@@ -64,6 +64,8 @@ public:
     void RequestTables();
     // Empties the song, skin and scene maps; colours, texts and the arrays stay.
     void Dispose() override;
+    // The player's added songs: listed before the table's songs, and kept when the song table arrives.
+    void SetAddedSongs(std::vector<SongConfigure> songs);
 
 protected:
     void Init() override;
@@ -100,12 +102,20 @@ private:
         kept.dic = std::move(made);
         kept.arr = std::move(ordered);
         arrived.set(TableRecordIndex<T>());
+        if constexpr (std::is_same_v<T, SongConfigure>) {
+            tableSongArr = songDataArr;
+            MergeAddedSongs();
+        }
     }
+    // The song map and array from the table's songs and the added ones.
+    void MergeAddedSongs();
     [[nodiscard]] const SongConfigure* Song(int32_t id) const;
     [[nodiscard]] const SceneConfigure* Scene(int32_t id) const;
 
     std::map<int32_t, SongConfigure> songConfigureDic;
     std::vector<SongConfigure> songDataArr;
+    std::vector<SongConfigure> tableSongArr;
+    std::vector<SongConfigure> addedSongArr;
     std::map<int32_t, PlayerConfigure> playerDic;
     std::vector<PlayerConfigure> playerDataArr;
     std::map<int32_t, SceneConfigure> sceneDic;

@@ -45,11 +45,18 @@ void SongConfigScriptObject::InitSongConfigDic() {
 
 const std::vector<SongConfig>* SongConfigScriptObject::GetSongConfigArr(int32_t id) const {
     const auto found = songConfigDic.find(id);
-    if (found == songConfigDic.end()) {
-        engine::Engine::Current().GetLog().Error("the songid is not in dic" + std::to_string(id));
-        return nullptr;
-    }
-    return &songConfigArr[found->second].ConfigArr;
+    if (found != songConfigDic.end()) return &songConfigArr[found->second].ConfigArr;
+    if (const auto added = addedLevels.find(id); added != addedLevels.end()) return &added->second;
+    engine::Engine::Current().GetLog().Error("the songid is not in dic" + std::to_string(id));
+    return nullptr;
+}
+
+void SongConfigScriptObject::AddLevel(int32_t songId, std::vector<SongConfig> configArr) {
+    addedLevels[songId] = std::move(configArr);
+}
+
+void SongConfigScriptObject::RemoveLevel(int32_t songId) {
+    addedLevels.erase(songId);
 }
 
 void SongConfigScriptObject::InitSongConfigArr(int32_t length) {

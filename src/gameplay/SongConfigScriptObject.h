@@ -36,6 +36,11 @@ public:
     // The song's block events, or nullptr with the error line "the songid is not in dic" + id.
     [[nodiscard]] const std::vector<SongConfig>* GetSongConfigArr(int32_t id) const;
 
+    // The levels of the player's added songs: kept beside the asset (through its reloads) and found by
+    // GetSongConfigArr after the asset's own.
+    static void AddLevel(int32_t songId, std::vector<SongConfig> configArr);
+    static void RemoveLevel(int32_t songId);
+
     // Authoring: makes songConfigArr `length` empty entries, then fills them one by one.
     void InitSongConfigArr(int32_t length);
     void AddSongConfig(int32_t index, int32_t songId, std::vector<SongConfig> configArr);
@@ -44,6 +49,7 @@ private:
     // Song id to its index in songConfigArr.
     std::map<int32_t, size_t> songConfigDic;
     static inline std::unique_ptr<SongConfigScriptObject> instance;
+    static inline std::map<int32_t, std::vector<SongConfig>> addedLevels;
 };
 
 }  // namespace lumatrek

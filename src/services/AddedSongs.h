@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Result.h"
 #include "src/core/Singleton.h"
+#include "src/gameplay/SongConfig.h"
 
 namespace lumatrek {
 
@@ -85,17 +87,24 @@ private:
     friend class Singleton<AddedSongs>;
     AddedSongs();
 
-    // Stores the finished job's song; the outcome either way.
-    engine::Result<AddedSong> Store(AddedSongJob& finished);
+    // Why no add may start now, if so.
+    [[nodiscard]] engine::Result<void> CanAdd() const;
+    // Stores the finished job's song (MP3, level, then the index); the song or why it was not stored.
+    engine::Result<AddedSong> Store(const AddedSongJob& finished);
     [[nodiscard]] engine::Result<void> WriteIndex(const std::vector<AddedSong>& listed, int32_t next) const;
-    void Register(const AddedSong& song) const;
+    void Register(const AddedSong& song, const std::vector<SongConfig>& rows);
     void Unregister(int32_t id) const;
-    // Hands the list to the song table (added songs first).
+    // Hands the playable songs to the song table (the newest first).
     void PublishToTable() const;
-    void EndJob(engine::Result<AddedSong> outcome, bool fromWindow);
+    // Keeps the outcome, tells the player when the add came from the window, and tells the listeners.
+    void EndAdd(engine::Result<AddedSong> outcome, bool fromWindow);
 
     std::vector<AddedSong> songs;
+    // The songs whose MP3 and level are sound, registered into the table, the levels and the audio paths.
+    std::set<int32_t> playable;
     int32_t nextId = FirstId;
+    // The index could not be read: nothing is added or removed over it.
+    bool damaged = false;
     std::unique_ptr<AddedSongJob> job;
     std::optional<engine::Result<AddedSong>> lastOutcome;
 };

@@ -91,10 +91,13 @@ void AssetBundleManager::DownLoadSong(int32_t songId, const ObjectCallBack& call
 void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ObjectCallBack& callBack,
                                              const FloatCallBack& progress, const StringCallBack& fail,
                                              int reloads) {
-    const std::string path = SongCachePath(songId);
-    const bool builtIn = ConfigData::Instance().InLocal(songId);
+    const auto added = addedSongPaths.find(songId);
+    const bool builtIn = added != addedSongPaths.end() || ConfigData::Instance().InLocal(songId);
+    const std::string path = added != addedSongPaths.end() ? std::string() : SongCachePath(songId);
     std::string address;
-    if (builtIn) {
+    if (added != addedSongPaths.end()) {
+        address = std::string(filePrefix) + added->second;
+    } else if (builtIn) {
         address = BuiltInSongPath(songId);
     } else if (!std::filesystem::exists(path)) {
         HttpSend(
@@ -235,6 +238,22 @@ void AssetBundleManager::DownLoadRemoteFile(const std::string& url, const CallBa
             if (doneCallBack) doneCallBack();
         },
         progress, fail);
+}
+
+void AssetBundleManager::SetAddedSongPath(int32_t songId, std::string path) {
+    addedSongPaths[songId] = std::move(path);
+}
+
+void AssetBundleManager::ForgetAddedSong(int32_t songId) {
+    const auto added = addedSongPaths.find(songId);
+    if (added == addedSongPaths.end()) return;
+    if (const auto cached = assetDic.find(std::string(filePrefix) + added->second);
+        cached != assetDic.end()) {
+        // A load still running finishes for whoever waits on it; only a kept clip is let go.
+        if (cached->second->HasResult()) cached->second->Release();
+        assetDic.erase(cached);
+    }
+    addedSongPaths.erase(added);
 }
 
 void AssetBundleManager::OnUpdaten() {

@@ -56,6 +56,10 @@ public:
     // Where a downloaded song lies; makes the song folder when missing.
     [[nodiscard]] static std::string SongCachePath(int32_t songId);
     [[nodiscard]] static std::string BuiltInSongPath(int32_t songId);
+    // Where an added song's MP3 lies; such a song is read from there and never downloaded.
+    void SetAddedSongPath(int32_t songId, std::string path);
+    // Forgets the added song's path and its decoded clip.
+    void ForgetAddedSong(int32_t songId);
     // The package index's folder name for the running platform.
     [[nodiscard]] static std::string PlatformFolderName();
 
@@ -92,6 +96,7 @@ private:
     std::map<std::string, std::vector<std::string>, std::less<>> dependencieDic;
     std::map<std::string, int32_t, std::less<>> assetUseDic;
     std::shared_ptr<engine::PackageIndex> assetBundleManifest;
+    std::map<int32_t, std::string> addedSongPaths;
 };
 
 }  // namespace lumatrek

@@ -1,4 +1,4 @@
-#include "app/lumatrek-analyze/ProgressLine.h"
+#include "app/common/ProgressLine.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,411 @@
+#include "src/services/AddedSongs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/text/ParseNumber.h"
+#include "src/config/ConfigData.h"
+#include "src/core/AppConstant.h"
+#include "src/core/MessageManager.h"
+#include "src/core/MonoUpdateManager.h"
+#include "src/gameplay/SongConfigScriptObject.h"
+#include "src/save/UserData.h"
+#include "src/save/UserDataManager.h"
+#include "src/services/AddedSongJob.h"
+#include "src/services/AssetBundleManager.h"
+#include "src/tools/LevelBuilder.h"
+#include "src/tools/RecordCsv.h"
+#include "src/ui/framework/ShowTip.h"
+
+namespace lumatrek {
+
+namespace {
+
+constexpr std::string_view indexName = "index.json";
+// Real time a frame tick gives a running add.
+constexpr auto kSliceBudget = std::chrono::milliseconds(6);
+// A whole add at once reports its progress about this often.
+constexpr auto kReportBudget = std::chrono::milliseconds(30);
+constexpr std::string_view levels[] = {"Easy", "Normal", "Hard"};
+
+engine::Log& GameLog() {
+    return engine::Engine::Current().GetLog();
+}
+
+std::filesystem::path Mp3Path(int32_t id) {
+    return AddedSongs::Folder() / (std::to_string(id) + ".mp3");
+}
+
+std::filesystem::path LevelPath(int32_t id) {
+    return AddedSongs::Folder() / (std::to_string(id) + ".csv");
+}
+
+void RemoveQuietly(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+// "3:45".
+std::string LengthText(float seconds) {
+    const int whole = static_cast<int>(seconds + 0.5f);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+    return text;
+}
+
+// The id of one of the library's own files ("100003.mp3", "100003.csv"), or nothing.
+std::optional<int32_t> OwnFileId(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    if (extension != ".mp3" && extension != ".csv") return std::nullopt;
+    const std::optional<int32_t> id = engine::ParseNumber<int32_t>(file.stem().string());
+    if (!id || *id < AddedSongs::FirstId) return std::nullopt;
+    return id;
+}
+
+nlohmann::json ToJson(const AddedSong& song) {
+    return {{"id", song.id},
+            {"name", song.name},
+            {"seconds", song.seconds},
+            {"level", song.level},
+            {"speed", song.speed}};
+}
+
+// The song of one index entry, or why the entry is unsound.
+engine::Result<AddedSong> SongFromJson(const nlohmann::json& entry) {
+    if (!entry.is_object()) return engine::Failure("an entry is not an object");
+    const auto field = [&](const char* key) -> const nlohmann::json* {
+        const auto found = entry.find(key);
+        return found != entry.end() ? &*found : nullptr;
+    };
+    const nlohmann::json* id = field("id");
+    const nlohmann::json* name = field("name");
+    const nlohmann::json* seconds = field("seconds");
+    const nlohmann::json* level = field("level");
+    const nlohmann::json* speed = field("speed");
+    if (id == nullptr || !id->is_number_integer() || id->get<int64_t>() < AddedSongs::FirstId ||
+        id->get<int64_t>() > INT32_MAX)
+        return engine::Failure("an entry has no id of the added range");
+    AddedSong song;
+    song.id = id->get<int32_t>();
+    const std::string which = " of the song " + std::to_string(song.id);
+    if (name == nullptr || !name->is_string() || name->get<std::string>().empty())
+        return engine::Failure("the name" + which + " is missing");
+    if (seconds == nullptr || !seconds->is_number() || seconds->get<double>() <= 0.0 ||
+        seconds->get<double>() > AddedSongs::MaxSeconds)
+        return engine::Failure("the length" + which + " is not a song's length");
+    if (level == nullptr || !level->is_string() ||
+        std::find(std::begin(levels), std::end(levels), level->get<std::string>()) == std::end(levels))
+        return engine::Failure("the level" + which + " is not Easy, Normal or Hard");
+    if (speed == nullptr || !speed->is_number_integer() || speed->get<int64_t>() <= 0 ||
+        speed->get<int64_t>() > 1000)
+        return engine::Failure("the speed" + which + " is not a run speed");
+    song.name = name->get<std::string>();
+    song.seconds = seconds->get<float>();
+    song.level = level->get<std::string>();
+    song.speed = speed->get<int32_t>();
+    return song;
+}
+
+struct Index {
+    std::vector<AddedSong> songs;
+    int32_t nextId = AddedSongs::FirstId;
+};
+
+engine::Result<Index> ParseIndex(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return engine::Failure("it is not a JSON object");
+    const auto next = json.find("nextId");
+    const auto listed = json.find("songs");
+    if (next == json.end() || !next->is_number_integer() || next->get<int64_t>() < AddedSongs::FirstId ||
+        next->get<int64_t>() > INT32_MAX)
+        return engine::Failure("the next id is missing");
+    if (listed == json.end() || !listed->is_array()) return engine::Failure("the song list is missing");
+    Index index;
+    index.nextId = next->get<int32_t>();
+    std::set<int32_t> seen;
+    for (const nlohmann::json& entry : *listed) {
+        engine::Result<AddedSong> song = SongFromJson(entry);
+        if (!song) return engine::Failure(song.Error());
+        if (song.Value().id >= index.nextId)
+            return engine::Failure("the song " + std::to_string(song.Value().id) +
+                                   " is not below the next id");
+        if (!seen.insert(song.Value().id).second)
+            return engine::Failure("the song " + std::to_string(song.Value().id) + " is listed twice");
+        index.songs.push_back(std::move(song).Value());
+    }
+    return index;
+}
+
+SongConfigure RecordOf(const AddedSong& song) {
+    SongConfigure record;
+    record.id = song.id;
+    record.songName = song.name;
+    record.songInfo = LengthText(song.seconds);
+    record.songSign = "null";
+    record.icon = std::string(AddedSongs::IconName);
+    record.level = song.level;
+    record.lockType = 0;
+    record.gold = 0;
+    record.inLocal = 1;
+    record.sceneId = -1;
+    record.speed = song.speed;
+    return record;
+}
+
+}  // namespace
+
+AddedSongs::AddedSongs() = default;
+
+AddedSongs::~AddedSongs() = default;
+
+void AddedSongs::Init() {
+    Singleton::Init();
+    if (const engine::Result<void> loaded = Load(); !loaded) GameLog().Error(loaded.Error());
+}
+
+std::filesystem::path AddedSongs::Folder() {
+    return std::filesystem::path(AppConstant::PersistentDataPath()) / "AddedSongs";
+}
+
+engine::Result<void> AddedSongs::Load() {
+    for (const int32_t id : playable) Unregister(id);
+    playable.clear();
+    songs.clear();
+    nextId = FirstId;
+    damaged = false;
+    const std::filesystem::path folder = Folder();
+    const std::filesystem::path indexPath = folder / indexName;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        PublishToTable();
+        return {};
+    }
+    engine::RemoveStaleTemporaries(folder);
+    if (std::filesystem::exists(indexPath, error)) {
+        const engine::Result<std::string> text = engine::ReadWholeFile(indexPath);
+        engine::Result<Index> index = text ? ParseIndex(text.Value()) : engine::Failure(text.Error());
+        if (!index) {
+            // Nothing is cleared or added over it: the songs it lists may still be recovered by hand.
+            damaged = true;
+            PublishToTable();
+            return engine::Failure("the added songs' index is damaged (" + index.Error() +
+                                   "), so they are left as they are: " + indexPath.string());
+        }
+        songs = std::move(index.Value().songs);
+        nextId = index.Value().nextId;
+    }
+    std::set<int32_t> listed;
+    for (const AddedSong& song : songs) listed.insert(song.id);
+    // Files of an add cut off before its index entry, or of a removal cut off after it.
+    std::vector<std::filesystem::path> leftovers;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::optional<int32_t> id = OwnFileId(entry.path().filename());
+        if (!id || listed.contains(*id)) continue;
+        leftovers.push_back(entry.path());
+        // Ids are never given twice, even when the index was lost.
+        nextId = std::max(nextId, *id + 1);
+    }
+    for (const std::filesystem::path& file : leftovers) RemoveQuietly(file);
+    for (const AddedSong& song : songs) {
+        const engine::Result<std::string> text = engine::ReadWholeFile(LevelPath(song.id));
+        const LevelReadResult level = text ? ReadLevelCsv(text.Value(), LevelPath(song.id).string())
+                                           : LevelReadResult{{}, text.Error()};
+        if (!level.Ok() || !std::filesystem::is_regular_file(Mp3Path(song.id), error)) {
+            GameLog().Error("the added song cannot be played: " +
+                            (level.Ok() ? "its MP3 is missing" : level.problem) + " " + song.name);
+            continue;
+        }
+        Register(song, level.rows);
+    }
+    PublishToTable();
+    return {};
+}
+
+engine::Result<void> AddedSongs::BeginAdd(const std::filesystem::path& mp3, std::string name) {
+    if (const engine::Result<void> refused = CanAdd(); !refused) {
+        ShowTip(refused.Error());
+        return refused;
+    }
+    engine::Result<std::string> bytes = ReadSongFile(mp3);
+    if (!bytes) {
+        EndAdd(engine::Failure(bytes.Error()), true);
+        return engine::Failure(bytes.Error());
+    }
+    engine::Engine& current = engine::Engine::Current();
+    job = std::make_unique<AddedSongJob>(std::move(bytes).Value(), mp3, std::move(name),
+                                         AnalyserOptions::FromSettings(current.GetSettings()),
+                                         current.GetRandom());
+    MonoUpdateManager::RegisterUpdate(CallBack::Of<&AddedSongs::OnUpdaten>(this));
+    return {};
+}
+
+float AddedSongs::AddProgress() const {
+    return job ? job->Progress() : 1.0f;
+}
+
+std::string_view AddedSongs::AddStage() const {
+    if (!job) return {};
+    switch (job->CurrentStage()) {
+        case AddedSongJob::Stage::Decoding:
+            return "解码";
+        case AddedSongJob::Stage::Analysing:
+            return "分析";
+        case AddedSongJob::Stage::Building:
+            return "生成关卡";
+        case AddedSongJob::Stage::Done:
+            return "保存";
+    }
+    return {};
+}
+
+void AddedSongs::OnUpdaten() {
+    if (!job) return;
+    if (!job->Advance(kSliceBudget)) return;
+    const std::unique_ptr<AddedSongJob> finished = std::move(job);
+    MonoUpdateManager::RemoveUpdate(CallBack::Of<&AddedSongs::OnUpdaten>(this));
+    EndAdd(Store(*finished), true);
+}
+
+engine::Result<AddedSong> AddedSongs::AddNow(const std::filesystem::path& mp3, std::string name,
+                                             const std::function<void(float)>& progress) {
+    if (const engine::Result<void> refused = CanAdd(); !refused) return engine::Failure(refused.Error());
+    engine::Result<std::string> bytes = ReadSongFile(mp3);
+    if (!bytes) {
+        EndAdd(engine::Failure(bytes.Error()), false);
+        return engine::Failure(bytes.Error());
+    }
+    engine::Engine& current = engine::Engine::Current();
+    AddedSongJob work(std::move(bytes).Value(), mp3, std::move(name),
+                      AnalyserOptions::FromSettings(current.GetSettings()), current.GetRandom());
+    while (!work.Advance(kReportBudget)) {
+        if (progress) progress(work.Progress());
+    }
+    engine::Result<AddedSong> outcome = Store(work);
+    if (progress && outcome) progress(1.0f);
+    EndAdd(outcome, false);
+    return outcome;
+}
+
+engine::Result<void> AddedSongs::CanAdd() const {
+    if (job) return engine::Failure("another song is being added: " + job->Source().string());
+    if (damaged) {
+        return engine::Failure("the added songs' index is damaged, so no song is added over it: " +
+                               (Folder() / indexName).string());
+    }
+    return {};
+}
+
+engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
+    if (!finished.Error().empty()) return engine::Failure(finished.Error());
+    const std::filesystem::path folder = Folder();
+    if (const engine::Result<void> made = engine::CreateFolders(folder); !made)
+        return engine::Failure("the data folder cannot take the song: " + made.Error());
+    const int32_t id = nextId;
+    AddedSong song;
+    song.id = id;
+    song.name = finished.Name();
+    song.seconds = finished.Seconds();
+    song.level = LevelOfDensity(static_cast<float>(finished.Rows().size()) / finished.Seconds());
+    song.speed = SpeedOfTempo(finished.Bpm());
+    std::vector<AddedSong> listed = songs;
+    listed.push_back(song);
+    // The index goes last: until it names the song, its files are an unfinished add that Load clears.
+    engine::Result<void> written = engine::WriteFileAtomically(Mp3Path(id), finished.Bytes());
+    if (written) written = engine::WriteFileAtomically(LevelPath(id), CsvText(finished.Rows()));
+    if (written) written = WriteIndex(listed, id + 1);
+    if (!written) {
+        RemoveQuietly(Mp3Path(id));
+        RemoveQuietly(LevelPath(id));
+        return engine::Failure("the song cannot be stored in the data folder: " + written.Error());
+    }
+    songs = std::move(listed);
+    nextId = id + 1;
+    Register(song, finished.Rows());
+    PublishToTable();
+    return song;
+}
+
+engine::Result<void> AddedSongs::WriteIndex(const std::vector<AddedSong>& listed, int32_t next) const {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const AddedSong& song : listed) entries.push_back(ToJson(song));
+    const nlohmann::json index{{"nextId", next}, {"songs", std::move(entries)}};
+    return engine::WriteFileAtomically(Folder() / indexName, index.dump(2) + "\n");
+}
+
+engine::Result<void> AddedSongs::Remove(int32_t id) {
+    if (damaged) {
+        return engine::Failure("the added songs' index is damaged, so no song is removed: " +
+                               (Folder() / indexName).string());
+    }
+    if (!Contains(id)) return engine::Failure("no added song has the id " + std::to_string(id));
+    std::vector<AddedSong> listed = songs;
+    std::erase_if(listed, [id](const AddedSong& song) { return song.id == id; });
+    // The index first: a removal cut off after it leaves files that the next Load clears.
+    if (const engine::Result<void> written = WriteIndex(listed, nextId); !written)
+        return engine::Failure("the song cannot be removed: " + written.Error());
+    songs = std::move(listed);
+    if (playable.erase(id) > 0) Unregister(id);
+    RemoveQuietly(Mp3Path(id));
+    RemoveQuietly(LevelPath(id));
+    PublishToTable();
+    UserDataManager& save = UserDataManager::Instance();
+    if (save.HasCollect(id)) save.RemoveCollect(id);
+    // The disc button must not start a song that is gone.
+    if (save.LastSongID() == id) save.UpdateLastSongID(UserData{}.lastSongId);
+    MessageManager::BroadMessageIfHeard<>(ChangedMessage);
+    return {};
+}
+
+bool AddedSongs::Contains(int32_t id) const {
+    return std::any_of(songs.begin(), songs.end(), [id](const AddedSong& song) { return song.id == id; });
+}
+
+void AddedSongs::Register(const AddedSong& song, const std::vector<SongConfig>& rows) {
+    SongConfigScriptObject::AddLevel(song.id, rows);
+    AssetBundleManager::Instance().SetAddedSongPath(song.id, Mp3Path(song.id).string());
+    playable.insert(song.id);
+}
+
+void AddedSongs::Unregister(int32_t id) const {
+    SongConfigScriptObject::RemoveLevel(id);
+    AssetBundleManager::Instance().ForgetAddedSong(id);
+}
+
+void AddedSongs::PublishToTable() const {
+    std::vector<SongConfigure> records;
+    // The newest first: a song just added is at the top of the list.
+    for (auto song = songs.rbegin(); song != songs.rend(); ++song) {
+        if (playable.contains(song->id)) records.push_back(RecordOf(*song));
+    }
+    ConfigData::Instance().SetAddedSongs(std::move(records));
+}
+
+void AddedSongs::EndAdd(engine::Result<AddedSong> outcome, bool fromWindow) {
+    if (outcome) {
+        GameLog().Info("the song is added: " + std::to_string(outcome.Value().id) + " " +
+                       outcome.Value().name);
+        if (fromWindow) ShowTip("已添加: " + outcome.Value().name);
+    } else {
+        GameLog().Error("the song cannot be added: " + outcome.Error());
+        if (fromWindow) ShowTip(outcome.Error());
+    }
+    lastOutcome = std::move(outcome);
+    MessageManager::BroadMessageIfHeard<>(ChangedMessage);
+}
+
+void AddedSongs::Dispose() {
+    if (job) MonoUpdateManager::RemoveUpdate(CallBack::Of<&AddedSongs::OnUpdaten>(this));
+    job.reset();
+    for (const int32_t id : playable) Unregister(id);
+    playable.clear();
+    songs.clear();
+    nextId = FirstId;
+    damaged = false;
+    lastOutcome.reset();
+    if (ConfigData::Exists()) ConfigData::Instance().SetAddedSongs({});
+}
+
+}  // namespace lumatrek
