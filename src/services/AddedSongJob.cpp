@@ -28,6 +28,9 @@ constexpr float kFastBpm = 168.0f;
 constexpr int32_t kSlowSpeed = 12;
 constexpr int32_t kFastSpeed = 20;
 constexpr size_t kMaxNameBytes = 80;
+// Fewer onsets than this a second (the catalogue's sparsest song has almost three) is a steady sound, not
+// a rhythm to run to.
+constexpr float kMinOnsetsPerSecond = 0.5f;
 
 std::string Trimmed(std::string text) {
     const auto space = [](unsigned char c) { return c == ' '; };
@@ -175,7 +178,8 @@ void AddedSongJob::Build() {
     const MusicAnalysis analysis = analyser->TakeResult();
     analyser.reset();
     // Without onsets there are no blocks, and without a tempo no half-beat rule.
-    if (analysis.onsets.empty() || analysis.beats.empty() || analysis.beats.back().bpm <= 0.0f)
+    if (static_cast<float>(analysis.onsets.size()) < seconds * kMinOnsetsPerSecond ||
+        analysis.beats.empty() || analysis.beats.back().bpm <= 0.0f)
         return Fail("no rhythm was found in the song: " + source.string());
     bpm = analysis.beats.back().bpm;
     rows = ConvertOnsets(analysis.onsets, analysis.beats.back(), random);

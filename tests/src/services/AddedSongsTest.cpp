@@ -1,0 +1,296 @@
+#include "src/services/AddedSongs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "engine/audio/Mp3Decoder.h"
+#include "engine/storage/AtomicFile.h"
+#include "src/config/ConfigData.h"
+#include "src/core/MessageManager.h"
+#include "src/core/MonoUpdateManager.h"
+#include "src/gameplay/SongConfigScriptObject.h"
+#include "src/tools/LevelBuilder.h"
+#include "src/tools/SongAnalyser.h"
+#include "src/tools/SongConverter.h"
+#include "support/AddedSongMp3.h"
+#include "support/Files.h"
+#include "support/GameFixture.h"
+#include "support/TestMp3.h"
+
+namespace {
+
+using lumatrek::AddedSong;
+using lumatrek::AddedSongs;
+
+// Two loops: about 18 s, enough to pass the 10 s floor.
+const std::string& SongMp3() {
+    static const std::string mp3 = testsupport::RenderLoopSong(2);
+    return mp3;
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class AddedSongsTest : public testsupport::GameFixture {
+protected:
+    AddedSongsTest() {
+        EXPECT_TRUE(library.Load());
+        lumatrek::MonoUpdateManager::Instance()->Startup();
+    }
+    ~AddedSongsTest() override { library.Dispose(); }
+
+    std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path file = data.Path() / "in" / name;
+        testsupport::WriteFile(file, bytes);
+        return file;
+    }
+
+    [[nodiscard]] std::filesystem::path Folder() const { return AddedSongs::Folder(); }
+
+    AddedSongs& library = AddedSongs::Instance();
+};
+
+TEST_F(AddedSongsTest, AnAddedSongIsStoredAndRegisteredWithTheLevelTheCatalogueCodeMakes) {
+    ASSERT_FALSE(SongMp3().empty());
+    engine.GetRandom().Seed(5);
+    std::vector<float> reported;
+    const engine::Result<AddedSong> added =
+        library.AddNow(Write("Loop Song.mp3", SongMp3()), "", [&](float done) { reported.push_back(done); });
+    ASSERT_TRUE(added) << added.Error();
+    const AddedSong& song = added.Value();
+    EXPECT_EQ(song.id, AddedSongs::FirstId);
+    EXPECT_EQ(song.name, "Loop Song");
+    EXPECT_NEAR(song.seconds, 18.0f, 1.0f);
+    EXPECT_GE(song.speed, 12);
+    EXPECT_LE(song.speed, 20);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(reported.back(), 1.0f);
+
+    // The level is what the catalogue's tool makes of the same audio with the same draws.
+    const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(SongMp3(), "song");
+    lumatrek::SongAnalyser analyser(decoded.clip,
+                                    lumatrek::AnalyserOptions::FromSettings(engine.GetSettings()));
+    analyser.AdvanceToEnd();
+    const lumatrek::MusicAnalysis analysis = analyser.TakeResult();
+    engine::Random random(5);
+    const std::vector<lumatrek::SongConfig> expected =
+        lumatrek::ConvertOnsets(analysis.onsets, analysis.beats.back(), random);
+    const lumatrek::SongConfigScriptObject* levels = lumatrek::SongConfigScriptObject::Instance();
+    ASSERT_NE(levels, nullptr);
+    const std::vector<lumatrek::SongConfig>* level = levels->GetSongConfigArr(song.id);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(*level, expected);
+
+    // On disk: the MP3 as it came, the level as the catalogue's CSV, and the index.
+    EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"100000.csv", "100000.mp3", "index.json"}));
+    EXPECT_EQ(engine::ReadWholeFile(Folder() / "100000.mp3").Value(), SongMp3());
+    const lumatrek::LevelReadResult stored =
+        lumatrek::ReadLevelCsv(engine::ReadWholeFile(Folder() / "100000.csv").Value(), "100000.csv");
+    ASSERT_TRUE(stored.Ok()) << stored.problem;
+    EXPECT_EQ(stored.rows, expected);
+
+    // First in the song list, free, with its length, a random scene and the added cover.
+    const lumatrek::ConfigData& config = lumatrek::ConfigData::Instance();
+    ASSERT_FALSE(config.SongDataArr().empty());
+    const lumatrek::SongConfigure& record = config.SongDataArr().front();
+    EXPECT_EQ(record.id, song.id);
+    EXPECT_EQ(record.songName, "Loop Song");
+    EXPECT_EQ(record.songInfo, "0:18");
+    EXPECT_EQ(record.lockType, 0);
+    EXPECT_EQ(record.sceneId, -1);
+    EXPECT_EQ(record.icon, "Added");
+    EXPECT_EQ(record.level, song.level);
+    EXPECT_EQ(config.GetSongSpeed(song.id), song.speed);
+}
+
+TEST_F(AddedSongsTest, TheNameIsTheGivenOneElseTheTitleTagElseTheFileName) {
+    const struct {
+        std::string given;
+        std::string title;
+        std::string expected;
+    } cases[] = {{"  My Run  ", "Tagged", "My Run"}, {"", "夜の歌", "夜の歌"}, {"", "", "From File"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.expected);
+        const std::string mp3 =
+            each.title.empty() ? SongMp3() : testsupport::WithTitleTag(SongMp3(), each.title);
+        const engine::Result<AddedSong> added = library.AddNow(Write("From File.mp3", mp3), each.given);
+        ASSERT_TRUE(added) << added.Error();
+        EXPECT_EQ(added.Value().name, each.expected);
+    }
+}
+
+TEST_F(AddedSongsTest, ARestartKeepsTheSongsAndRemovalTakesFilesLevelAndEntryWithoutReusingTheId) {
+    const std::filesystem::path mp3 = Write("song.mp3", SongMp3());
+    const engine::Result<AddedSong> first = library.AddNow(mp3, "first");
+    const engine::Result<AddedSong> second = library.AddNow(mp3, "second");
+    ASSERT_TRUE(first && second);
+
+    library.Dispose();
+    ASSERT_TRUE(library.Load());
+    ASSERT_EQ(library.Songs().size(), 2u);
+    EXPECT_EQ(library.Songs()[1].name, "second");
+    EXPECT_EQ(lumatrek::ConfigData::Instance().SongDataArr().front().id, second.Value().id);
+    ASSERT_NE(lumatrek::SongConfigScriptObject::Instance()->GetSongConfigArr(first.Value().id), nullptr);
+
+    ASSERT_TRUE(library.Remove(second.Value().id));
+    EXPECT_FALSE(library.Contains(second.Value().id));
+    EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"100000.csv", "100000.mp3", "index.json"}));
+    EXPECT_EQ(lumatrek::SongConfigScriptObject::Instance()->GetSongConfigArr(second.Value().id), nullptr);
+    for (const lumatrek::SongConfigure& record : lumatrek::ConfigData::Instance().SongDataArr())
+        EXPECT_NE(record.id, second.Value().id);
+    EXPECT_FALSE(library.Remove(second.Value().id));
+
+    library.Dispose();
+    ASSERT_TRUE(library.Load());
+    const engine::Result<AddedSong> third = library.AddNow(mp3, "third");
+    ASSERT_TRUE(third) << third.Error();
+    EXPECT_EQ(third.Value().id, second.Value().id + 1);
+}
+
+TEST_F(AddedSongsTest, BadInputIsRefusedWithItsReasonAndStoresNothing) {
+    const std::string song = SongMp3();
+    const std::string plain = testsupport::WithoutLengthTag(song);
+    std::string scrambled = song;
+    for (size_t i = scrambled.size() / 3; i < scrambled.size() * 2 / 3; ++i)
+        scrambled[i] = static_cast<char>(i * 7919 % 251);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"text named .mp3", "<html>not found</html>", "the file is not an MP3"},
+        {"a wave file", "RIFF\x24\x08\x00\x00WAVEfmt " + std::string(4000, '\x01'), "the file is not an MP3"},
+        {"cut in half", song.substr(0, song.size() / 2), "the MP3 data ends early"},
+        {"cut mid-frame, no tag", plain.substr(0, plain.size() - 200), "the MP3 data ends early"},
+        {"scrambled middle", scrambled, "the MP3 data"},
+        {"silence", testsupport::EncodeMp3(std::vector<float>(44100 * 15 * 2, 0.0f), 2, 44100), "silent"},
+        {"five seconds", testsupport::EncodeMp3(testsupport::SineFrames(44100 * 5, 2, 44100), 2, 44100),
+         "shorter than 10 seconds"},
+        {"steady tone", testsupport::EncodeMp3(testsupport::SineFrames(44100 * 15, 2, 44100), 2, 44100),
+         "no rhythm"},
+        {"a tag claiming half an hour", testsupport::ClaimingFrames(song, 30 * 60 * 44100 / 1152),
+         "longer than 20 minutes"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const engine::Result<AddedSong> added = library.AddNow(Write("bad.mp3", each.bytes), "");
+        ASSERT_FALSE(added);
+        EXPECT_NE(added.Error().find(each.reason), std::string::npos) << added.Error();
+        EXPECT_TRUE(library.Songs().empty());
+        EXPECT_TRUE(FilesIn(Folder()).empty());
+        ASSERT_TRUE(library.LastOutcome().has_value());
+        EXPECT_FALSE(*library.LastOutcome());
+    }
+    for (const std::filesystem::path& unreadable : {data.Path() / "missing.mp3", data.Path()}) {
+        const engine::Result<AddedSong> added = library.AddNow(unreadable, "");
+        ASSERT_FALSE(added);
+        EXPECT_NE(added.Error().find("the file cannot be read"), std::string::npos) << added.Error();
+    }
+    EXPECT_EQ(library.NextId(), AddedSongs::FirstId);
+}
+
+TEST_F(AddedSongsTest, ADataFolderThatCannotBeWrittenOrIsFullKeepsNoPartialFiles) {
+    const std::filesystem::path mp3 = Write("song.mp3", SongMp3());
+    // A data folder below a plain file cannot be made, whoever runs the test.
+    testsupport::WriteFile(data.Path() / "blocked", "a file");
+    engine.App().SetPersistentDataPath(data.Path() / "blocked" / "data");
+    const engine::Result<AddedSong> blocked = library.AddNow(mp3, "");
+    ASSERT_FALSE(blocked);
+    EXPECT_NE(blocked.Error().find("the data folder cannot take the song"), std::string::npos)
+        << blocked.Error();
+
+    // A full disk: no file may grow past a few bytes, so the MP3 copy fails part-way.
+    engine.App().SetPersistentDataPath(data.Path() / "persistent");
+    ASSERT_TRUE(library.Load());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const engine::Result<AddedSong> full = library.AddNow(mp3, "");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    ASSERT_FALSE(full);
+    EXPECT_NE(full.Error().find("the song cannot be stored in the data folder"), std::string::npos)
+        << full.Error();
+    EXPECT_TRUE(FilesIn(Folder()).empty());
+    EXPECT_TRUE(library.Songs().empty());
+
+    const engine::Result<AddedSong> later = library.AddNow(mp3, "");
+    ASSERT_TRUE(later) << later.Error();
+    EXPECT_EQ(later.Value().id, AddedSongs::FirstId);
+}
+
+TEST_F(AddedSongsTest, LoadClearsWhatAnUnfinishedAddLeftAndNeverGivesItsIdAgain) {
+    ASSERT_TRUE(library.AddNow(Write("song.mp3", SongMp3()), "kept"));
+    // An add cut off after its MP3 and level were written, before the index named them, and a temporary of
+    // a writer long gone (no process has the highest process id).
+    testsupport::WriteFile(Folder() / "100001.mp3", SongMp3());
+    testsupport::WriteFile(Folder() / "100001.csv", "id,time,type,posx,strength,other\n");
+    testsupport::WriteFile(Folder() / ".index.json.tmp.4194304.0", "{");
+    testsupport::WriteFile(Folder() / "notes.txt", "the player's own");
+    ASSERT_TRUE(library.Load());
+    EXPECT_EQ(FilesIn(Folder()),
+              (std::vector<std::string>{"100000.csv", "100000.mp3", "index.json", "notes.txt"}));
+    ASSERT_EQ(library.Songs().size(), 1u);
+    EXPECT_EQ(library.NextId(), 100002);
+}
+
+TEST_F(AddedSongsTest, ADamagedIndexIsReportedAndNothingIsDeletedOrWrittenOverIt) {
+    ASSERT_TRUE(library.AddNow(Write("song.mp3", SongMp3()), "kept"));
+    const std::vector<std::string> before = FilesIn(Folder());
+    for (const std::string& damaged :
+         {std::string("{\"nextId\": 100001, \"songs\": [{\"id\": 100000"), std::string("[]"),
+          std::string("{\"nextId\": 100000, \"songs\": [{\"id\": 100000, \"name\": \"a\", \"seconds\": 20, "
+                      "\"level\": \"Easy\", \"speed\": 14}]}")}) {
+        SCOPED_TRACE(damaged);
+        testsupport::WriteFile(Folder() / "index.json", damaged);
+        const engine::Result<void> loaded = library.Load();
+        ASSERT_FALSE(loaded);
+        EXPECT_NE(loaded.Error().find("index is damaged"), std::string::npos) << loaded.Error();
+        EXPECT_EQ(FilesIn(Folder()), before);
+        EXPECT_FALSE(library.AddNow(Write("song.mp3", SongMp3()), ""));
+        EXPECT_FALSE(library.Remove(AddedSongs::FirstId));
+        EXPECT_EQ(engine::ReadWholeFile(Folder() / "index.json").Value(), damaged);
+    }
+}
+
+TEST_F(AddedSongsTest, AnAddFromTheWindowRunsInSlicesOnTheFrameTicks) {
+    int changes = 0;
+    lumatrek::MessageManager::AddListener<>(AddedSongs::ChangedMessage, [&] { ++changes; });
+    const std::filesystem::path mp3 = Write("song.mp3", SongMp3());
+    ASSERT_TRUE(library.BeginAdd(mp3, "sliced"));
+    EXPECT_TRUE(library.IsAdding());
+    EXPECT_FALSE(library.BeginAdd(mp3, "again"));
+    EXPECT_FALSE(library.AddNow(mp3, "again"));
+    float last = 0.0f;
+    int ticks = 0;
+    while (library.IsAdding() && ticks < 2000) {
+        EXPECT_FALSE(library.AddStage().empty());
+        Tick();
+        ++ticks;
+        EXPECT_GE(library.AddProgress(), last);
+        last = library.AddProgress();
+    }
+    EXPECT_FALSE(library.IsAdding());
+    EXPECT_GT(ticks, 1);
+    ASSERT_TRUE(library.LastOutcome().has_value());
+    ASSERT_TRUE(*library.LastOutcome()) << library.LastOutcome()->Error();
+    EXPECT_EQ(library.LastOutcome()->Value().name, "sliced");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(library.Contains(AddedSongs::FirstId));
+    lumatrek::MessageManager::ClearAllMessage();
+}
+
+}  // namespace

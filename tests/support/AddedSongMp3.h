@@ -1,0 +1,92 @@
+// MP3 files for the added-song tests: a synthesised song of a chosen number of 8-second loops (drums, bass
+// and a lead at 120 bpm), and the ways a player's file can differ (a title tag, no length tag, glued copies).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/synth/Mp3Writer.h"
+#include "content/synth/Renderer.h"
+#include "content/synth/ScoreParser.h"
+#include "content/synth/Sequencer.h"
+
+namespace testsupport {
+
+// About 8 s a loop plus the synthesiser's 2 s tail.
+inline std::string RenderLoopSong(int loops) {
+    std::string score = R"(title Added Loop
+seed 11
+tempo 120
+key A minor
+instrument kick  kick  pitch=52 sweep=3 decay=0.4 click=0.3 gain=0.9
+instrument snare snare pitch=200 decay=0.2 noise=0.7 cutoff=1800 gain=0.55
+instrument hat   hat   decay=0.04 cutoff=8000 gain=0.22
+instrument bass  synth wave=saw octave=2 attack=0.003 decay=0.15 sustain=0.6 release=0.08 cutoff=500 gain=0.45
+instrument lead  synth wave=square octave=5 attack=0.005 decay=0.2 sustain=0.5 release=0.1 cutoff=2000 gain=0.2
+section loop 4
+kick  x...x...x...x...
+snare ....x.......x...
+hat   ..x...x...x...x.
+bass  1 . . . 1 . . . 6- . . . 5- . . .
+lead  3 - 5 - . . 8 - 7 - 5 - . . 3 - | 2 - 1 - . . . . 5 - . . 3 - . .
+arrange)";
+    for (int i = 0; i < loops; ++i) score += " loop";
+    score += "\n";
+    const synth::ParseResult parsed = synth::ParseScore(score);
+    if (!parsed.Ok()) return {};
+    const synth::Mp3Result mp3 =
+        synth::EncodeMp3(synth::Render(*parsed.score, synth::BuildSequence(*parsed.score)));
+    return std::string(mp3.bytes.begin(), mp3.bytes.end());
+}
+
+// The byte length of the MPEG-1 layer III frame at `at` (the synthesiser's 44.1 kHz), 0 when none is there.
+inline size_t Mpeg1FrameSize(const std::string& mp3, size_t at) {
+    if (at + 4 > mp3.size() || static_cast<uint8_t>(mp3[at]) != 0xFF ||
+        (static_cast<uint8_t>(mp3[at + 1]) & 0xFE) != 0xFA)
+        return 0;
+    static constexpr int kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    const auto b2 = static_cast<uint8_t>(mp3[at + 2]);
+    return static_cast<size_t>(144 * kbps[b2 >> 4] * 1000 / 44100 + ((b2 >> 1) & 1));
+}
+
+// The song without its length tag (the first frame, which carries no audio): a plain stream of frames.
+inline std::string WithoutLengthTag(const std::string& mp3) {
+    const size_t first = Mpeg1FrameSize(mp3, 0);
+    const bool tagged = mp3.find("Info") < first || mp3.find("Xing") < first;
+    return tagged ? mp3.substr(first) : mp3;
+}
+
+// A tag-less stream `times` as long: frames glue together into one longer song.
+inline std::string Repeated(const std::string& mp3, int times) {
+    const std::string plain = WithoutLengthTag(mp3);
+    std::string joined;
+    for (int i = 0; i < times; ++i) joined += plain;
+    return joined;
+}
+
+// The song with an ID3v2.4 tag in front holding `title` (UTF-8).
+inline std::string WithTitleTag(const std::string& mp3, const std::string& title) {
+    const auto syncsafe = [](size_t value) {
+        std::string bytes(4, '\0');
+        for (int i = 3; i >= 0; --i) {
+            bytes[static_cast<size_t>(i)] = static_cast<char>(value & 0x7F);
+            value >>= 7;
+        }
+        return bytes;
+    };
+    const std::string text = std::string(1, '\x03') + title;
+    const std::string frame = "TIT2" + syncsafe(text.size()) + std::string(2, '\0') + text;
+    return "ID3" + std::string("\x04\x00\x00", 3) + syncsafe(frame.size()) + frame + mp3;
+}
+
+// The song's length tag made to claim `frames` MPEG frames.
+inline std::string ClaimingFrames(std::string mp3, uint32_t frames) {
+    size_t tag = mp3.find("Info");
+    if (tag == std::string::npos) tag = mp3.find("Xing");
+    if (tag == std::string::npos) return mp3;
+    for (int i = 0; i < 4; ++i)
+        mp3[tag + 8 + static_cast<size_t>(i)] = static_cast<char>(frames >> (24 - 8 * i));
+    return mp3;
+}
+
+}  // namespace testsupport
