@@ -1,5 +1,6 @@
 """Which sprites make up each atlas, by the names the screens look them up with."""
 
+import added
 import chrome
 import covers
 import icons
@@ -41,6 +42,7 @@ def common():
         ("Icon_Rate", icons.rate),
         ("Icon_Shop", icons.shop),
         ("Icon_Music_Note", icons.note),
+        ("Icon_Add", added.plus),
         ("Age_Badge", icons.age_badge),
         ("Glow", icons.glow),
         ("Circle", icons.circle),
@@ -100,6 +102,6 @@ def all_atlases(tables):
         "Game": (game(), {}),
         "Setting": (setting(), {}),
         "Song": (song(), SONG_ALIASES),
-        "SongIcon": (covers.all_sprites(f"{tables}/song.csv"), {}),
+        "SongIcon": (covers.all_sprites(f"{tables}/song.csv") + [added.cover()], {}),
         "Player": (skins.all_sprites(f"{tables}/player.csv"), {}),
     }

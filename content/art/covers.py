@@ -185,6 +185,11 @@ def cover(name, song_id):
         hue = rng.random()
         top = _hsl_hex(hue, 0.8, 0.65)
         bottom = _hsl_hex((hue + 0.12) % 1.0, 0.75, 0.45)
+    return card(name, motif, top, bottom, rng)
+
+
+def card(name, motif, top, bottom, rng):
+    """The rounded cover card: a gradient from `top` to `bottom`, the motif, a gloss and a white rim."""
     c = Canvas(name, SIZE, SIZE)
     fill = c.linear([(0, top), (1, bottom)])
     clip_id = c.id("clip")

@@ -165,3 +165,13 @@ def check_container(entry):
             if wanted and wanted not in [c["type"] for c in target.get("components", [])]:
                 raise ValueError(f"{entry['name']}: {item['path']} has no {wanted}")
     return entry
+
+
+def text_field(text_path="Text", placeholder_path=None, *, max_length=1024, shown=0):
+    """A one-line field typed into; its value shows in the Text at `text_path` below it, and the object at
+    `placeholder_path` shows while it is empty and not focused. `shown` characters at most (0: all)."""
+    entry = {"type": "TextField", "text": text_path, "maxLength": max_length, "shownCharacters": shown,
+             "interactable": True}
+    if placeholder_path:
+        entry["placeholder"] = placeholder_path
+    return entry

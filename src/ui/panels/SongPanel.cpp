@@ -11,11 +11,13 @@
 #include "src/config/ConfigData.h"
 #include "src/core/Common.h"
 #include "src/core/GameTools.h"
+#include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/ADManager.h"
+#include "src/services/AddedSongs.h"
 
 namespace lumatrek {
 
@@ -53,6 +55,10 @@ glm::vec2 RowPosition(size_t index) {
 
 SongPanel::~SongPanel() {
     if (updating) MonoUpdateManager::RemoveUpdate(CallBack::Of<&SongPanel::OnUpdaten>(this));
+    if (listening) {
+        MessageManager::RemoveListener(AddedSongs::ChangedMessage,
+                                       CallBack::Of<&SongPanel::OnHandleAddedSongs>(this));
+    }
 }
 
 void SongPanel::OnAwaken() {
@@ -77,6 +83,11 @@ void SongPanel::OnAwaken() {
     Wire(normalBtn.Get(), this, &SongPanel::OnHandleNormalBtn);
     Wire(hardBtn.Get(), this, &SongPanel::OnHandleHardBtn);
     Wire(cdBtn.Get(), this, &SongPanel::OnHandleCDBtn);
+    addSongBar = std::make_unique<AddSongBar>(container);
+    // Heard while closed too (an add can end during a run), so the lists are right when the panel returns.
+    MessageManager::AddListener(AddedSongs::ChangedMessage,
+                                CallBack::Of<&SongPanel::OnHandleAddedSongs>(this));
+    listening = true;
 }
 
 void SongPanel::Init() {
@@ -95,6 +106,13 @@ void SongPanel::InitSongItemArr() {
     songConfigArr = ConfigData::Instance().SongDataArr();
     lists[0] = {contentTrans, &songConfigArr, &songItemArr, nullptr};
     InitList(lists[0]);
+    SplitByLevel();
+}
+
+void SongPanel::SplitByLevel() {
+    easyConfigList.clear();
+    normalConfigList.clear();
+    hardConfigList.clear();
     for (const SongConfigure& config : songConfigArr) {
         switch (LevelOf(config.level)) {
             case GameLevel::Easy:
@@ -135,9 +153,22 @@ void SongPanel::InitList(SongList& list) {
         engine::SceneObject* row = GameTools::ResourceLoad(itemPath, &content->OwnerTransform());
         if (row == nullptr) return;
         row->SetName(std::to_string(i));
-        if (engine::RectTransform* rect = row->Get<engine::RectTransform>())
-            rect->SetAnchoredPosition(RowPosition(i));
     }
+    ResetList(list);
+}
+
+void SongPanel::ResetList(SongList& list) {
+    engine::RectTransform* content = list.content.Get();
+    if (content == nullptr) return;
+    // The old scroll list leaves first, so that it never hears the content move back.
+    list.scrollView.reset();
+    // Recycling moved the rows along the list; they go back to the top in their order.
+    engine::Transform& rows = content->OwnerTransform();
+    for (size_t k = 0; k < rows.ChildCount(); ++k) {
+        if (auto* rect = rows.ChildAt(k).Owner().Get<engine::RectTransform>())
+            rect->SetAnchoredPosition(RowPosition(k));
+    }
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});
     const auto count = static_cast<int32_t>(list.configs->size());
     list.scrollView = std::make_unique<ScrollView>(
         songListTrans.Get(), content, itemHeight, initNum, count, ScrollType::BottomToTop,
@@ -213,7 +244,24 @@ void SongPanel::ClosePanel() {
     BasePanel::ClosePanel();
 }
 
+void SongPanel::OnHandleAddedSongs() {
+    RebuildLists();
+    // The player's new song is first in the list of all songs: that list shows, from its top.
+    if (addSongBar && addSongBar->TakeAddedHere()) SetBtn(AllTab);
+}
+
+void SongPanel::RebuildLists() {
+    if (engine::ScrollArea* area = scrollRect.Get()) area->StopMovement();
+    songConfigArr = ConfigData::Instance().SongDataArr();
+    SplitByLevel();
+    for (SongList& list : lists) {
+        if (list.configs != nullptr) ResetList(list);
+    }
+    if (selectedTab == CollectTab) InitCollectItemList();
+}
+
 void SongPanel::OnUpdaten() {
+    if (addSongBar) addSongBar->OnUpdaten();
     engine::Button* disc = cdBtn.Get();
     if (disc == nullptr) return;
     engine::Transform& transform = disc->Owner().GetTransform();

@@ -16,6 +16,7 @@
 #include "src/config/SongConfigure.h"
 #include "src/ui/framework/BasePanel.h"
 #include "src/ui/framework/ScrollView.h"
+#include "src/ui/panels/AddSongBar.h"
 #include "src/ui/panels/SongItem.h"
 
 namespace lumatrek {
@@ -45,7 +46,9 @@ public:
     void OnOpenPanel() override;
     void ClosePanel() override;
 
-    // Spins the disc; registered with the frame dispatcher while the panel is open.
+    // The added songs changed (an add ended or a song was removed): every list is built again.
+    void OnHandleAddedSongs();
+    // Spins the disc and follows the add strip; registered with the frame dispatcher while the panel is open.
     void OnUpdaten();
     // Lock, progress and favourite state of every bound row.
     void RefreshItemArr();
@@ -60,6 +63,7 @@ public:
     void OnHandleCDBtn();
 
     [[nodiscard]] Tab SelectedTab() const { return selectedTab; }
+    [[nodiscard]] AddSongBar* AddBar() const { return addSongBar.get(); }
     // The wrappers of the selected tab whose rows are shown, in row order.
     [[nodiscard]] std::vector<const SongItem*> ShownItems() const;
 
@@ -79,6 +83,12 @@ private:
     void InitNormalItemArr();
     void InitHardItemArr();
     void InitList(SongList& list);
+    // Puts the list's rows back at its top and gives it a fresh scroll list over its songs as they are now.
+    void ResetList(SongList& list);
+    // The difficulty lists from songConfigArr, in its order.
+    void SplitByLevel();
+    // The song records again (added songs come and go) and every list over them.
+    void RebuildLists();
     // Binds the rows of `list` to its songs from `start`; rows past the last song are hidden.
     void FillList(SongList& list, int32_t start);
     void InitCollectItemList();
@@ -116,6 +126,8 @@ private:
     std::array<SongList, 4> lists;
     Tab selectedTab = AllTab;
     bool updating = false;
+    bool listening = false;
+    std::unique_ptr<AddSongBar> addSongBar;
 };
 
 }  // namespace lumatrek

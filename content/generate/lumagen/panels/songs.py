@@ -1,6 +1,7 @@
 """The song list (home screen) and its row. The list lies between the menu bars (the top bar and the home and
 shop tabs along the bottom), which another panel draws on the layer above; the disc button sits beside the
-song tabs. Rows stretch across the list, so the same row serves narrower lists elsewhere."""
+song tabs, and under them a strip adds the player's own MP3 (a button, the path field, the add's progress).
+Rows stretch across the list, so the same row serves narrower lists elsewhere."""
 
 from .. import ui
 from ..nodes import node
@@ -21,6 +22,9 @@ MARGIN = 20
 # Row pitch of the lists; a row card leaves a small gap to the next.
 ROW_PITCH = 200
 ROW_HEIGHT = 184
+# The strip for adding the player's own MP3, between the tabs and the list.
+ADD_HEIGHT = 120
+ADD_TOP = TOP_BAR + TAB_HEIGHT + MARGIN
 # Ten rows, one item of slack: what a list spans before it scrolls.
 LIST_LENGTH = 11 * ROW_PITCH
 
@@ -118,8 +122,47 @@ def tab_bar():
                       components=[ui.image(WHITE, common("Tab_Off"), sliced=True)], children=tabs)
 
 
+def add_song():
+    """The add entry: a button that opens the path field; the field with its add and cancel buttons; and the
+    progress of a running add. One of the three shows at a time."""
+    button = ui.element("AddBtn", "stretch", components=[
+        ui.image(WHITE, common("Row_Bg"), raycast=True, sliced=True), ui.button()], children=[
+        ui.element("Icon", "left", (92, 92), (24, 0), components=[ui.image(WHITE, common("Icon_Add"))]),
+        ui.label("Text", "添加我的歌曲", "left", (420, 80), (136, 0), font=46, colour_value=INK, alignment="Left"),
+        ui.label("Hint", "也可以把 MP3 拖进窗口", "right", (420, 60), (-30, 0), font=32, colour_value=SOFT_INK,
+                 alignment="Right"),
+    ])
+    field = ui.element("PathField", "stretch", (-(220 + 96 + 3 * MARGIN), -24), (-(220 + 96 + 3 * MARGIN) / 2, 0),
+                       components=[ui.image("#F4F6FCFF", common("Row_Bg"), raycast=True, sliced=True), ui.clip(),
+                                   ui.text_field("Text", "Placeholder", shown=36)],
+                       children=[
+                           ui.label("Text", "", "stretch", (-48, 0), font=38, colour_value=INK, alignment="Left"),
+                           ui.label("Placeholder", "MP3 文件的路径，回车添加", "stretch", (-48, 0), font=38,
+                                    colour_value=SOFT_INK, alignment="Left"),
+                       ])
+    group = ui.element("PathGroup", "stretch", active=False, children=[
+        field,
+        ui.sprite_button("PathOkBtn", common("Btn_Green"), "right", (220, 100), (-(96 + 2 * MARGIN), 0), sliced=True,
+                         caption="添加", font=46),
+        ui.sprite_button("PathCancelBtn", common("Icon_Close"), "right", (96, 96), (-MARGIN, 0)),
+    ])
+    progress = ui.element("AddProgress", "stretch", active=False, components=[
+        ui.image(WHITE, common("Row_Bg"), sliced=True)], children=[
+        ui.element("Icon", "left", (80, 80), (24, 0), components=[ui.image(WHITE, common("Icon_Music_Note"))]),
+        ui.label("AddProgressText", "", "top_left", (760, 50), (124, -10), font=34, colour_value=INK,
+                 alignment="Left"),
+        ui.element("AddProgressBg", "stretch_bottom", (-(124 + 40), 36), (62, 16), components=[
+            ui.image("#DCE2F0FF", common("Bar_Bg"), sliced=True)], children=[
+            ui.element("AddProgressBar", "stretch", (-8, -8), components=[
+                ui.image(WHITE, common("Bar_Fill"), filled="Horizontal", fill_amount=0)]),
+        ]),
+    ])
+    return ui.element("AddSong", "stretch_top", (-2 * MARGIN, ADD_HEIGHT), (0, -ADD_TOP),
+                      children=[button, group, progress])
+
+
 def song_list():
-    top = TOP_BAR + TAB_HEIGHT + MARGIN
+    top = ADD_TOP + ADD_HEIGHT + MARGIN
     contents = [ui.element(name, "stretch_top", (0, LIST_LENGTH)) for name in CONTENTS]
     return ui.element("SongList", "stretch", (0, -(top + BOTTOM_BAR)), (0, (BOTTOM_BAR - top) / 2),
                       components=[ui.image(CLEAR, raycast=True), ui.clip(),
@@ -139,10 +182,18 @@ def song_panel():
     items += [(name, "SongList/" + name) for name in CONTENTS]
     items += [(name, "TabBar/" + name, "Button") for name, _ in TABS]
     items.append(("CDBtn", "CDBtn", "Button"))
+    items += [("AddBtn", "AddSong/AddBtn", "Button"), ("PathGroup", "AddSong/PathGroup"),
+              ("PathField", "AddSong/PathGroup/PathField", "TextField"),
+              ("PathOkBtn", "AddSong/PathGroup/PathOkBtn", "Button"),
+              ("PathCancelBtn", "AddSong/PathGroup/PathCancelBtn", "Button"),
+              ("AddProgress", "AddSong/AddProgress"),
+              ("AddProgressBar", "AddSong/AddProgress/AddProgressBg/AddProgressBar", "Image"),
+              ("AddProgressText", "AddSong/AddProgress/AddProgressText", "Text")]
     tree = ui.panel("SongPanel", items, [
         ui.element("Bg", "stretch", components=[ui.image(BACKDROP)]),
         song_list(),
         tab_bar(),
+        add_song(),
         disc(),
     ])
     return ui.check_container(tree)

@@ -1,0 +1,152 @@
+// The song list's add entry in the built game, through the driver: a path typed into its field or an MP3
+// dropped on the window is added with a progress bar that moves over the frame ticks, and the new song is
+// then first in the list of all songs, free, with its name and length; a file that cannot be added leaves
+// the typed path in the field to be put right.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/GameProcess.h"
+#include "support/RunCommand.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using testsupport::GameRun;
+using testsupport::RunGame;
+
+constexpr const char* AddListPanel = "Game/UIRoot/FirstLayer/SongPanel/";
+constexpr const char* AddBarProgress = "Game/UIRoot/FirstLayer/SongPanel/AddSong/AddProgress";
+constexpr const char* AddBarFill =
+    "Game/UIRoot/FirstLayer/SongPanel/AddSong/AddProgress/AddProgressBg/AddProgressBar";
+constexpr const char* AddBarField = "Game/UIRoot/FirstLayer/SongPanel/AddSong/PathGroup/PathField";
+
+// Two passes of a four-bar drum and bass loop at 120 bpm: about 16 s, long enough to be added.
+constexpr const char* AddedScore = R"(title Window Loop
+seed 7
+tempo 120
+key A minor
+instrument kick  kick  pitch=52 sweep=3 decay=0.4 click=0.3 gain=0.9
+instrument snare snare pitch=200 decay=0.2 noise=0.7 cutoff=1800 gain=0.55
+instrument hat   hat   decay=0.04 cutoff=8000 gain=0.22
+instrument bass  synth wave=saw octave=2 attack=0.003 decay=0.15 sustain=0.6 release=0.08 cutoff=500 gain=0.45
+section loop 4
+kick  x...x...x...x...
+snare ....x.......x...
+hat   ..x...x...x...x.
+bass  1 . . . 1 . . . 6- . . . 5- . . .
+arrange loop loop
+)";
+
+const std::string AddOpenGame =
+    "until tablesReady=true 10\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n";
+const std::string AddOpenList = AddOpenGame + "songlist open\nstep 10\n";
+
+class SongListAddTest : public ::testing::Test {
+protected:
+    // The synthesiser of the content build renders the song once for every case.
+    static void SetUpTestSuite() {
+        folder = std::make_unique<testsupport::ScratchFolder>();
+        const std::filesystem::path score = folder->Path() / "mine.score";
+        std::ofstream(score) << AddedScore;
+        const std::filesystem::path synth =
+            std::filesystem::path(LUMATREK_EXE).parent_path() / "lumatrek-synth";
+        const testsupport::CommandRun made = testsupport::RunCommand(synth.string() + " " + score.string() +
+                                                                     " " + folder->Path().string() + " 2>&1");
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        song = (folder->Path() / "mine.mp3").string();
+        ASSERT_TRUE(std::filesystem::exists(song));
+    }
+    static void TearDownTestSuite() { folder.reset(); }
+
+    static inline std::unique_ptr<testsupport::ScratchFolder> folder;
+    static inline std::string song;
+};
+
+const nlohmann::json& AnswerWith(const GameRun& run, const std::string& key, int nth = 0) {
+    for (const nlohmann::json& answer : run.answers) {
+        if (answer.contains(key) && nth-- == 0) return answer;
+    }
+    static const nlohmann::json none = nlohmann::json::object();
+    return none;
+}
+
+// The fill of the progress bar in a dump of it.
+float BarFill(const nlohmann::json& dump) {
+    for (const nlohmann::json& component : dump["object"]["components"])
+        if (component["type"] == "Image") return component.value("fillAmount", -1.0f);
+    return -1.0f;
+}
+
+TEST_F(SongListAddTest, ATypedPathIsAddedWithMovingProgressAndTheSongComesFirstInAllSongs) {
+    // From the easy tab: the list turns to all songs, whose first row is the new song.
+    const GameRun run =
+        RunGame(AddOpenList + "click " + AddListPanel + "TabBar/EasyBtn\nclick " + AddListPanel +
+                "AddSong/AddBtn\nstep 1\n" + "type " + song + "\nstep 1\ndump " + AddBarField +
+                "\nenter\nstep 1\ntext " + AddBarProgress + "\ndump " + AddBarFill + "\nstep 3\ndump " +
+                AddBarFill + "\nstep 300\ntext " + AddBarProgress + "\nsonglist\ntext " + AddListPanel +
+                "SongList/Content/0/SongName\ntext " + AddListPanel + "SongList/Content/0/SongInfo\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    const nlohmann::json& typed = AnswerWith(run, "object");
+    EXPECT_EQ(typed["object"]["components"].back()["value"], song);
+    EXPECT_EQ(typed["object"]["components"].back()["focused"], true);
+
+    const nlohmann::json& running = AnswerWith(run, "text");
+    EXPECT_TRUE(running["visible"].get<bool>()) << "the progress shows once the add has started";
+    EXPECT_NE(running["text"].get<std::string>().find('%'), std::string::npos) << running.dump();
+    const float early = BarFill(AnswerWith(run, "object", 1));
+    const float later = BarFill(AnswerWith(run, "object", 2));
+    EXPECT_GE(early, 0.0f);
+    EXPECT_GT(later, early) << "the bar moves while the add runs over the frame ticks";
+
+    EXPECT_FALSE(AnswerWith(run, "text", 1)["visible"].get<bool>()) << "the progress goes when the add ends";
+    // The first answer with a song list is the one of "songlist open".
+    const nlohmann::json& list = AnswerWith(run, "songlist", 1)["songlist"];
+    EXPECT_EQ(list["tab"], 1);
+    ASSERT_FALSE(list["rows"].empty());
+    EXPECT_EQ(list["rows"][0]["id"], 100000);
+    EXPECT_EQ(list["rows"][0]["unlocked"], true) << "an added song is free";
+    EXPECT_EQ(list["rows"][1]["id"], 1081) << "the catalogue follows";
+    EXPECT_EQ(AnswerWith(run, "text", 2)["text"], "mine");
+    EXPECT_TRUE(
+        std::regex_match(AnswerWith(run, "text", 3)["text"].get<std::string>(), std::regex("0:1[0-9]")))
+        << "the length, about 16 s: " << AnswerWith(run, "text", 3).dump();
+    EXPECT_EQ(run.answers.back()["tip"], "已添加: mine");
+}
+
+TEST_F(SongListAddTest, AFileDroppedWhileTheListIsClosedIsAddedWhenItOpens) {
+    const GameRun run =
+        RunGame(AddOpenGame + "drop " + song + "\nstep 30\nsonglist\nsonglist open\nstep 2\ntext " +
+                AddBarProgress + "\nstep 300\nsonglist\n");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    EXPECT_EQ(AnswerWith(run, "songlist")["songlist"]["open"], false);
+    EXPECT_TRUE(AnswerWith(run, "text")["visible"].get<bool>()) << "the add starts once the list shows";
+    const nlohmann::json& list = AnswerWith(run, "songlist", 2)["songlist"];
+    ASSERT_FALSE(list["rows"].empty());
+    EXPECT_EQ(list["rows"][0]["id"], 100000);
+}
+
+TEST_F(SongListAddTest, AFileThatCannotBeAddedLeavesItsPathInTheFieldAndCancelClosesIt) {
+    const std::string missing = folder->Path().string() + "/no such song.mp3";
+    const GameRun run =
+        RunGame(AddOpenList + "click " + AddListPanel + "AddSong/AddBtn\nstep 1\ntype " + missing +
+                "\nenter\nstep 2\ndump " + AddBarField + "\nstate\nsonglist\nclick " + AddListPanel +
+                "AddSong/PathGroup/PathCancelBtn\nstep 1\ntext " + AddListPanel + "AddSong/AddBtn\n");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    const nlohmann::json& field = AnswerWith(run, "object")["object"];
+    EXPECT_EQ(field["activeInTree"], true) << "the field stays open to put the path right";
+    EXPECT_EQ(field["components"].back()["value"], missing);
+    const std::string tip = AnswerWith(run, "tip")["tip"].get<std::string>();
+    EXPECT_NE(tip.find("no such song.mp3"), std::string::npos) << "the tip names the file: " << tip;
+    EXPECT_EQ(AnswerWith(run, "songlist", 1)["songlist"]["rows"][0]["id"], 1081) << "nothing was added";
+    EXPECT_TRUE(run.answers.back()["visible"].get<bool>()) << "cancel brings the add button back";
+}
+
+}  // namespace
