@@ -169,7 +169,7 @@ void AddSongBar::Refresh() {
     if (engine::Image* bar = progressBar.Get()) bar->SetFillAmount(progress);
     if (engine::Text* text = progressText.Get()) {
         const std::string percent = std::to_string(static_cast<int>(std::floor(progress * 100.0f))) + "%";
-        const std::string name = adding.empty() ? std::string() : ShortName(adding) + "  ";
+        const std::string name = adding.empty() ? std::string() : ShortName(adding) + " \u00B7 ";
         text->SetValue(name + std::string(added.AddStage()) + " " + percent);
     }
 }

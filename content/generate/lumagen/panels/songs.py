@@ -149,9 +149,9 @@ def add_song():
     progress = ui.element("AddProgress", "stretch", active=False, components=[
         ui.image(WHITE, common("Row_Bg"), sliced=True)], children=[
         ui.element("Icon", "left", (80, 80), (24, 0), components=[ui.image(WHITE, common("Icon_Music_Note"))]),
-        ui.label("AddProgressText", "", "top_left", (760, 50), (124, -10), font=34, colour_value=INK,
+        ui.label("AddProgressText", "", "top_left", (760, 48), (124, -16), font=34, colour_value=INK,
                  alignment="Left"),
-        ui.element("AddProgressBg", "stretch_bottom", (-(124 + 40), 36), (62, 16), components=[
+        ui.element("AddProgressBg", "stretch_bottom", (-(124 + 40), 32), (62, 20), components=[
             ui.image("#DCE2F0FF", common("Bar_Bg"), sliced=True)], children=[
             ui.element("AddProgressBar", "stretch", (-8, -8), components=[
                 ui.image(WHITE, common("Bar_Fill"), filled="Horizontal", fill_amount=0)]),
