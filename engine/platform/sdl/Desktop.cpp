@@ -116,7 +116,11 @@ void Desktop::PumpEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) engine.App().RequestQuit();
                 break;
             case SDL_KEYDOWN:
-                if (engine.TextEntry().IsOpen() && EditKey(engine.TextEntry(), event.key)) break;
+                if (engine.TextEntry().IsOpen()) {
+                    if (EditKey(engine.TextEntry(), event.key)) break;
+                    // A key that types a character belongs to the field; keys without one (F1) still act.
+                    if ((event.key.keysym.sym & SDLK_SCANCODE_MASK) == 0) break;
+                }
                 if (event.key.repeat != 0) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE) engine.App().RequestQuit();
                 engine.Keys().Press(SDL_GetKeyName(event.key.keysym.sym));

@@ -69,6 +69,12 @@ TEST_F(DesktopInputTest, TypedTextAndEditingKeysReachTheTextStreamOnlyWhileSomeo
     EXPECT_EQ(entries[3].kind, engine::TextEntryKind::Cancel);
     EXPECT_FALSE(engine.App().QuitRequested()) << "Esc leaves the field, not the game";
 
+    PushKey(SDLK_SPACE);
+    PushKey(SDLK_F1);
+    NextTick();
+    EXPECT_FALSE(engine.Keys().PressedThisFrame("Space")) << "a key that types belongs to the field";
+    EXPECT_TRUE(engine.Keys().PressedThisFrame("F1"));
+
     ASSERT_EQ(SDL_SetClipboardText("/tmp/pasted.mp3\n"), 0) << SDL_GetError();
     PushKey(SDLK_v, KMOD_LCTRL);
     const std::vector<engine::TextEntry> pasted = NextTick();
