@@ -20,7 +20,10 @@ void ProgressLine::Show(const std::string& songLabel, float progress) {
         Finish();
         label = songLabel;
         shownPercent = -1;
-        if (!terminal) std::fprintf(out, "%s\n", label.c_str());
+        if (!terminal) {
+            std::fprintf(out, "%s\n", label.c_str());
+            std::fflush(out);
+        }
     }
     if (!terminal || percent == shownPercent) return;
     shownPercent = percent;

@@ -9,6 +9,7 @@
 #include "content/synth/Renderer.h"
 #include "content/synth/ScoreParser.h"
 #include "content/synth/Sequencer.h"
+#include "support/Mp3Frames.h"
 
 namespace testsupport {
 
@@ -37,31 +38,6 @@ arrange)";
     const synth::Mp3Result mp3 =
         synth::EncodeMp3(synth::Render(*parsed.score, synth::BuildSequence(*parsed.score)));
     return std::string(mp3.bytes.begin(), mp3.bytes.end());
-}
-
-// The byte length of the MPEG-1 layer III frame at `at` (the synthesiser's 44.1 kHz), 0 when none is there.
-inline size_t Mpeg1FrameSize(const std::string& mp3, size_t at) {
-    if (at + 4 > mp3.size() || static_cast<uint8_t>(mp3[at]) != 0xFF ||
-        (static_cast<uint8_t>(mp3[at + 1]) & 0xFE) != 0xFA)
-        return 0;
-    static constexpr int kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-    const auto b2 = static_cast<uint8_t>(mp3[at + 2]);
-    return static_cast<size_t>(144 * kbps[b2 >> 4] * 1000 / 44100 + ((b2 >> 1) & 1));
-}
-
-// The song without its length tag (the first frame, which carries no audio): a plain stream of frames.
-inline std::string WithoutLengthTag(const std::string& mp3) {
-    const size_t first = Mpeg1FrameSize(mp3, 0);
-    const bool tagged = mp3.find("Info") < first || mp3.find("Xing") < first;
-    return tagged ? mp3.substr(first) : mp3;
-}
-
-// A tag-less stream `times` as long: frames glue together into one longer song.
-inline std::string Repeated(const std::string& mp3, int times) {
-    const std::string plain = WithoutLengthTag(mp3);
-    std::string joined;
-    for (int i = 0; i < times; ++i) joined += plain;
-    return joined;
 }
 
 // The song with an ID3v2.4 tag in front holding `title` (UTF-8).
