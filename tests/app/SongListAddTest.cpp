@@ -4,6 +4,7 @@
 // the typed path in the field to be put right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -63,11 +64,15 @@ protected:
         ASSERT_EQ(made.exitCode, 0) << made.output;
         song = (folder->Path() / "mine.mp3").string();
         ASSERT_TRUE(std::filesystem::exists(song));
+        // The same song again under a name with a space and Chinese characters.
+        spaced = (folder->Path() / "我的 歌.mp3").string();
+        std::filesystem::copy_file(song, spaced);
     }
     static void TearDownTestSuite() { folder.reset(); }
 
     static inline std::unique_ptr<testsupport::ScratchFolder> folder;
     static inline std::string song;
+    static inline std::string spaced;
 };
 
 const nlohmann::json& AnswerWith(const GameRun& run, const std::string& key, int nth = 0) {
@@ -121,16 +126,28 @@ TEST_F(SongListAddTest, ATypedPathIsAddedWithMovingProgressAndTheSongComesFirstI
     EXPECT_EQ(run.answers.back()["tip"], "已添加: mine");
 }
 
-TEST_F(SongListAddTest, AFileDroppedWhileTheListIsClosedIsAddedWhenItOpens) {
-    const GameRun run =
-        RunGame(AddOpenGame + "drop " + song + "\nstep 30\nsonglist\nsonglist open\nstep 2\ntext " +
-                AddBarProgress + "\nstep 300\nsonglist\n");
+TEST_F(SongListAddTest, FilesDroppedWhileTheListIsClosedAreAddedOneByOneWhenItOpensAndARemovalLeavesTheList) {
+    const GameRun run = RunGame(AddOpenGame + "drop " + song + "\ndrop " + spaced + "\nstep 30\nsonglist\n" +
+                                "songlist open\nstep 2\ntext " + AddBarProgress + "\nstep 600\nsonglist\n" +
+                                "song remove 100000\nstep 1\nsonglist\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     EXPECT_EQ(AnswerWith(run, "songlist")["songlist"]["open"], false);
     EXPECT_TRUE(AnswerWith(run, "text")["visible"].get<bool>()) << "the add starts once the list shows";
-    const nlohmann::json& list = AnswerWith(run, "songlist", 2)["songlist"];
-    ASSERT_FALSE(list["rows"].empty());
-    EXPECT_EQ(list["rows"][0]["id"], 100000);
+    const auto firstIds = [&run](int nth) {
+        std::vector<int> ids;
+        for (const nlohmann::json& row : AnswerWith(run, "songlist", nth)["songlist"]["rows"])
+            if (ids.size() < 3) ids.push_back(row["id"].get<int>());
+        return ids;
+    };
+    std::vector<int> both = firstIds(2);
+    ASSERT_EQ(both.size(), 3u);
+    EXPECT_EQ(both[2], 1081);
+    both.pop_back();
+    std::ranges::sort(both);
+    EXPECT_EQ(both, (std::vector<int>{100000, 100001}))
+        << "both dropped files are added, before the catalogue";
+    EXPECT_EQ(firstIds(3), (std::vector<int>{100001, 1081, 1082}))
+        << "a removed song leaves the list at once";
 }
 
 TEST_F(SongListAddTest, AFileThatCannotBeAddedLeavesItsPathInTheFieldAndCancelClosesIt) {

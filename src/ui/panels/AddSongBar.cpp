@@ -135,7 +135,6 @@ void AddSongBar::StartAdd(const std::filesystem::path& path) {
     // A refusal is already on screen: the library shows it as a tip.
     if (!AddedSongs::Instance().BeginAdd(path)) return;
     adding = path.stem().string();
-    addedHere = false;
     fieldOpen = false;
     if (engine::TextField* field = pathField.Get()) {
         field->Blur();
@@ -145,8 +144,15 @@ void AddSongBar::StartAdd(const std::filesystem::path& path) {
 }
 
 void AddSongBar::OnUpdaten() {
-    // Dropped files wait while the list is closed (a run is on) and are added once it shows again.
-    for (const std::filesystem::path& dropped : engine::Engine::Current().Drops().Take()) StartAdd(dropped);
+    // Dropped files wait while the list is closed (a run is on) and are added once it shows again; several
+    // dropped at once are added one after another.
+    for (std::filesystem::path& dropped : engine::Engine::Current().Drops().Take())
+        dropQueue.push_back(std::move(dropped));
+    if (!dropQueue.empty() && !AddedSongs::Instance().IsAdding()) {
+        const std::filesystem::path next = std::move(dropQueue.front());
+        dropQueue.pop_front();
+        StartAdd(next);
+    }
     Refresh();
 }
 

@@ -1,8 +1,10 @@
 // The song list's strip for adding the player's own MP3: a button that opens a path field (the desktop has
 // no file chooser), the field with its add and cancel buttons, and, while an add runs, a progress bar with
-// the add's stage and percent. A file dropped on the window starts the same add while the list is open.
+// the add's stage and percent. A file dropped on the window starts the same add while the list is open (files
+// dropped together are added one after another).
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -57,7 +59,8 @@ private:
     bool fieldOpen = false;
     // The file of the add this strip started, shown beside its progress; empty when none runs.
     std::string adding;
-    bool addedHere = false;
+    // Dropped files not yet started, oldest first.
+    std::deque<std::filesystem::path> dropQueue;
 };
 
 // A typed path made usable: surrounding blanks and quotes go, a "file://" address becomes its path and a
