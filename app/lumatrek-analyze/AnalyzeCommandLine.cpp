@@ -27,8 +27,6 @@ std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std:
             commandLine.groundTruthFolder = value;
         } else if (argument == "--settings") {
             commandLine.settingsFile = value;
-        } else if (argument == "--method") {
-            commandLine.onsetMethod = value;
         } else if (argument == "--seed") {
             const std::optional<unsigned long long> seed = engine::ParseNumber<unsigned long long>(value);
             if (!seed) {
@@ -64,11 +62,11 @@ const char* AnalyzeUsageText() {
     return "usage: lumatrek-analyze SONG_DIR OUT_DIR [--seed N] [options]\n"
            "       lumatrek-analyze SONG_DIR --evaluate GROUND_TRUTH_DIR [options]\n"
            "Turns every *.mp3 of SONG_DIR into a level file OUT_DIR/<name>.csv (existing ones are kept),\n"
-           "or scores the detected onsets against GROUND_TRUTH_DIR/<name>.onsets.csv within +-50 ms.\n"
+           "or scores the detected onsets against GROUND_TRUTH_DIR/<name>.onsets.csv within +-50 ms and the\n"
+           "detected tempo against GROUND_TRUTH_DIR/<name>.tempo, timing each pass against aubio's tools.\n"
            "options:\n"
            "  --seed N           seed of the random block choices (default: the settings' engine.seed)\n"
            "  --settings FILE    settings file (default: settings.jsonc beside the program)\n"
-           "  --method NAME      aubio onset method (default: the settings' analyzer.onsetMethod)\n"
            "  --threshold T      onset threshold (default: the settings' analyzer.onsetThreshold)\n";
 }
 

@@ -14,7 +14,6 @@ struct AnalyzeCommandLine {
     std::string groundTruthFolder;
     std::string settingsFile;
     std::optional<unsigned long long> seed;
-    std::optional<std::string> onsetMethod;
     std::optional<float> onsetThreshold;
     bool help = false;
 };

@@ -1,10 +1,13 @@
 #include "app/lumatrek-analyze/Evaluation.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/lumatrek-analyze/AubioTools.h"
 #include "engine/audio/Mp3Decoder.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FolderFiles.h"
@@ -15,15 +18,25 @@ namespace lumatrek {
 
 namespace {
 
-std::string ScoreLine(const std::string& name, const OnsetScore& score, double audioSeconds,
-                      double analysisSeconds) {
-    char line[256];
+// A detected tempo within this share of the true one reads the right tempo (not a multiple of it).
+constexpr double kTempoTolerance = 0.04;
+
+std::string Number(const std::optional<double>& value, const char* format) {
+    if (!value) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, *value);
+    return text;
+}
+
+std::string ScoreLine(const std::string& name, const OnsetScore& score, const std::string& tempi,
+                      double ourSeconds, const std::optional<double>& aubioSeconds) {
+    char line[320];
     std::snprintf(
-        line, sizeof line,
-        "%-6s P %.3f  R %.3f  F %.3f  (%d matched, %d detected, %d true)  %.1f s in %.3f s, %.0fx real time",
-        name.c_str(), score.Precision(), score.Recall(), score.FMeasure(), score.matched, score.detected,
-        score.truth, audioSeconds, analysisSeconds,
-        analysisSeconds > 0.0 ? audioSeconds / analysisSeconds : 0.0);
+        line, sizeof line, "%-14s F %.3f  P %.3f  R %.3f  %-16s %7.3f s  %8s s  %6s", name.c_str(),
+        score.FMeasure(), score.Precision(), score.Recall(), tempi.c_str(), ourSeconds,
+        Number(aubioSeconds, "%.3f").c_str(),
+        Number(aubioSeconds ? std::optional<double>(ourSeconds / *aubioSeconds) : std::nullopt, "%.2fx")
+            .c_str());
     return line;
 }
 
@@ -42,11 +55,17 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
         errors << "no *.mp3 in " << songFolder.string() << '\n';
         return 1;
     }
-    out << "onsets by " << options.onsetMethod << " at threshold " << options.onsetThreshold
-        << ", matched within +-" << kOnsetWindowSeconds * 1000.0 << " ms\n";
+    const bool withAubio = TimeAubioTools(songs.front()).has_value();
+    out << "onsets within +-" << kOnsetWindowSeconds * 1000.0 << " ms at threshold " << options.onsetThreshold
+        << "; tempo true/detected in bpm; time of our pass (decode and analysis) against "
+        << (withAubio ? "aubioonset + aubiotrack on the same file" : "the aubio pair: aubio tools not found")
+        << '\n';
+    out << "song           F      P      R      tempo              ours         aubio   ratio\n";
     OnsetScore total;
-    double totalAudio = 0.0;
-    double totalAnalysis = 0.0;
+    double totalOurs = 0.0;
+    double totalAubio = 0.0;
+    int tempoRight = 0;
+    int tempoKnown = 0;
     int status = 0;
     int compared = 0;
     for (const std::filesystem::path& song : songs) {
@@ -59,6 +78,16 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
             errors << name << ": " << (bytes ? error : "cannot read " + song.string()) << '\n';
             status = 1;
             continue;
+        }
+        const std::filesystem::path tempoFile = groundTruthFolder / (name + ".tempo");
+        std::optional<double> trueBpm;
+        if (std::filesystem::exists(tempoFile, ignored)) {
+            trueBpm = ReadTrueTempo(tempoFile, error);
+            if (!trueBpm) {
+                errors << name << ": " << error << '\n';
+                status = 1;
+                continue;
+            }
         }
         // Timed from the bytes in memory: decoding, onsets and beats, as one pass.
         const auto start = std::chrono::steady_clock::now();
@@ -77,24 +106,32 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
             errors << name << ": " << analyser.Error() << '\n';
             return 1;
         }
+        const std::optional<double> aubioSeconds = withAubio ? TimeAubioTools(song) : std::nullopt;
         std::vector<double> detected;
         detected.reserve(analysis.onsets.size());
         for (const OnsetInfo& onset : analysis.onsets) detected.push_back(onset.timestamp);
         const OnsetScore score = EvaluateOnsets(detected, *truth);
-        const double audio = decoded.clip->LengthSeconds();
-        out << ScoreLine(name, score, audio, seconds);
-        if (!analysis.beats.empty()) out << ", tempo " << analysis.beats.back().bpm << " bpm";
-        out << '\n';
+        const std::optional<double> detectedBpm =
+            analysis.beats.empty() ? std::nullopt : std::optional<double>(analysis.beats.back().bpm);
+        if (trueBpm) {
+            ++tempoKnown;
+            if (detectedBpm && std::abs(*detectedBpm / *trueBpm - 1.0) <= kTempoTolerance) ++tempoRight;
+        }
+        out << ScoreLine(name, score, Number(trueBpm, "%.0f") + " / " + Number(detectedBpm, "%.1f"), seconds,
+                         aubioSeconds)
+            << '\n';
         total += score;
-        totalAudio += audio;
-        totalAnalysis += seconds;
+        totalOurs += seconds;
+        if (aubioSeconds) totalAubio += *aubioSeconds;
         ++compared;
     }
     if (compared == 0) {
         errors << "no song could be compared with " << groundTruthFolder.string() << '\n';
         return 1;
     }
-    out << ScoreLine("total", total, totalAudio, totalAnalysis) << '\n';
+    out << ScoreLine("total", total, std::to_string(tempoRight) + "/" + std::to_string(tempoKnown) + " right",
+                     totalOurs, withAubio ? std::optional<double>(totalAubio) : std::nullopt)
+        << '\n';
     return status;
 }
 

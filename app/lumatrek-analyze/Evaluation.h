@@ -1,5 +1,6 @@
-// The --evaluate mode: analyses every song of a folder in one pass each and scores its onsets against
-// the synthesiser's true onsets, printing a line per song and the total; problems go to `errors`.
+// The --evaluate mode: analyses every song of a folder in one pass each and scores it against the
+// synthesiser's ground truth (true onsets, true tempo), printing a line per song and the totals with the
+// time of the pass beside the time aubio's own tools take on the same file; problems go to `errors`.
 #pragma once
 
 #include <filesystem>

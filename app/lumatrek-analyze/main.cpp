@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
         std::cerr << "lumatrek-analyze: " << loaded.Error() << '\n';
         return 2;
     }
-    if (commandLine->onsetMethod) settings.Set("analyzer.onsetMethod", *commandLine->onsetMethod);
     if (commandLine->onsetThreshold) settings.Set("analyzer.onsetThreshold", *commandLine->onsetThreshold);
     const lumatrek::AnalyserOptions options = lumatrek::AnalyserOptions::FromSettings(settings);
     if (!commandLine->groundTruthFolder.empty()) {

@@ -1,5 +1,5 @@
 // lumatrek-synth SCORE OUT_DIR: renders one score to OUT_DIR/<id>.mp3 and its ground truth
-// OUT_DIR/<id>.onsets.csv.
+// OUT_DIR/<id>.onsets.csv and OUT_DIR/<id>.tempo (the score's beats per minute).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
     engine::Result<void> written = engine::CreateFolders(outDir);
     if (written.Ok()) written = engine::WriteFileAtomically(outDir / (id + ".mp3"), mp3Bytes);
     if (written.Ok()) written = engine::WriteFileAtomically(outDir / (id + ".onsets.csv"), csv);
+    if (written.Ok()) {
+        char tempo[32];
+        std::snprintf(tempo, sizeof tempo, "%g\n", parsed.score->tempo);
+        written = engine::WriteFileAtomically(outDir / (id + ".tempo"), tempo);
+    }
     if (!written.Ok()) {
         std::fprintf(stderr, "%s: %s\n", scorePath.string().c_str(), written.Error().c_str());
         return 1;

@@ -7,17 +7,41 @@ namespace lumatrek {
 AnalyserOptions AnalyserOptions::FromSettings(const engine::Settings& settings) {
     const AnalyserOptions defaults;
     AnalyserOptions options;
-    options.onsetMethod = settings.GetString("analyzer.onsetMethod", defaults.onsetMethod);
-    options.onsetThreshold = settings.GetFloat("analyzer.onsetThreshold", defaults.onsetThreshold);
-    options.minInterOnsetMs = settings.GetFloat("analyzer.minInterOnsetMs", defaults.minInterOnsetMs);
-    options.silenceDb = settings.GetFloat("analyzer.silenceDb", defaults.silenceDb);
-    options.onsetDecimation = settings.GetInt("analyzer.onsetDecimation", defaults.onsetDecimation);
     options.windowSize = settings.GetInt("analyzer.windowSize", defaults.windowSize);
     options.hopSize = settings.GetInt("analyzer.hopSize", defaults.hopSize);
-    options.tempoDecimation = settings.GetInt("analyzer.tempoDecimation", defaults.tempoDecimation);
-    options.tempoHopFactor = settings.GetInt("analyzer.tempoHopFactor", defaults.tempoHopFactor);
-    options.tempoWindowSize = settings.GetInt("analyzer.tempoWindowSize", defaults.tempoWindowSize);
+    options.bandCount = settings.GetInt("analyzer.bandCount", defaults.bandCount);
+    options.lowestHz = settings.GetFloat("analyzer.lowestHz", defaults.lowestHz);
+    options.highestHz = settings.GetFloat("analyzer.highestHz", defaults.highestHz);
+    options.compression = settings.GetFloat("analyzer.compression", defaults.compression);
+    options.riseLagHops = settings.GetInt("analyzer.riseLagHops", defaults.riseLagHops);
+    options.onsetThreshold = settings.GetFloat("analyzer.onsetThreshold", defaults.onsetThreshold);
+    options.peakMs = settings.GetFloat("analyzer.peakMs", defaults.peakMs);
+    options.averageBeforeMs = settings.GetFloat("analyzer.averageBeforeMs", defaults.averageBeforeMs);
+    options.averageAfterMs = settings.GetFloat("analyzer.averageAfterMs", defaults.averageAfterMs);
+    options.minInterOnsetMs = settings.GetFloat("analyzer.minInterOnsetMs", defaults.minInterOnsetMs);
+    options.slowestBpm = settings.GetFloat("analyzer.slowestBpm", defaults.slowestBpm);
+    options.fastestBpm = settings.GetFloat("analyzer.fastestBpm", defaults.fastestBpm);
     return options;
+}
+
+std::string AnalyserOptions::Problem() const {
+    const bool powerOfTwo = windowSize > 0 && (windowSize & (windowSize - 1)) == 0;
+    if (!powerOfTwo || hopSize <= 0 || hopSize > windowSize) {
+        return "the window must be a power of two and the hop no longer than it";
+    }
+    if (bandCount <= 0 || lowestHz < 0.0f || highestHz <= lowestHz) {
+        return "the bands need a count and a rising frequency range";
+    }
+    if (compression <= 0.0f || riseLagHops <= 0 || onsetThreshold < 0.0f) {
+        return "compression and rise lag must be positive and the threshold not negative";
+    }
+    if (peakMs < 0.0f || averageBeforeMs < 0.0f || averageAfterMs < 0.0f || minInterOnsetMs < 0.0f) {
+        return "the peak windows cannot be negative";
+    }
+    if (slowestBpm <= 0.0f || fastestBpm < 2.0f * slowestBpm) {
+        return "the tempo range must be positive and span at least an octave";
+    }
+    return {};
 }
 
 }  // namespace lumatrek

@@ -1,5 +1,6 @@
-// Tuning of the music analyser: the onset method and threshold (chosen by measuring against the
-// synthesised songs' true onsets) and the analysis frame sizes. Read from the "analyzer" settings.
+// Tuning of the music analyser: the spectrum it looks at, how onsets are picked from its rises, and the
+// tempo range. Chosen by scoring synthesised songs against their true onsets; read from the "analyzer"
+// settings.
 #pragma once
 
 #include <string>
@@ -11,23 +12,33 @@ class Settings;
 namespace lumatrek {
 
 struct AnalyserOptions {
-    std::string onsetMethod = "mkl";
-    float onsetThreshold = 0.15f;
-    // Onsets closer than this to the previous one are dropped.
-    float minInterOnsetMs = 20.0f;
-    // Frames quieter than this are never onsets.
-    float silenceDb = -70.0f;
-    // Onsets are looked for at 1/onsetDecimation of the song's rate; window and hop in those samples.
-    int onsetDecimation = 4;
-    int windowSize = 256;
-    int hopSize = 64;
-    // The beat tracker hears the song at 1/tempoDecimation of its rate (beats need no treble), one step
-    // every tempoHopFactor onset hops; its window is in those slower samples.
-    int tempoDecimation = 4;
-    int tempoHopFactor = 1;
-    int tempoWindowSize = 256;
+    // Spectrum frames, in samples of the song: the window and the step between frames.
+    int windowSize = 1024;
+    int hopSize = 256;
+    // Mel bands the spectrum is summed into, between these frequencies (capped at half the song's rate).
+    int bandCount = 40;
+    float lowestHz = 30.0f;
+    float highestHz = 16000.0f;
+    // Band energies are compared as log(1 + compression x energy), so quiet sounds count too.
+    float compression = 1000.0f;
+    // A band's rise is measured against the frame this many hops back.
+    int riseLagHops = 2;
+    // An onset is a rise peak that stands this far above the rises around it...
+    float onsetThreshold = 10.0f;
+    // ...is the largest within +-peakMs, measured against the mean from averageBeforeMs before it to
+    // averageAfterMs after it...
+    float peakMs = 17.0f;
+    float averageBeforeMs = 58.0f;
+    float averageAfterMs = 40.0f;
+    // ...and comes at least this long after the previous onset.
+    float minInterOnsetMs = 25.0f;
+    // The tempo is looked for in this range.
+    float slowestBpm = 50.0f;
+    float fastestBpm = 220.0f;
 
     [[nodiscard]] static AnalyserOptions FromSettings(const engine::Settings& settings);
+    // Empty when the options can run, else what is wrong with them.
+    [[nodiscard]] std::string Problem() const;
 };
 
 }  // namespace lumatrek

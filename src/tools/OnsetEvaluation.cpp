@@ -76,4 +76,24 @@ std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& f
     return ParseOnsetTimes(text.Value(), file.string(), error);
 }
 
+std::optional<double> ParseTrueTempo(std::string_view text, const std::string& origin, std::string& error) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    const std::optional<double> bpm =
+        first == std::string_view::npos
+            ? std::nullopt
+            : engine::ParseNumberInRange<double>(text.substr(first, last - first + 1), 1.0, 1000.0);
+    if (!bpm) error = origin + ": not a tempo in beats per minute";
+    return bpm;
+}
+
+std::optional<double> ReadTrueTempo(const std::filesystem::path& file, std::string& error) {
+    const engine::Result<std::string> text = engine::ReadWholeFile(file);
+    if (!text) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    return ParseTrueTempo(text.Value(), file.string(), error);
+}
+
 }  // namespace lumatrek

@@ -39,4 +39,11 @@ inline constexpr double maxOnsetSeconds = 24.0 * 60.0 * 60.0;
 [[nodiscard]] std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file,
                                                                 std::string& error);
 
+// The synthesiser's "<song>.tempo" text: one number of beats per minute from 1 to 1000, blank space around
+// it allowed; nothing, with `error` naming `origin`, for anything else.
+[[nodiscard]] std::optional<double> ParseTrueTempo(std::string_view text, const std::string& origin,
+                                                   std::string& error);
+// The same from a file; nothing, with `error` set, when it is unreadable.
+[[nodiscard]] std::optional<double> ReadTrueTempo(const std::filesystem::path& file, std::string& error);
+
 }  // namespace lumatrek

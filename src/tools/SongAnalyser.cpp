@@ -5,92 +5,87 @@
 #include <algorithm>
 #include <cmath>
 
+#include "src/tools/TempoEstimate.h"
+
 namespace lumatrek {
 
 namespace {
 
 // Strength of the loudest onsets; x 0.125 gives the top of the 0..1 loudness range.
 constexpr float kFullStrength = 8.0f;
-// Onsets at or above this share of the song's onset function values all count as full strength.
+// Onsets at or above this share of the song's onset rises all count as full strength.
 constexpr double kFullStrengthQuantile = 0.9;
-// Hops back from the report in which the onset function peak is looked for.
-constexpr size_t kPeakHops = 4;
 
-struct OnsetDeleter {
-    void operator()(aubio_onset_t* onset) const { del_aubio_onset(onset); }
+struct FftDeleter {
+    void operator()(aubio_fft_t* fft) const { del_aubio_fft(fft); }
 };
-struct TempoDeleter {
-    void operator()(aubio_tempo_t* tempo) const { del_aubio_tempo(tempo); }
+struct FilterbankDeleter {
+    void operator()(aubio_filterbank_t* filterbank) const { del_aubio_filterbank(filterbank); }
 };
 struct VectorDeleter {
     void operator()(fvec_t* vector) const { del_fvec(vector); }
 };
+struct SpectrumDeleter {
+    void operator()(cvec_t* spectrum) const { del_cvec(spectrum); }
+};
 
-// Averages of `factor` samples: a crude low-pass, enough for onset functions that look at energy changes.
-void Decimate(const float* in, size_t inCount, size_t factor, smpl_t* out) {
-    const float scale = 1.0f / static_cast<float>(factor);
-    for (size_t i = 0; i < inCount / factor; ++i) {
-        float sum = 0.0f;
-        for (size_t s = 0; s < factor; ++s) sum += in[i * factor + s];
-        out[i] = sum * scale;
-    }
+size_t HopsIn(float milliseconds, double hopSeconds) {
+    return static_cast<size_t>(std::lround(milliseconds / 1000.0 / hopSeconds));
 }
 
 }  // namespace
 
 struct SongAnalyser::Aubio {
-    std::unique_ptr<aubio_onset_t, OnsetDeleter> onset;
-    std::unique_ptr<aubio_tempo_t, TempoDeleter> tempo;
-    std::unique_ptr<fvec_t, VectorDeleter> onsetHop;
-    std::unique_ptr<fvec_t, VectorDeleter> tempoHop;
-    std::unique_ptr<fvec_t, VectorDeleter> onsetOut;
-    std::unique_ptr<fvec_t, VectorDeleter> tempoOut;
+    std::unique_ptr<aubio_fft_t, FftDeleter> fft;
+    std::unique_ptr<fvec_t, VectorDeleter> taper;
+    std::unique_ptr<fvec_t, VectorDeleter> frame;
+    std::unique_ptr<fvec_t, VectorDeleter> complexSpectrum;
+    std::unique_ptr<cvec_t, SpectrumDeleter> spectrum;
 };
 
 SongAnalyser::SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const AnalyserOptions& options)
-    : clip(std::move(clip)),
-      options(options),
-      aubio(std::make_unique<Aubio>()),
-      recentDescriptors(kPeakHops, 0.0f) {
+    : clip(std::move(clip)), options(options), aubio(std::make_unique<Aubio>()) {
     if (!this->clip || this->clip->FrameCount() == 0) {
         error = "the clip holds no audio";
         done = true;
         return;
     }
-    const int onsetDecimation = options.onsetDecimation;
-    const int tempoDecimation = options.tempoDecimation;
-    const int songHopFrames = options.hopSize * std::max(onsetDecimation, 1);
-    const int tempoHop = tempoDecimation > 0 ? songHopFrames * options.tempoHopFactor / tempoDecimation : 0;
-    if (onsetDecimation <= 0 || tempoDecimation <= 0 || options.hopSize <= 0 ||
-        options.windowSize < options.hopSize || options.tempoHopFactor <= 0 ||
-        songHopFrames % tempoDecimation != 0 || options.tempoWindowSize < tempoHop ||
-        this->clip->SampleRate() % onsetDecimation != 0 || this->clip->SampleRate() % tempoDecimation != 0) {
-        error = "the analyser's rates, windows and hops do not fit together";
+    if (const std::string problem = options.Problem(); !problem.empty()) {
+        error = "the analyser's options do not fit together: " + problem;
         done = true;
         return;
+    }
+    const auto size = static_cast<uint_t>(options.windowSize);
+    const auto rate = static_cast<smpl_t>(this->clip->SampleRate());
+    aubio->fft.reset(new_aubio_fft(size));
+    aubio->taper.reset(new_aubio_window(const_cast<char_t*>("hanningz"), size));
+    aubio->frame.reset(new_fvec(size));
+    aubio->complexSpectrum.reset(new_fvec(size));
+    aubio->spectrum.reset(new_cvec(size));
+    const std::unique_ptr<aubio_filterbank_t, FilterbankDeleter> filterbank(
+        new_aubio_filterbank(static_cast<uint_t>(options.bandCount), size));
+    const smpl_t highest = std::min(static_cast<smpl_t>(options.highestHz), rate / 2.0f);
+    if (!aubio->fft || !aubio->taper || !filterbank ||
+        aubio_filterbank_set_mel_coeffs(filterbank.get(), rate, options.lowestHz, highest) != 0) {
+        error = "aubio cannot make the spectrum or the bands for these options";
+        done = true;
+        return;
+    }
+    // Each band covers a few neighbouring bins: only those are kept, so a frame costs a few weights per bin.
+    const fmat_t* coefficients = aubio_filterbank_get_coeffs(filterbank.get());
+    for (uint_t b = 0; b < coefficients->height; ++b) {
+        const smpl_t* row = coefficients->data[b];
+        size_t first = 0;
+        while (first < coefficients->length && row[first] == 0.0f) ++first;
+        size_t last = coefficients->length;
+        while (last > first && row[last - 1] == 0.0f) --last;
+        bands.push_back({first, std::vector<float>(row + first, row + last)});
     }
     frameCount = this->clip->FrameCount();
-    songHop = static_cast<size_t>(songHopFrames);
-    mono.assign(songHop, 0.0f);
-    const auto sampleRate = static_cast<uint_t>(this->clip->SampleRate());
-    aubio->onset.reset(new_aubio_onset(options.onsetMethod.c_str(), static_cast<uint_t>(options.windowSize),
-                                       static_cast<uint_t>(options.hopSize),
-                                       sampleRate / static_cast<uint_t>(onsetDecimation)));
-    aubio->tempo.reset(new_aubio_tempo("default", static_cast<uint_t>(options.tempoWindowSize),
-                                       static_cast<uint_t>(tempoHop),
-                                       sampleRate / static_cast<uint_t>(tempoDecimation)));
-    if (!aubio->onset || !aubio->tempo) {
-        error = "aubio refuses the onset method " + options.onsetMethod;
-        done = true;
-        return;
-    }
-    aubio_onset_set_threshold(aubio->onset.get(), options.onsetThreshold);
-    aubio_onset_set_minioi_ms(aubio->onset.get(), options.minInterOnsetMs);
-    aubio_onset_set_silence(aubio->onset.get(), options.silenceDb);
-    aubio->onsetHop.reset(new_fvec(static_cast<uint_t>(options.hopSize)));
-    aubio->tempoHop.reset(new_fvec(static_cast<uint_t>(tempoHop)));
-    aubio->onsetOut.reset(new_fvec(1));
-    aubio->tempoOut.reset(new_fvec(1));
+    hopSeconds = static_cast<double>(options.hopSize) / this->clip->SampleRate();
+    window.assign(size, 0.0f);
+    history.assign(static_cast<size_t>(options.riseLagHops) + 1, std::vector<float>(bands.size(), 0.0f));
+    rises.reserve(frameCount / static_cast<size_t>(options.hopSize) + 1);
 }
 
 SongAnalyser::~SongAnalyser() = default;
@@ -114,43 +109,87 @@ float SongAnalyser::Progress() const {
 }
 
 void SongAnalyser::ProcessHop() {
+    const auto hop = static_cast<size_t>(options.hopSize);
     const auto channels = static_cast<size_t>(clip->Channels());
     const float* samples = clip->Samples().data();
-    const size_t available = std::min(songHop, frameCount - nextFrame);
+    const size_t available = std::min(hop, frameCount - nextFrame);
     const float scale = 1.0f / static_cast<float>(channels);
+    std::copy(window.begin() + static_cast<std::ptrdiff_t>(hop), window.end(), window.begin());
+    float* incoming = window.data() + window.size() - hop;
     for (size_t i = 0; i < available; ++i) {
         const float* frame = samples + (nextFrame + i) * channels;
         float sum = 0.0f;
         for (size_t c = 0; c < channels; ++c) sum += frame[c];
-        mono[i] = sum * scale;
+        incoming[i] = sum * scale;
     }
-    std::fill(mono.begin() + static_cast<std::ptrdiff_t>(available), mono.end(), 0.0f);
-    nextFrame += songHop;
+    std::fill(incoming + available, incoming + hop, 0.0f);
+    nextFrame += hop;
 
-    Decimate(mono.data(), songHop, static_cast<size_t>(options.onsetDecimation), aubio->onsetHop->data);
-    aubio_onset_do(aubio->onset.get(), aubio->onsetHop.get(), aubio->onsetOut.get());
-    recentDescriptors[recentIndex] = aubio_onset_get_descriptor(aubio->onset.get());
-    recentIndex = (recentIndex + 1) % recentDescriptors.size();
-    if (aubio->onsetOut->data[0] != 0.0f) {
-        const float peak = *std::max_element(recentDescriptors.begin(), recentDescriptors.end());
-        result.onsets.push_back({aubio_onset_get_last_s(aubio->onset.get()), peak});
+    const smpl_t* taper = aubio->taper->data;
+    for (size_t i = 0; i < window.size(); ++i) aubio->frame->data[i] = window[i] * taper[i];
+    aubio_fft_do_complex(aubio->fft.get(), aubio->frame.get(), aubio->complexSpectrum.get());
+    aubio_fft_get_norm(aubio->complexSpectrum.get(), aubio->spectrum.get());
+
+    std::vector<float>& now = history[historyIndex];
+    const std::vector<float>& before = history[(historyIndex + 1) % history.size()];
+    const smpl_t* magnitude = aubio->spectrum->norm;
+    for (size_t b = 0; b < bands.size(); ++b) {
+        const Band& band = bands[b];
+        float energy = 0.0f;
+        for (size_t k = 0; k < band.weights.size(); ++k)
+            energy += band.weights[k] * magnitude[band.firstBin + k];
+        now[b] = std::log1p(options.compression * energy);
     }
+    // A rise counts against the loudest neighbouring band of the earlier frame, so a gliding or wavering
+    // note does not look like a new one.
+    float rise = 0.0f;
+    for (size_t b = 0; b < bands.size(); ++b) {
+        float reference = before[b];
+        if (b > 0) reference = std::max(reference, before[b - 1]);
+        if (b + 1 < bands.size()) reference = std::max(reference, before[b + 1]);
+        rise += std::max(now[b] - reference, 0.0f);
+    }
+    rises.push_back(rises.size() < history.size() - 1 ? 0.0f : rise);
+    historyIndex = (historyIndex + 1) % history.size();
+}
 
-    const size_t slowHop = songHop / static_cast<size_t>(options.tempoDecimation);
-    Decimate(mono.data(), songHop, static_cast<size_t>(options.tempoDecimation),
-             aubio->tempoHop->data + static_cast<size_t>(hopsInTempoBuffer) * slowHop);
-    if (++hopsInTempoBuffer == options.tempoHopFactor) {
-        hopsInTempoBuffer = 0;
-        aubio_tempo_do(aubio->tempo.get(), aubio->tempoHop.get(), aubio->tempoOut.get());
-        if (aubio->tempoOut->data[0] != 0.0f) {
-            result.beats.push_back(
-                {aubio_tempo_get_last_s(aubio->tempo.get()), aubio_tempo_get_bpm(aubio->tempo.get())});
+void SongAnalyser::PickOnsets() {
+    const size_t peak = HopsIn(options.peakMs, hopSeconds);
+    const size_t before = HopsIn(options.averageBeforeMs, hopSeconds);
+    const size_t after = HopsIn(options.averageAfterMs, hopSeconds);
+    const size_t gap = std::max<size_t>(HopsIn(options.minInterOnsetMs, hopSeconds), 1);
+    const size_t count = rises.size();
+    // The frame's window ends a hop after its start; its centre is taken as the onset's moment.
+    const double lead =
+        (static_cast<double>(options.windowSize) / 2.0 - options.hopSize) / clip->SampleRate();
+    bool any = false;
+    size_t last = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const float value = rises[i];
+        if (value <= 0.0f || (any && i - last < gap)) continue;
+        const size_t maxFrom = i >= peak ? i - peak : 0;
+        const size_t maxTo = std::min(count, i + peak + 1);
+        if (*std::max_element(rises.begin() + static_cast<std::ptrdiff_t>(maxFrom),
+                              rises.begin() + static_cast<std::ptrdiff_t>(maxTo)) > value) {
+            continue;
         }
+        const size_t meanFrom = i >= before ? i - before : 0;
+        const size_t meanTo = std::min(count, i + after + 1);
+        float sum = 0.0f;
+        for (size_t k = meanFrom; k < meanTo; ++k) sum += rises[k];
+        if (value < sum / static_cast<float>(meanTo - meanFrom) + options.onsetThreshold) continue;
+        const double time = std::max(static_cast<double>(i) * hopSeconds - lead, 0.0);
+        result.onsets.push_back({static_cast<float>(time), value});
+        any = true;
+        last = i;
     }
 }
 
 void SongAnalyser::Finish() {
     done = true;
+    PickOnsets();
+    const TempoEstimate tempo = EstimateTempo(rises, hopSeconds, options.slowestBpm, options.fastestBpm);
+    if (tempo.bpm > 0.0) result.beats = BeatGrid(tempo, static_cast<double>(frameCount) / clip->SampleRate());
     if (result.onsets.empty()) return;
     std::vector<float> values;
     values.reserve(result.onsets.size());

@@ -1,6 +1,7 @@
-// One pass of aubio over a decoded clip: the clip is mixed to mono, brought down to the detectors' rates,
-// and fed hop by hop to an onset detector and a beat tracker. The pass can be split into slices (a few
-// seconds of audio per frame tick).
+// One pass over a decoded clip: the clip is mixed to mono and cut into overlapping frames; aubio gives each
+// frame's spectrum, summed into mel bands. How much the bands rise from frame to frame (on a log scale)
+// marks the onsets, and the same rises give the tempo and the beats. The pass can be split into slices (a
+// few seconds of audio per frame tick).
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace lumatrek {
 
 class SongAnalyser {
 public:
-    // A bad option (unknown onset method, sizes aubio refuses) shows in Error() and the pass is done at once.
+    // Options that cannot run (AnalyserOptions::Problem) show in Error() and the pass is done at once.
     SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const AnalyserOptions& options);
     ~SongAnalyser();
     SongAnalyser(const SongAnalyser&) = delete;
@@ -29,28 +30,36 @@ public:
     [[nodiscard]] const std::string& Error() const { return error; }
     // 0..1 of the clip analysed.
     [[nodiscard]] float Progress() const;
-    // The onsets (strengths scaled over the whole song) and beats; call once the pass is done.
+    // The onsets (strengths scaled over the whole song) and the beats of the song's tempo; call once the
+    // pass is done.
     [[nodiscard]] MusicAnalysis TakeResult();
 
 private:
     struct Aubio;
+    // The bins one mel band sums, with their weights.
+    struct Band {
+        size_t firstBin = 0;
+        std::vector<float> weights;
+    };
 
     void ProcessHop();
+    void PickOnsets();
     void Finish();
 
     std::shared_ptr<const engine::AudioClip> clip;
     AnalyserOptions options;
     std::unique_ptr<Aubio> aubio;
+    std::vector<Band> bands;
     size_t frameCount = 0;
     size_t nextFrame = 0;
-    // Song frames per onset hop, and onset hops per beat tracker step.
-    size_t songHop = 0;
-    int hopsInTempoBuffer = 0;
-    // One onset hop of the song mixed to mono, at the song's rate.
-    std::vector<float> mono;
-    // Onset function values of the latest hops: an onset is reported a few hops after its peak.
-    std::vector<float> recentDescriptors;
-    size_t recentIndex = 0;
+    double hopSeconds = 0.0;
+    // The latest window of the song mixed to mono.
+    std::vector<float> window;
+    // Log band energies of the latest riseLagHops + 1 frames, oldest first in ring order.
+    std::vector<std::vector<float>> history;
+    size_t historyIndex = 0;
+    // The summed band rise of every frame so far.
+    std::vector<float> rises;
     MusicAnalysis result;
     std::string error;
     bool done = false;

@@ -74,17 +74,31 @@ TEST_F(SongAnalyserTest, SlicedPassGivesTheSameOnsetsAsOnePass) {
     EXPECT_EQ(a.beats.size(), b.beats.size());
 }
 
-TEST_F(SongAnalyserTest, RefusesOptionsAubioCannotRun) {
-    AnalyserOptions unknownMethod;
-    unknownMethod.onsetMethod = "loudest";
-    AnalyserOptions hopOverWindow;
-    hopOverWindow.hopSize = 512;
-    for (const AnalyserOptions& options : {unknownMethod, hopOverWindow}) {
+TEST_F(SongAnalyserTest, RefusesOptionsThatCannotRun) {
+    const struct {
+        const char* what;
+        void (*spoil)(AnalyserOptions&);
+    } cases[] = {
+        {"window not a power of two", [](AnalyserOptions& o) { o.windowSize = 1000; }},
+        {"hop over the window", [](AnalyserOptions& o) { o.hopSize = 2048; }},
+        {"no bands", [](AnalyserOptions& o) { o.bandCount = 0; }},
+        {"falling band range", [](AnalyserOptions& o) { o.highestHz = o.lowestHz; }},
+        {"no rise lag", [](AnalyserOptions& o) { o.riseLagHops = 0; }},
+        {"negative peak window", [](AnalyserOptions& o) { o.peakMs = -1.0f; }},
+        {"tempo range under an octave", [](AnalyserOptions& o) { o.fastestBpm = 1.5f * o.slowestBpm; }},
+    };
+    for (const auto& each : cases) {
+        AnalyserOptions options;
+        each.spoil(options);
+        EXPECT_NE(options.Problem(), "") << each.what;
         SongAnalyser analyser(DecodedSong(), options);
-        EXPECT_TRUE(analyser.IsDone());
-        EXPECT_NE(analyser.Error(), "");
-        EXPECT_TRUE(analyser.TakeResult().onsets.empty());
+        EXPECT_TRUE(analyser.IsDone()) << each.what;
+        EXPECT_NE(analyser.Error(), "") << each.what;
+        const MusicAnalysis analysis = analyser.TakeResult();
+        EXPECT_TRUE(analysis.onsets.empty()) << each.what;
+        EXPECT_TRUE(analysis.beats.empty()) << each.what;
     }
+    EXPECT_EQ(AnalyserOptions{}.Problem(), "");
 }
 
 }  // namespace
