@@ -60,4 +60,49 @@ TEST(Mp3DecoderTest, ATagClaimingAnEndlessSongIsDamagedDataNotAnAllocation) {
     EXPECT_EQ(result.error, "the MP3 data ends early");
 }
 
+TEST(Mp3DecoderTest, ADecodeInSlicesGivesTheSameClipAsAWholeOne) {
+    const std::string mp3 =
+        testsupport::EncodeMp3(testsupport::SineFrames(44100 * 3 + 17, 2, 44100), 2, 44100);
+    const engine::Mp3DecodeResult whole = engine::Mp3Decoder::Decode(mp3, "whole");
+    ASSERT_NE(whole.clip, nullptr) << whole.error;
+    engine::Mp3Decoding sliced(mp3, "sliced");
+    EXPECT_EQ(sliced.Progress(), 0.0f);
+    float progress = 0.0f;
+    int slices = 0;
+    while (!sliced.Advance(0.25)) {
+        EXPECT_GE(sliced.Progress(), progress);
+        progress = sliced.Progress();
+        EXPECT_NEAR(sliced.ExpectedSeconds(), 3.0, 0.01) << "the tag tells the length";
+        ++slices;
+    }
+    EXPECT_GT(slices, 4);
+    const engine::Mp3DecodeResult result = sliced.TakeResult();
+    ASSERT_NE(result.clip, nullptr) << result.error;
+    EXPECT_EQ(result.clip->Samples(), whole.clip->Samples());
+}
+
+TEST(Mp3DecoderTest, OnlyBytesThatStartAsAnMp3LookLikeOne) {
+    const std::string mp3 = testsupport::EncodeMp3(testsupport::SineFrames(4410, 1, 44100), 1, 44100);
+    // An ID3v2 tag of 20 bytes in front.
+    const std::string tagged =
+        std::string("ID3\x04\x00\x00\x00\x00\x00\x14", 10) + std::string(20, '\0') + mp3;
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool mp3;
+    } cases[] = {
+        {"an MP3", mp3, true},
+        {"an MP3 behind its tag", tagged, true},
+        {"nothing", "", false},
+        {"text", "<html>404</html>", false},
+        {"a tag and no audio", tagged.substr(0, 30), false},
+        {"one lone sync word", std::string("\xff\xfb\x90\x00", 4) + std::string(1000, 'x'), false},
+        {"a wave file", "RIFF\x24\x08\x00\x00WAVEfmt " + std::string(2000, '\x01'), false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(engine::LooksLikeMp3(each.bytes), each.mp3);
+    }
+}
+
 }  // namespace
