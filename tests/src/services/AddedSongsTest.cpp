@@ -12,6 +12,7 @@
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/gameplay/SongConfigScriptObject.h"
+#include "src/save/UserDataManager.h"
 #include "src/tools/LevelBuilder.h"
 #include "src/tools/SongAnalyser.h"
 #include "src/tools/SongConverter.h"
@@ -142,8 +143,14 @@ TEST_F(AddedSongsTest, ARestartKeepsTheSongsAndRemovalTakesFilesLevelAndEntryWit
     EXPECT_EQ(lumatrek::ConfigData::Instance().SongDataArr().front().id, second.Value().id);
     ASSERT_NE(lumatrek::SongConfigScriptObject::Instance()->GetSongConfigArr(first.Value().id), nullptr);
 
+    lumatrek::UserDataManager& save = lumatrek::UserDataManager::Instance();
+    save.UpdateLastSongID(second.Value().id);
+    save.UpdateCollectList(second.Value().id);
     ASSERT_TRUE(library.Remove(second.Value().id));
     EXPECT_FALSE(library.Contains(second.Value().id));
+    // The disc button and the favourites tab never reach a song that is gone.
+    EXPECT_EQ(save.LastSongID(), lumatrek::UserData{}.lastSongId);
+    EXPECT_FALSE(save.HasCollect(second.Value().id));
     EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"100000.csv", "100000.mp3", "index.json"}));
     EXPECT_EQ(lumatrek::SongConfigScriptObject::Instance()->GetSongConfigArr(second.Value().id), nullptr);
     for (const lumatrek::SongConfigure& record : lumatrek::ConfigData::Instance().SongDataArr())
