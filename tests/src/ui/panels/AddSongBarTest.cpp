@@ -3,13 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Sets the home folder for one test and puts the old one back after it.
+class HomeFolder {
+public:
+    explicit HomeFolder(const char* path) {
+        if (const char* old = std::getenv("HOME"); old != nullptr) saved = old;
+        ::setenv("HOME", path, 1);
+    }
+    ~HomeFolder() {
+        if (saved) {
+            ::setenv("HOME", saved->c_str(), 1);
+        } else {
+            ::unsetenv("HOME");
+        }
+    }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    std::optional<std::string> saved;
+};
+
 TEST(TypedPathTest, PastedAndQuotedPathsBecomeThePathOfTheFile) {
-    ASSERT_EQ(::setenv("HOME", "/home/player", 1), 0);
+    const HomeFolder home("/home/player");
     struct Case {
         const char* typed;
         const char* path;
