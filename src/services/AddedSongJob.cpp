@@ -13,7 +13,7 @@ namespace lumatrek {
 namespace {
 
 // Audio decoded or analysed between two looks at the clock.
-constexpr double kSliceSeconds = 2.0;
+constexpr double kSliceSeconds = 1.0;
 // Shares of the whole job: decoding, then analysing; building and storing take the rest.
 constexpr float kDecodeShare = 0.25f;
 constexpr float kAnalyseShare = 0.7f;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::string_view indexName = "index.json";
 // Real time a frame tick gives a running add.
-constexpr auto kSliceBudget = std::chrono::milliseconds(6);
+constexpr auto kSliceBudget = std::chrono::milliseconds(4);
 // A whole add at once reports its progress about this often.
 constexpr auto kReportBudget = std::chrono::milliseconds(30);
 constexpr std::string_view levels[] = {"Easy", "Normal", "Hard"};
