@@ -1,5 +1,6 @@
 // MP3 files as downloaded or cached, through the decoder every song and sound goes through: any bytes
-// give a clip or an error, and a clip holds whole frames of finite samples at a real rate.
+// give a clip or an error, and a clip holds whole frames of finite samples at a real rate; the quick look
+// at a player's file takes any bytes too.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,8 +11,10 @@
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const engine::Mp3DecodeResult decoded =
-        engine::Mp3Decoder::Decode(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // A player's own file is looked at before it is decoded.
+    static_cast<void>(engine::LooksLikeMp3(bytes));
+    const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(bytes, "fuzz");
     if (!decoded.clip) {
         FUZZ_CHECK(!decoded.error.empty());
         return 0;
