@@ -1,7 +1,7 @@
 // The song list's add entry in the built game, through the driver: a path typed into its field or an MP3
 // dropped on the window is added with a progress bar that moves over the frame ticks, and the new song is
 // then first in the list of all songs, free, with its name and length; a file that cannot be added leaves
-// the typed path in the field to be put right.
+// the typed path in the field to be put right. Also the driver's drop and typing commands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -164,6 +164,32 @@ TEST_F(SongListAddTest, AFileThatCannotBeAddedLeavesItsPathInTheFieldAndCancelCl
     EXPECT_NE(tip.find("no such song.mp3"), std::string::npos) << "the tip names the file: " << tip;
     EXPECT_EQ(AnswerWith(run, "songlist", 1)["songlist"]["rows"][0]["id"], 1081) << "nothing was added";
     EXPECT_TRUE(run.answers.back()["visible"].get<bool>()) << "cancel brings the add button back";
+}
+
+// The driver's drop and typing commands themselves: words put back together with single spaces, and each
+// misuse failing with its usage instead of injecting something half-made.
+TEST(DropCommandsTest, WordsAreJoinedAndMisusesFailWithTheirUsage) {
+    const testsupport::GameRun good =
+        testsupport::RunGame("drop /music/my  song.mp3\ntype hello 世界\nerase 3\nenter\nstep 1\n");
+    ASSERT_EQ(good.exitCode, 0);
+    ASSERT_EQ(good.answers.size(), 5u);
+    EXPECT_EQ(good.answers[0]["dropped"], "/music/my song.mp3");
+    EXPECT_EQ(good.answers[1]["typed"], "hello 世界");
+    EXPECT_EQ(good.answers[1]["focused"], false) << "no field has the focus at the start";
+    EXPECT_EQ(good.answers[2]["erased"], 3);
+
+    const std::vector<std::pair<std::string, std::string>> misuses = {
+        {"drop", "usage: drop FILE"},      {"type", "usage: type TEXT"},
+        {"erase 1 2", "usage: erase [N]"}, {"erase 0", "erase takes at least one character, not 0"},
+        {"enter now", "usage: enter"},
+    };
+    for (const auto& [command, error] : misuses) {
+        const testsupport::GameRun run = testsupport::RunGame(command + "\n");
+        EXPECT_NE(run.exitCode, 0) << command;
+        ASSERT_EQ(run.answers.size(), 1u) << command;
+        EXPECT_EQ(run.answers[0]["ok"], false) << command;
+        EXPECT_EQ(run.answers[0]["error"], error) << command;
+    }
 }
 
 }  // namespace
