@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "support/ScratchFolder.h"
 
@@ -66,6 +68,21 @@ TEST(OnsetEvaluationTest, TimesThatAreNotFiniteNegativeOrBeyondADayAreRefused) {
         const std::string text = std::string("time,voices\n0.25,kick\n") + cell + ",hat\n";
         EXPECT_FALSE(lumatrek::ParseOnsetTimes(text, "truth.csv", error).has_value()) << cell;
         EXPECT_EQ(error, "truth.csv:3: not a time") << cell;
+    }
+}
+
+TEST(OnsetEvaluationTest, TrueTempoIsOneNumberOfBeatsPerMinute) {
+    const struct {
+        const char* text;
+        std::optional<double> bpm;
+    } cases[] = {
+        {"168\n", 168.0},    {" 82.5 ", 82.5},      {"", std::nullopt},        {"fast", std::nullopt},
+        {"0", std::nullopt}, {"nan", std::nullopt}, {"120 140", std::nullopt}, {"1e9", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        std::string error;
+        EXPECT_EQ(lumatrek::ParseTrueTempo(each.text, "song.tempo", error), each.bpm) << each.text;
+        EXPECT_EQ(error, each.bpm ? "" : "song.tempo: not a tempo in beats per minute") << each.text;
     }
 }
 

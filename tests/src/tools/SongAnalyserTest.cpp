@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "content/synth/Mp3Writer.h"
+#include "content/synth/Renderer.h"
+#include "content/synth/ScoreParser.h"
+#include "content/synth/Sequencer.h"
 #include "engine/audio/Mp3Decoder.h"
 #include "src/tools/OnsetEvaluation.h"
 #include "support/ShortSong.h"
@@ -99,6 +105,44 @@ TEST_F(SongAnalyserTest, RefusesOptionsThatCannotRun) {
         EXPECT_TRUE(analysis.beats.empty()) << each.what;
     }
     EXPECT_EQ(AnalyserOptions{}.Problem(), "");
+}
+
+// The tempo decides the level's half-beat rule, so reading half or double the tempo changes the level:
+// probe songs with a plain beat, slow, fast and in triplets, read their score's tempo.
+TEST(SongAnalyserTempoTest, ProbeSongsReadTheirScoresTempo) {
+    const struct {
+        const char* score;
+        double bpm;
+    } cases[] = {{"p070-triplet", 70.0}, {"p140-straight", 140.0}, {"p180-straight", 180.0}};
+    for (const auto& each : cases) {
+        const synth::ParseResult parsed = synth::ParseScoreFile(
+            std::string(LUMATREK_SOURCE_DIR) + "/content/songs/probe/" + each.score + ".score");
+        ASSERT_TRUE(parsed.Ok()) << each.score;
+        ASSERT_EQ(parsed.score->tempo, each.bpm) << each.score;
+        const synth::Mp3Result mp3 =
+            synth::EncodeMp3(synth::Render(*parsed.score, synth::BuildSequence(*parsed.score)));
+        ASSERT_TRUE(mp3.Ok()) << each.score;
+        const std::string bytes(mp3.bytes.begin(), mp3.bytes.end());
+        SongAnalyser analyser(engine::Mp3Decoder::Decode(bytes, each.score).clip, AnalyserOptions{});
+        analyser.AdvanceToEnd();
+        const MusicAnalysis analysis = analyser.TakeResult();
+        ASSERT_GT(analysis.beats.size(), 1u) << each.score;
+        EXPECT_NEAR(analysis.beats.back().bpm, each.bpm, each.bpm * 0.02) << each.score;
+        const double spacing = analysis.beats[1].timestamp - analysis.beats[0].timestamp;
+        EXPECT_NEAR(spacing, 60.0 / each.bpm, 0.002) << each.score;
+    }
+}
+
+// Silence has no onsets and no beats: what the added-song library reports as a song without rhythm.
+TEST(SongAnalyserTempoTest, SilenceGivesNeitherOnsetsNorBeats) {
+    const auto silence =
+        std::make_shared<engine::AudioClip>("silence", std::vector<float>(44100 * 2 * 30, 0.0f), 2, 44100);
+    SongAnalyser analyser(silence, AnalyserOptions{});
+    analyser.AdvanceToEnd();
+    EXPECT_EQ(analyser.Error(), "");
+    const MusicAnalysis analysis = analyser.TakeResult();
+    EXPECT_TRUE(analysis.onsets.empty());
+    EXPECT_TRUE(analysis.beats.empty());
 }
 
 }  // namespace
