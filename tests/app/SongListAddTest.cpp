@@ -46,6 +46,8 @@ bass  1 . . . 1 . . . 6- . . . 5- . . .
 arrange loop loop
 )";
 
+// An add works a few milliseconds a frame tick: the scenarios give it frame ticks to spare (a slow,
+// instrumented build needs many more than a plain one, which ends in a few dozen).
 const std::string AddOpenGame =
     "until tablesReady=true 10\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n";
 const std::string AddOpenList = AddOpenGame + "songlist open\nstep 10\n";
@@ -96,7 +98,7 @@ TEST_F(SongListAddTest, ATypedPathIsAddedWithMovingProgressAndTheSongComesFirstI
         RunGame(AddOpenList + "click " + AddListPanel + "TabBar/EasyBtn\nclick " + AddListPanel +
                 "AddSong/AddBtn\nstep 1\n" + "type " + song + "\nstep 1\ndump " + AddBarField +
                 "\nenter\nstep 1\ntext " + AddBarProgress + "\ndump " + AddBarFill + "\nstep 3\ndump " +
-                AddBarFill + "\nstep 300\ntext " + AddBarProgress + "\nsonglist\ntext " + AddListPanel +
+                AddBarFill + "\nstep 1500\ntext " + AddBarProgress + "\nsonglist\ntext " + AddListPanel +
                 "SongList/Content/0/SongName\ntext " + AddListPanel + "SongList/Content/0/SongInfo\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     const nlohmann::json& typed = AnswerWith(run, "object");
@@ -128,7 +130,7 @@ TEST_F(SongListAddTest, ATypedPathIsAddedWithMovingProgressAndTheSongComesFirstI
 
 TEST_F(SongListAddTest, FilesDroppedWhileTheListIsClosedAreAddedOneByOneWhenItOpensAndARemovalLeavesTheList) {
     const GameRun run = RunGame(AddOpenGame + "drop " + song + "\ndrop " + spaced + "\nstep 30\nsonglist\n" +
-                                "songlist open\nstep 2\ntext " + AddBarProgress + "\nstep 600\nsonglist\n" +
+                                "songlist open\nstep 2\ntext " + AddBarProgress + "\nstep 3000\nsonglist\n" +
                                 "song remove 100000\nstep 1\nsonglist\n");
     ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
     EXPECT_EQ(AnswerWith(run, "songlist")["songlist"]["open"], false);
