@@ -1,6 +1,8 @@
 // The song list, the home screen: every song of the table as a row, under five tabs (all, favourites,
 // easy, normal, hard). The four long lists reuse ten row objects each while they scroll; the favourites
 // tab has a row per favourite, rebuilt whenever its tab is pressed. A spinning disc replays the last song.
+// A strip under the tabs adds the player's own MP3s; whenever the added songs change, every list is built
+// again over the song records as they are then.
 #pragma once
 
 #include <array>
