@@ -1,5 +1,9 @@
 #include "src/services/AddedSongs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -139,6 +143,44 @@ engine::Result<Index> ParseIndex(const std::string& text) {
     return index;
 }
 
+// The index as the folder holds it now (another game process may have changed it); none is no songs.
+engine::Result<Index> ReadIndex() {
+    const std::filesystem::path path = AddedSongs::Folder() / indexName;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return Index{};
+    const engine::Result<std::string> text = engine::ReadWholeFile(path);
+    engine::Result<Index> index = text ? ParseIndex(text.Value()) : engine::Failure(text.Error());
+    if (!index) {
+        return engine::Failure("the added songs' index is damaged (" + index.Error() +
+                               "), so they are left as they are: " + path.string());
+    }
+    return index;
+}
+
+// Holds the folder for one process while it changes or clears it, so that a second game process (the
+// command line beside an open window) never takes the files of an add under way for leftovers. The lock
+// goes with the process, however it ends.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : fd(::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd >= 0 && ::flock(fd, LOCK_EX) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~FolderLock() {
+        if (fd >= 0) ::close(fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    [[nodiscard]] bool Held() const { return fd >= 0; }
+
+private:
+    int fd;
+};
+
 SongConfigure RecordOf(const AddedSong& song) {
     SongConfigure record;
     record.id = song.id;
@@ -171,55 +213,42 @@ std::filesystem::path AddedSongs::Folder() {
 }
 
 engine::Result<void> AddedSongs::Load() {
-    for (const int32_t id : playable) Unregister(id);
-    playable.clear();
-    songs.clear();
+    Adopt({});
     nextId = FirstId;
     damaged = false;
     const std::filesystem::path folder = Folder();
-    const std::filesystem::path indexPath = folder / indexName;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         PublishToTable();
         return {};
     }
-    engine::RemoveStaleTemporaries(folder);
-    if (std::filesystem::exists(indexPath, error)) {
-        const engine::Result<std::string> text = engine::ReadWholeFile(indexPath);
-        engine::Result<Index> index = text ? ParseIndex(text.Value()) : engine::Failure(text.Error());
-        if (!index) {
-            // Nothing is cleared or added over it: the songs it lists may still be recovered by hand.
-            damaged = true;
-            PublishToTable();
-            return engine::Failure("the added songs' index is damaged (" + index.Error() +
-                                   "), so they are left as they are: " + indexPath.string());
+    const FolderLock lock(folder);
+    engine::Result<Index> index = ReadIndex();
+    if (!index) {
+        // Nothing is cleared or added over it: the songs it lists may still be recovered by hand.
+        damaged = true;
+        PublishToTable();
+        return engine::Failure(index.Error());
+    }
+    nextId = index.Value().nextId;
+    // A read-only folder is only read.
+    if (lock.Held()) {
+        engine::RemoveStaleTemporaries(folder);
+        std::set<int32_t> listed;
+        for (const AddedSong& song : index.Value().songs) listed.insert(song.id);
+        // Files of an add cut off before its index entry, or of a removal cut off after it.
+        std::vector<std::filesystem::path> leftovers;
+        for (const std::filesystem::directory_entry& entry :
+             std::filesystem::directory_iterator(folder, error)) {
+            const std::optional<int32_t> id = OwnFileId(entry.path().filename());
+            if (!id || listed.contains(*id)) continue;
+            leftovers.push_back(entry.path());
+            // Ids are never given twice, even when the index was lost.
+            nextId = std::max(nextId, *id + 1);
         }
-        songs = std::move(index.Value().songs);
-        nextId = index.Value().nextId;
+        for (const std::filesystem::path& file : leftovers) RemoveQuietly(file);
     }
-    std::set<int32_t> listed;
-    for (const AddedSong& song : songs) listed.insert(song.id);
-    // Files of an add cut off before its index entry, or of a removal cut off after it.
-    std::vector<std::filesystem::path> leftovers;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::optional<int32_t> id = OwnFileId(entry.path().filename());
-        if (!id || listed.contains(*id)) continue;
-        leftovers.push_back(entry.path());
-        // Ids are never given twice, even when the index was lost.
-        nextId = std::max(nextId, *id + 1);
-    }
-    for (const std::filesystem::path& file : leftovers) RemoveQuietly(file);
-    for (const AddedSong& song : songs) {
-        const engine::Result<std::string> text = engine::ReadWholeFile(LevelPath(song.id));
-        const LevelReadResult level = text ? ReadLevelCsv(text.Value(), LevelPath(song.id).string())
-                                           : LevelReadResult{{}, text.Error()};
-        if (!level.Ok() || !std::filesystem::is_regular_file(Mp3Path(song.id), error)) {
-            GameLog().Error("the added song cannot be played: " +
-                            (level.Ok() ? "its MP3 is missing" : level.problem) + " " + song.name);
-            continue;
-        }
-        Register(song, level.rows);
-    }
+    Adopt(std::move(index.Value().songs));
     PublishToTable();
     return {};
 }
@@ -303,14 +332,21 @@ engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
     const std::filesystem::path folder = Folder();
     if (const engine::Result<void> made = engine::CreateFolders(folder); !made)
         return engine::Failure("the data folder cannot take the song: " + made.Error());
-    const int32_t id = nextId;
+    const FolderLock lock(folder);
+    if (!lock.Held()) return engine::Failure("the data folder cannot take the song: " + folder.string());
+    engine::Result<Index> current = ReadIndex();
+    if (!current) {
+        damaged = true;
+        return engine::Failure(current.Error());
+    }
+    const int32_t id = std::max(nextId, current.Value().nextId);
     AddedSong song;
     song.id = id;
     song.name = finished.Name();
     song.seconds = finished.Seconds();
     song.level = LevelOfDensity(static_cast<float>(finished.Rows().size()) / finished.Seconds());
     song.speed = SpeedOfTempo(finished.Bpm());
-    std::vector<AddedSong> listed = songs;
+    std::vector<AddedSong> listed = std::move(current.Value().songs);
     listed.push_back(song);
     // The index goes last: until it names the song, its files are an unfinished add that Load clears.
     engine::Result<void> written = engine::WriteFileAtomically(Mp3Path(id), finished.Bytes());
@@ -321,9 +357,8 @@ engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
         RemoveQuietly(LevelPath(id));
         return engine::Failure("the song cannot be stored in the data folder: " + written.Error());
     }
-    songs = std::move(listed);
     nextId = id + 1;
-    Register(song, finished.Rows());
+    Adopt(std::move(listed));
     PublishToTable();
     return song;
 }
@@ -340,14 +375,20 @@ engine::Result<void> AddedSongs::Remove(int32_t id) {
         return engine::Failure("the added songs' index is damaged, so no song is removed: " +
                                (Folder() / indexName).string());
     }
-    if (!Contains(id)) return engine::Failure("no added song has the id " + std::to_string(id));
-    std::vector<AddedSong> listed = songs;
-    std::erase_if(listed, [id](const AddedSong& song) { return song.id == id; });
+    const FolderLock lock(Folder());
+    engine::Result<Index> current = ReadIndex();
+    if (!current) {
+        damaged = true;
+        return engine::Failure(current.Error());
+    }
+    std::vector<AddedSong> listed = std::move(current.Value().songs);
+    if (std::erase_if(listed, [id](const AddedSong& song) { return song.id == id; }) == 0)
+        return engine::Failure("no added song has the id " + std::to_string(id));
     // The index first: a removal cut off after it leaves files that the next Load clears.
-    if (const engine::Result<void> written = WriteIndex(listed, nextId); !written)
+    if (const engine::Result<void> written = WriteIndex(listed, current.Value().nextId); !written)
         return engine::Failure("the song cannot be removed: " + written.Error());
-    songs = std::move(listed);
-    if (playable.erase(id) > 0) Unregister(id);
+    nextId = std::max(nextId, current.Value().nextId);
+    Adopt(std::move(listed));
     RemoveQuietly(Mp3Path(id));
     RemoveQuietly(LevelPath(id));
     PublishToTable();
@@ -363,10 +404,33 @@ bool AddedSongs::Contains(int32_t id) const {
     return std::any_of(songs.begin(), songs.end(), [id](const AddedSong& song) { return song.id == id; });
 }
 
-void AddedSongs::Register(const AddedSong& song, const std::vector<SongConfig>& rows) {
-    SongConfigScriptObject::AddLevel(song.id, rows);
-    AssetBundleManager::Instance().SetAddedSongPath(song.id, Mp3Path(song.id).string());
-    playable.insert(song.id);
+void AddedSongs::Adopt(std::vector<AddedSong> listed) {
+    std::set<int32_t> kept;
+    for (const AddedSong& song : listed) kept.insert(song.id);
+    for (auto id = playable.begin(); id != playable.end();) {
+        if (kept.contains(*id)) {
+            ++id;
+            continue;
+        }
+        Unregister(*id);
+        id = playable.erase(id);
+    }
+    std::error_code error;
+    for (const AddedSong& song : listed) {
+        if (playable.contains(song.id)) continue;
+        const engine::Result<std::string> text = engine::ReadWholeFile(LevelPath(song.id));
+        const LevelReadResult level = text ? ReadLevelCsv(text.Value(), LevelPath(song.id).string())
+                                           : LevelReadResult{{}, text.Error()};
+        if (!level.Ok() || !std::filesystem::is_regular_file(Mp3Path(song.id), error)) {
+            GameLog().Error("the added song cannot be played: " +
+                            (level.Ok() ? "its MP3 is missing" : level.problem) + " " + song.name);
+            continue;
+        }
+        SongConfigScriptObject::AddLevel(song.id, level.rows);
+        AssetBundleManager::Instance().SetAddedSongPath(song.id, Mp3Path(song.id).string());
+        playable.insert(song.id);
+    }
+    songs = std::move(listed);
 }
 
 void AddedSongs::Unregister(int32_t id) const {
@@ -399,9 +463,7 @@ void AddedSongs::EndAdd(engine::Result<AddedSong> outcome, bool fromWindow) {
 void AddedSongs::Dispose() {
     if (job) MonoUpdateManager::RemoveUpdate(CallBack::Of<&AddedSongs::OnUpdaten>(this));
     job.reset();
-    for (const int32_t id : playable) Unregister(id);
-    playable.clear();
-    songs.clear();
+    Adopt({});
     nextId = FirstId;
     damaged = false;
     lastOutcome.reset();

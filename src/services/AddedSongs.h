@@ -1,6 +1,7 @@
 // The player's own songs: MP3 files from the player's disk, decoded, analysed and turned into a level by the
 // same code as the catalogue's, then kept in the data folder ("AddedSongs/": the MP3 copy, its level and an
 // index) and registered into the song table, the level asset and the audio paths so they play like any song.
+// The song table's service loads the library when it starts.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 
 #include "engine/Result.h"
 #include "src/core/Singleton.h"
-#include "src/gameplay/SongConfig.h"
 
 namespace lumatrek {
 
@@ -55,7 +55,7 @@ public:
     // index means no songs.
     engine::Result<void> Load();
     // Starts adding `mp3` in slices on the frame ticks (decode, analyse, build the level, store). Refused at
-    // once (with the reason) while another add runs or when the file cannot be read.
+    // once (with the reason) while another add runs, or when the file cannot be read or is no MP3.
     engine::Result<void> BeginAdd(const std::filesystem::path& mp3, std::string name = {});
     [[nodiscard]] bool IsAdding() const { return job != nullptr; }
     // 0..1 of the running add; 1 when none runs.
@@ -77,7 +77,7 @@ public:
 
     // The frame-tick step of a running add; registered only while one runs.
     void OnUpdaten();
-    // Drops a running add (its partial files go) and forgets the songs' registration.
+    // Drops a running add (nothing of it is stored before its end) and forgets the songs' registration.
     void Dispose() override;
 
 protected:
@@ -92,7 +92,9 @@ private:
     // Stores the finished job's song (MP3, level, then the index); the song or why it was not stored.
     engine::Result<AddedSong> Store(const AddedSongJob& finished);
     [[nodiscard]] engine::Result<void> WriteIndex(const std::vector<AddedSong>& listed, int32_t next) const;
-    void Register(const AddedSong& song, const std::vector<SongConfig>& rows);
+    // Takes `listed` as the songs: registers the new ones whose MP3 and level are sound (the level read
+    // back from its file), unregisters those gone.
+    void Adopt(std::vector<AddedSong> listed);
     void Unregister(int32_t id) const;
     // Hands the playable songs to the song table (the newest first).
     void PublishToTable() const;

@@ -48,11 +48,13 @@ protected:
         return RunGame(script, "--data " + data.string() + " " + withoutAccount);
     }
 
+    // The files of the library's folder but its lock.
     [[nodiscard]] std::set<std::string> StoredFiles() const {
         std::set<std::string> names;
         std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(data / "AddedSongs", ignored))
-            names.insert(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(data / "AddedSongs", ignored)) {
+            if (entry.path().filename() != ".lock") names.insert(entry.path().filename().string());
+        }
         return names;
     }
 

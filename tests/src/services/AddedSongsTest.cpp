@@ -32,11 +32,13 @@ const std::string& SongMp3() {
     return mp3;
 }
 
+// The folder's files but its lock (an empty file kept for good).
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().filename() != ".lock") names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -162,6 +164,37 @@ TEST_F(AddedSongsTest, ARestartKeepsTheSongsAndRemovalTakesFilesLevelAndEntryWit
     const engine::Result<AddedSong> third = library.AddNow(mp3, "third");
     ASSERT_TRUE(third) << third.Error();
     EXPECT_EQ(third.Value().id, second.Value().id + 1);
+}
+
+TEST_F(AddedSongsTest, AnAddOrRemovalKeepsWhatAnotherGameProcessAddedMeanwhile) {
+    const std::filesystem::path mp3 = Write("song.mp3", SongMp3());
+    ASSERT_TRUE(library.AddNow(mp3, "first"));
+    const std::filesystem::path before = data.Path() / "before";
+    std::filesystem::copy(Folder(), before);
+    ASSERT_TRUE(library.AddNow(mp3, "second"));
+    const std::filesystem::path after = data.Path() / "after";
+    std::filesystem::copy(Folder(), after);
+    // This process knows only the first song; the command line then adds the second beside it.
+    std::filesystem::remove_all(Folder());
+    std::filesystem::copy(before, Folder());
+    ASSERT_TRUE(library.Load());
+    std::filesystem::copy(
+        after, Folder(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+
+    const engine::Result<AddedSong> third = library.AddNow(mp3, "third");
+    ASSERT_TRUE(third) << third.Error();
+    EXPECT_EQ(third.Value().id, AddedSongs::FirstId + 2);
+    ASSERT_EQ(library.Songs().size(), 3u);
+    EXPECT_EQ(library.Songs()[1].name, "second");
+    EXPECT_NE(lumatrek::SongConfigScriptObject::Instance()->GetSongConfigArr(AddedSongs::FirstId + 1),
+              nullptr);
+    ASSERT_TRUE(library.Remove(AddedSongs::FirstId));
+    library.Dispose();
+    ASSERT_TRUE(library.Load());
+    ASSERT_EQ(library.Songs().size(), 2u);
+    EXPECT_EQ(library.Songs()[0].name, "second");
+    EXPECT_EQ(library.Songs()[1].name, "third");
 }
 
 TEST_F(AddedSongsTest, BadInputIsRefusedWithItsReasonAndStoresNothing) {
