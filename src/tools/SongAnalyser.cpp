@@ -157,7 +157,8 @@ void SongAnalyser::PickOnsets() {
     const size_t peak = HopsIn(options.peakMs, hopSeconds);
     const size_t before = HopsIn(options.averageBeforeMs, hopSeconds);
     const size_t after = HopsIn(options.averageAfterMs, hopSeconds);
-    const size_t gap = std::max<size_t>(HopsIn(options.minInterOnsetMs, hopSeconds), 1);
+    const auto gap = std::max<size_t>(
+        static_cast<size_t>(std::ceil(options.minInterOnsetMs / 1000.0 / hopSeconds - 1e-9)), 1);
     const size_t count = rises.size();
     // The frame's window ends a hop after its start; its centre is taken as the onset's moment.
     const double lead =
