@@ -56,7 +56,7 @@ function(lumatrek_tests name dir)
     # Test files repeat the same heavy test and JSON templates; compiling a few of them as one unit
     # spends that work once per batch instead of once per file.
     if(LUMATREK_UNITY_TESTS)
-        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LUMATREK_UNITY_BATCH})
     endif()
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     if(dir IN_LIST LUMATREK_LAYERS)

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string tool = std::string(LUMATREK_BUILD_DIR) + "/bin/lumatrek-analyze";
+const std::string analyzeTool = std::string(LUMATREK_BUILD_DIR) + "/bin/lumatrek-analyze";
 const std::string songs = std::string(LUMATREK_BUILD_DIR) + "/data/synth";
 
 TEST(AnalyzeToolTest, EvaluationWithoutGroundTruthFailsOnStandardError) {
@@ -27,8 +27,8 @@ TEST(AnalyzeToolTest, EvaluationWithoutGroundTruthFailsOnStandardError) {
     };
     for (const auto& each : cases) {
         const std::filesystem::path errorFile = folder.Path() / "errors.txt";
-        const testsupport::CommandRun run = testsupport::RunCommand(tool + " " + songs + " --evaluate " +
-                                                                    each.truth + " 2>" + errorFile.string());
+        const testsupport::CommandRun run = testsupport::RunCommand(
+            analyzeTool + " " + songs + " --evaluate " + each.truth + " 2>" + errorFile.string());
         std::ifstream errorStream(errorFile);
         const std::string errors((std::istreambuf_iterator<char>(errorStream)),
                                  std::istreambuf_iterator<char>());

@@ -16,13 +16,15 @@
 
 namespace {
 
+using testsupport::AnswersOf;
+using testsupport::ExpectFinished;
 using testsupport::GameRun;
 using testsupport::RunGame;
 
 // A signed-in store account lets the loading screen run through to a new player's first song; the menu's
 // top bar is opened over it, as coming back from a result would. Pages are only logged, never opened.
 const std::string DialogOptions = "--set store.presetAccount=true --set pages.openInBrowser=false ";
-const std::string Start =
+const std::string DialogStart =
     "until tablesReady=true 10\nstep 2\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n";
 
 const std::string Bar = "Game/UIRoot/SecondLayer/CommonPanel/";
@@ -38,17 +40,6 @@ const std::string OpenSoundDialog = OpenMenu + "click " + Menu + "SettingItem\ns
 // At 1080 x 1920 the sensitivity slider's track runs from x 210 to 870 at y 1302; a press at x 729 sets the
 // whole number 12 of its range 1 to 15.
 const std::string PressSensitivity12 = "press 729 1302\nrelease\n";
-
-std::vector<nlohmann::json> AnswersOf(const GameRun& run, const std::string& command) {
-    std::vector<nlohmann::json> found;
-    for (const nlohmann::json& answer : run.answers)
-        if (answer.value("command", "") == command) found.push_back(answer);
-    return found;
-}
-
-void ExpectFinished(const GameRun& run) {
-    ASSERT_EQ(run.exitCode, 0) << (run.answers.empty() ? "no answer" : run.answers.back().dump());
-}
 
 // The first component of `type` in a "dump" answer's object.
 nlohmann::json DumpedComponent(const nlohmann::json& dump, const std::string& type) {
@@ -67,10 +58,11 @@ bool Logged(const GameRun& run, const std::string& text) {
 TEST(DialogsTest, TheSoundAndControlSettingsAreKeptAcrossARestartAndApplied) {
     const testsupport::ScratchFolder folder;
     const std::string data = "--data " + (folder.Path() / "data").string() + " ";
-    const GameRun first = RunGame(Start + OpenSoundDialog + "click " + Sound + "MusicRow/MusicBtn\nclick " +
-                                      Sound + "VibrationRow/VibrationBtn\n" + PressSensitivity12 + "text " +
-                                      Sound + "SensitivityRow/SensitivityValueText\nsave\n",
-                                  DialogOptions + data);
+    const GameRun first =
+        RunGame(DialogStart + OpenSoundDialog + "click " + Sound + "MusicRow/MusicBtn\nclick " + Sound +
+                    "VibrationRow/VibrationBtn\n" + PressSensitivity12 + "text " + Sound +
+                    "SensitivityRow/SensitivityValueText\nsave\n",
+                DialogOptions + data);
     ExpectFinished(first);
     EXPECT_EQ(AnswersOf(first, "text").back()["text"], "12");
     const nlohmann::json stored = AnswersOf(first, "save").back()["save"];
@@ -80,9 +72,9 @@ TEST(DialogsTest, TheSoundAndControlSettingsAreKeptAcrossARestartAndApplied) {
     EXPECT_EQ(stored["sensitivity"], 12.0);
 
     const GameRun second = RunGame(
-        Start + "save\ngame start\nstep 30\ndump Game/Audio/BGMAudio\n" + OpenSoundDialog + "text " + Sound +
-            "SensitivityRow/SensitivityValueText\ndump " + Sound + "SensitivityRow/Slider\ndump " + Sound +
-            "MusicRow/MusicBtn/Dot\ndump " + Sound + "SoundRow/SoundBtn/Dot\n",
+        DialogStart + "save\ngame start\nstep 30\ndump Game/Audio/BGMAudio\n" + OpenSoundDialog + "text " +
+            Sound + "SensitivityRow/SensitivityValueText\ndump " + Sound + "SensitivityRow/Slider\ndump " +
+            Sound + "MusicRow/MusicBtn/Dot\ndump " + Sound + "SoundRow/SoundBtn/Dot\n",
         DialogOptions + data);
     ExpectFinished(second);
     const nlohmann::json kept = AnswersOf(second, "save").back()["save"];
@@ -102,8 +94,9 @@ TEST(DialogsTest, TheSoundAndControlSettingsAreKeptAcrossARestartAndApplied) {
 
 TEST(DialogsTest, TheRatingLightsTheTappedStarsAndItsButtonRecordsTheRatingAndOpensTheStorePage) {
     const GameRun run = RunGame(
-        Start + OpenMenu + "click " + Menu + "PrivacyItem\nlog\nclick " + Menu + "RateItem\nstep 30\nclick " +
-            Rate + "Star/3\ndump " + Rate + "Star\nlog\nclick " + Rate + "RateBtn\nstep 30\nlog\nstate\n",
+        DialogStart + OpenMenu + "click " + Menu + "PrivacyItem\nlog\nclick " + Menu +
+            "RateItem\nstep 30\nclick " + Rate + "Star/3\ndump " + Rate + "Star\nlog\nclick " + Rate +
+            "RateBtn\nstep 30\nlog\nstate\n",
         DialogOptions +
             "--set pages.privacyHost=https://privacy.test --set pages.storePage=https://store.test/game");
     ExpectFinished(run);
@@ -138,7 +131,7 @@ TEST(DialogsTest, TheRatingLightsTheTappedStarsAndItsButtonRecordsTheRatingAndOp
 TEST(DialogsTest, ATipSlidesUpShowingItsTextAndClosesItselfASecondLater) {
     // No advert ever fills, so asking the free-gold dialog for one tells the player through the tip.
     const GameRun run =
-        RunGame(Start + "songlist open\nstep 30\nclick " + Bar + "TopBar/GoldBtn\nstep 40\nclick " +
+        RunGame(DialogStart + "songlist open\nstep 30\nclick " + Bar + "TopBar/GoldBtn\nstep 40\nclick " +
                     "Game/UIRoot/SecondLayer/LackPanel/Dialog/ADBtn\ntext " + Tip + "/Tip\nstep 45\n" +
                     "dump " + Tip + "\nstate\nstep 50\nstate\n",
                 DialogOptions + "--set ads.fill=false");
@@ -194,10 +187,10 @@ TEST(DialogsTest, TheDownloadPanelShowsTheProgressOfASongFromTheServerAndMakesWa
 
 TEST(DialogsTest, TheTopBarsTabsSwitchBetweenTheSongListAndTheShopAndItShowsTheGold) {
     const GameRun run =
-        RunGame(Start + "gold 250\nsonglist open\nstep 30\ntext " + Bar + "TopBar/GoldBtn/GoldText\nclick " +
-                    Bar + "TabBar/Tabs/ShopBtn\nstep 30\nstate\n" + "dump " + Bar +
-                    "TabBar/Tabs/ShopBtn/ShopIcon\ngold 50\ntext " + Bar + "TopBar/GoldBtn/GoldText\nclick " +
-                    Bar + "TabBar/Tabs/HomeBtn\nstep 30\nstate\n",
+        RunGame(DialogStart + "gold 250\nsonglist open\nstep 30\ntext " + Bar +
+                    "TopBar/GoldBtn/GoldText\nclick " + Bar + "TabBar/Tabs/ShopBtn\nstep 30\nstate\n" +
+                    "dump " + Bar + "TabBar/Tabs/ShopBtn/ShopIcon\ngold 50\ntext " + Bar +
+                    "TopBar/GoldBtn/GoldText\nclick " + Bar + "TabBar/Tabs/HomeBtn\nstep 30\nstate\n",
                 DialogOptions);
     ExpectFinished(run);
     const std::vector<nlohmann::json> gold = AnswersOf(run, "text");

@@ -25,7 +25,7 @@ const std::string ResultOptions =
     "--set store.presetAccount=true --set ads.videoSeconds=2 --set ads.closeEarlySeconds=0.5";
 
 // A driver script built line by line; every command answers once, so a line's number is its answer's.
-class Script {
+class NumberedScript {
 public:
     // Appends the commands (one per line) and returns the answer index of the last one.
     size_t Add(const std::string& commands) {
@@ -66,7 +66,7 @@ nlohmann::json SongEntry(const nlohmann::json& save, int songId) {
 }
 
 TEST(ResultScreensTest, AWholeSongPaysItsStarGoldAndDiamondsRecordsTheBestAndReplays) {
-    Script script;
+    NumberedScript script;
     script.Start();
     script.Add("autoplay on\ngame start\nuntil GameState=GameEnd 400\nautoplay off");
     const size_t result = script.Add("until panels.CelebratePanel=true 30\nwait 3\nstate");
@@ -105,7 +105,7 @@ TEST(ResultScreensTest, AWholeSongPaysItsStarGoldAndDiamondsRecordsTheBestAndRep
 
 TEST(ResultScreensTest, AWorseRunKeepsTheBestButIsPaidAndNextAndBackLeadOn) {
     const std::string end = "game end\nuntil panels.CelebratePanel=true 60\nwait 1.5\nstate";
-    Script script;
+    NumberedScript script;
     script.Ready(1081);
     script.Add("autoplay on\ngame start\nuntil progress>=0.4 120");
     const size_t first = script.Add(end);
@@ -144,7 +144,7 @@ TEST(ResultScreensTest, AWorseRunKeepsTheBestButIsPaidAndNextAndBackLeadOn) {
 }
 
 TEST(ResultScreensTest, TheReviveOfferCountsDownRevivesOnlyForAWatchedAdvertAndRefusingEndsTheRun) {
-    Script script;
+    NumberedScript script;
     script.Ready(1081);
     script.Add("autoplay miss\ngame start\nuntil GameState=GameDie 60\nstep 2");
     struct Moment {
@@ -193,7 +193,7 @@ TEST(ResultScreensTest, TheReviveOfferCountsDownRevivesOnlyForAWatchedAdvertAndR
 }
 
 TEST(ResultScreensTest, TheFreeGoldDialogPaysFiveHundredOnlyForAWatchedAdvert) {
-    Script script;
+    NumberedScript script;
     // The last song cannot be downloaded here; its run is given up at once and its result leads on.
     script.Ready(1081);
     script.Add("game ready 1092\nuntil panels.TipPanel=true 30\ngame end");

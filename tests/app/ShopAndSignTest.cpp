@@ -18,13 +18,15 @@
 
 namespace {
 
+using testsupport::AnswersOf;
+using testsupport::ExpectFinished;
 using testsupport::GameRun;
 using testsupport::RunGame;
 
 // The signed-in store account lets the loading screen run through to a new player's first song; the
 // menu's top bar and the panels under test are opened over it, as coming back from a result would.
 const std::string ShopOptions = "--set store.presetAccount=true";
-const std::string Start =
+const std::string ShopStart =
     "until tablesReady=true 10\nstep 2\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n";
 
 const std::string Rows = "Game/UIRoot/SecondLayer/ShopPanel/ListBg/ShopList/Content/";
@@ -36,13 +38,6 @@ std::string ClickRow(int row, const std::string& button = "") {
 }
 
 // The answers of one command, in order ("shop open" and "sign open" answer with their report too).
-std::vector<nlohmann::json> AnswersOf(const GameRun& run, const std::string& command) {
-    std::vector<nlohmann::json> found;
-    for (const nlohmann::json& answer : run.answers)
-        if (answer.value("command", "") == command) found.push_back(answer);
-    return found;
-}
-
 // The offer of skin `id` in a "shop" answer.
 std::string OfferOf(const nlohmann::json& shop, int id) {
     for (const nlohmann::json& row : shop["rows"])
@@ -51,10 +46,6 @@ std::string OfferOf(const nlohmann::json& shop, int id) {
 }
 
 // Every command succeeded; otherwise the failed answer is shown.
-void ExpectFinished(const GameRun& run) {
-    ASSERT_EQ(run.exitCode, 0) << (run.answers.empty() ? "no answer" : run.answers.back().dump());
-}
-
 TEST(ShopAndSignTest, BuyingASkinNeedsABalanceOfAtLeastItsPrice) {
     struct Case {
         int gold;
@@ -62,7 +53,7 @@ TEST(ShopAndSignTest, BuyingASkinNeedsABalanceOfAtLeastItsPrice) {
     };
     for (const Case c : {Case{300, true}, Case{299, false}}) {
         SCOPED_TRACE(c.gold);
-        const GameRun run = RunGame(Start + "gold " + std::to_string(c.gold) + "\nshop open\nstep 5\n" +
+        const GameRun run = RunGame(ShopStart + "gold " + std::to_string(c.gold) + "\nshop open\nstep 5\n" +
                                         ClickRow(1, "GoldBtn") + "step 5\nshop\nstate\n",
                                     ShopOptions);
         ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
@@ -78,7 +69,7 @@ TEST(ShopAndSignTest, BuyingASkinNeedsABalanceOfAtLeastItsPrice) {
 
 TEST(ShopAndSignTest, EquippingAndPreviewingSkins) {
     const GameRun run =
-        RunGame(Start + "gold 300\nshop open\nstep 5\nshop\n" + ClickRow(1, "GoldBtn") + "step 2\n" +
+        RunGame(ShopStart + "gold 300\nshop open\nstep 5\nshop\n" + ClickRow(1, "GoldBtn") + "step 2\n" +
                     ClickRow(0, "EquipBtn") + "step 2\nshop\n" + ClickRow(2) + "step 2\nshop\nsave\n",
                 ShopOptions);
     ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
@@ -111,7 +102,7 @@ TEST(ShopAndSignTest, AnAdvertUnlocksASkinOnlyWhenWatchedToTheEnd) {
     };
     for (const Case c : {Case{"reward", true}, Case{"closeEarly", false}}) {
         SCOPED_TRACE(c.outcome);
-        const GameRun run = RunGame(Start + "ads outcome=" + c.outcome + "\nshop open\nstep 5\n" +
+        const GameRun run = RunGame(ShopStart + "ads outcome=" + c.outcome + "\nshop open\nstep 5\n" +
                                         ClickRow(2, "ADEquipBtn") + "wait 8\nshop\nsave\n",
                                     ShopOptions);
         ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
@@ -153,7 +144,7 @@ TEST(ShopAndSignTest, TheSelectedSkinsModelIsDrawnAboveTheList) {
     const testsupport::ScratchFolder folder;
     const std::filesystem::path before = folder.Path() / "before.png";
     const std::filesystem::path after = folder.Path() / "after.png";
-    const GameRun run = RunGame(Start + "shop open\nstep 10\nscreenshot " + before.string() + "\n" +
+    const GameRun run = RunGame(ShopStart + "shop open\nstep 10\nscreenshot " + before.string() + "\n" +
                                     ClickRow(2) + "step 10\nscreenshot " + after.string() + "\n",
                                 ShopOptions + " --render --screen 540x960");
     ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
@@ -171,7 +162,7 @@ TEST(ShopAndSignTest, TheSelectedSkinsModelIsDrawnAboveTheList) {
 TEST(ShopAndSignTest, TheDailySignInPaysOncePerLocalDay) {
     const std::string claim = "click " + Dialog + "ClaimBtn\nwait 3\n";
     const GameRun run =
-        RunGame(Start + "sign open\nstep 40\nsign\n" + claim + "state\nsign open\nstep 40\nsign\nclick " +
+        RunGame(ShopStart + "sign open\nstep 40\nsign\n" + claim + "state\nsign open\nstep 40\nsign\nclick " +
                     Dialog + "SignTrans/Day2\n" + "click " + Dialog + "SignTrans/Day1\nwait 3\nstate\n" +
                     "clock +1\nsign open\nstep 40\nsign\n" + claim + "state\n" +
                     "clock +1\nads outcome=reward\nsign open\nstep 40\nclick " + Dialog +

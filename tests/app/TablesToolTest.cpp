@@ -13,13 +13,13 @@
 
 namespace {
 
-const std::string tool = std::string(LUMATREK_BUILD_DIR) + "/bin/lumatrek-tables";
+const std::string tablesTool = std::string(LUMATREK_BUILD_DIR) + "/bin/lumatrek-tables";
 const std::string settings = std::string(LUMATREK_SOURCE_DIR) + "/settings/settings.jsonc";
 
 using testsupport::CommandRun;
 
 CommandRun RunTool(const std::string& arguments) {
-    return testsupport::RunCommand(tool + " --settings " + settings + " " + arguments + " 2>&1");
+    return testsupport::RunCommand(tablesTool + " --settings " + settings + " " + arguments + " 2>&1");
 }
 
 class TablesToolTest : public ::testing::Test {
@@ -58,7 +58,7 @@ TEST_F(TablesToolTest, DumpShowsEveryRecordAndNamesTextThatIsNotUtf8) {
                                   "3,霓光,Player_\xc3,2,0,Players/Player3,,,\n");
     const std::string bytes = (folder.Path() / "player.bytes").string();
     ASSERT_EQ(RunTool("encode --sheet player " + csv + " " + bytes).exitCode, 0);
-    const CommandRun dump = testsupport::RunCommand(tool + " --settings " + settings +
+    const CommandRun dump = testsupport::RunCommand(tablesTool + " --settings " + settings +
                                                     " dump --sheet player " + bytes + " 2>/dev/null");
     EXPECT_EQ(dump.exitCode, 1);
     std::istringstream lines(dump.output);
@@ -68,7 +68,7 @@ TEST_F(TablesToolTest, DumpShowsEveryRecordAndNamesTextThatIsNotUtf8) {
     EXPECT_EQ(records[0]["name"], "\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(records[1]["name"], "霓光");
     EXPECT_EQ(records[1]["icon"], "Player_\xEF\xBF\xBD");
-    const CommandRun report = testsupport::RunCommand(tool + " --settings " + settings +
+    const CommandRun report = testsupport::RunCommand(tablesTool + " --settings " + settings +
                                                       " dump --sheet player " + bytes + " 2>&1 >/dev/null");
     EXPECT_NE(report.output.find("text that is not UTF-8 in record 1 name, record 2 icon"), std::string::npos)
         << report.output;

@@ -1,6 +1,7 @@
 // Runs the built game headless with a driver script, as automation would, and collects its JSON answers.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -38,6 +39,19 @@ inline GameRun RunGame(const std::string& script, const std::string& options = "
     while (std::getline(lines, line) && !lines.eof())
         run.answers.push_back(nlohmann::json::parse(line, nullptr, false));
     return run;
+}
+
+// The answers of every `command` line of the script, in order.
+inline std::vector<nlohmann::json> AnswersOf(const GameRun& run, const std::string& command) {
+    std::vector<nlohmann::json> found;
+    for (const nlohmann::json& answer : run.answers)
+        if (answer.value("command", "") == command) found.push_back(answer);
+    return found;
+}
+
+// A failed command ends the script early with a non-zero exit; its answer says why.
+inline void ExpectFinished(const GameRun& run) {
+    ASSERT_EQ(run.exitCode, 0) << (run.answers.empty() ? "no answer" : run.answers.back().dump());
 }
 
 }  // namespace testsupport

@@ -17,7 +17,7 @@ namespace {
 
 using lumatrek::PanelType;
 
-constexpr const char* PanelPath = "Game/UIRoot/SecondLayer/CelebratePanel";
+constexpr const char* CelebratePath = "Game/UIRoot/SecondLayer/CelebratePanel";
 
 // The first object named `name` at or below `object`, depth first.
 engine::SceneObject* Named(engine::SceneObject* object, const std::string& name) {
@@ -36,7 +36,7 @@ protected:
     }
 
     [[nodiscard]] engine::SceneObject* Star(int number) {
-        return Find(std::string(PanelPath) + "/Card/Star/" + std::to_string(number));
+        return Find(std::string(CelebratePath) + "/Card/Star/" + std::to_string(number));
     }
     [[nodiscard]] std::vector<std::string> StarSprites() {
         std::vector<std::string> names;
@@ -48,7 +48,8 @@ protected:
 
     // The song name the list's slot shows.
     [[nodiscard]] std::string SlotSong(int slot) {
-        engine::SceneObject* row = Find(std::string(PanelPath) + "/SongList/Content/" + std::to_string(slot));
+        engine::SceneObject* row =
+            Find(std::string(CelebratePath) + "/SongList/Content/" + std::to_string(slot));
         engine::SceneObject* name = Named(row, "SongName");
         return name != nullptr && name->Get<engine::Text>() != nullptr ? name->Get<engine::Text>()->Value()
                                                                        : "";
@@ -106,9 +107,9 @@ TEST_F(CelebratePanelTest, ShowingTheSameResultAgainPaysAndRecordsOnce) {
     lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::CelebratePanel);
     EXPECT_EQ(save.TotalGold(), before + gold) << "shown again, not a second run";
     Run(1.0f);
-    EXPECT_EQ(Find(std::string(PanelPath) + "/TopBar/GoldBtn/GoldText")->Get<engine::Text>()->Value(),
+    EXPECT_EQ(Find(std::string(CelebratePath) + "/TopBar/GoldBtn/GoldText")->Get<engine::Text>()->Value(),
               std::to_string(before + gold));
-    EXPECT_EQ(Find(std::string(PanelPath) + "/Card/Reward/RewardGoldText")->Get<engine::Text>()->Value(),
+    EXPECT_EQ(Find(std::string(CelebratePath) + "/Card/Reward/RewardGoldText")->Get<engine::Text>()->Value(),
               "+" + std::to_string(gold));
 
     lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::CelebratePanel);

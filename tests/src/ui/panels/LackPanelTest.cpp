@@ -15,16 +15,16 @@ namespace {
 
 using lumatrek::PanelType;
 
-constexpr const char* PanelPath = "Game/UIRoot/SecondLayer/LackPanel";
+constexpr const char* LackPath = "Game/UIRoot/SecondLayer/LackPanel";
 
 class LackPanelTest : public resultstest::ResultsFixture {
 protected:
     ~LackPanelTest() override { lumatrek::CommonPanel::PlayerShowState = false; }
 
     [[nodiscard]] engine::Button* Button(const std::string& name) {
-        return Find(std::string(PanelPath) + "/Dialog/" + name)->Get<engine::Button>();
+        return Find(std::string(LackPath) + "/Dialog/" + name)->Get<engine::Button>();
     }
-    [[nodiscard]] bool IsOpen() { return Find(PanelPath)->ActiveFlag(); }
+    [[nodiscard]] bool IsOpen() { return Find(LackPath)->ActiveFlag(); }
 };
 
 TEST_F(LackPanelTest, TheSkinDisplayIsHiddenBehindTheDialogOnlyWhileTheShopShowsIt) {
@@ -47,7 +47,7 @@ TEST_F(LackPanelTest, ATapOnTheBackdropClosesTheDialogWithNothingPaid) {
     lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::LackPanel);
     const int32_t before = lumatrek::UserDataManager::Instance().TotalGold();
     lumatrek::EventTriggerListener* backdrop =
-        Find(std::string(PanelPath) + "/MaskObj")->Get<lumatrek::EventTriggerListener>();
+        Find(std::string(LackPath) + "/MaskObj")->Get<lumatrek::EventTriggerListener>();
     ASSERT_NE(backdrop, nullptr);
     backdrop->OnEventPointClick(engine::PointerEventData{});
     EXPECT_FALSE(IsOpen());
