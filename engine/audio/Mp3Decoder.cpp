@@ -157,20 +157,21 @@ struct Mp3Decoding::State {
         if (length > 0) {
             samples.reserve(std::min(static_cast<size_t>(length), possible) * static_cast<size_t>(channels));
             expectedSeconds = static_cast<double>(length) / static_cast<double>(rate);
-        } else if (mpg123_frameinfo info{}; mpg123_info(handle, &info) == MPG123_OK && info.bitrate > 0) {
-            expectedSeconds = static_cast<double>(totalBytes) * 8.0 / (info.bitrate * 1000.0);
         }
     }
     void Finish() {
         done = true;
         if (channels <= 0 || rate <= 0 || samples.empty()) return Fail("the data holds no MP3 audio");
         mpg123_handle* handle = decoder.Get();
-        // A stream whose tag states its length must deliver all of it; less means a cut-off file.
+        // A stream whose encoder tag states its exact length must deliver all of it; one whose length comes
+        // from a frame count or a length frame alone, nearly all. Less means a cut-off file.
         long delay = -1;
         double unused = 0.0;
         const off_t announced = mpg123_length(handle);
-        if (mpg123_getstate(handle, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay >= 0 &&
-            announced > 0 && static_cast<off_t>(Frames()) < announced)
+        const bool exact =
+            mpg123_getstate(handle, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay >= 0;
+        const auto frames = static_cast<off_t>(Frames());
+        if (announced > 0 && (exact ? frames < announced : frames < announced / 10 * 9))
             return Fail("the MP3 data ends early");
         // Without a tag a cut shows as a last frame whose header promises more bytes than are left.
         const size_t left = BufferFill();

@@ -40,8 +40,8 @@ public:
     [[nodiscard]] float Progress() const;
     // Seconds of audio decoded so far.
     [[nodiscard]] double DecodedSeconds() const;
-    // The length the stream announces (its tag), else one guessed from the bitrate once the first frame is
-    // read; 0 while unknown.
+    // The length the stream's tag announces, known once the first frame is read; 0 without a tag (a guess
+    // from the first frame's bitrate could be far off for a variable bitrate).
     [[nodiscard]] double ExpectedSeconds() const;
     // The clip once done without failure, the error otherwise; call once.
     [[nodiscard]] Mp3DecodeResult TakeResult();

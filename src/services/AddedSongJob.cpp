@@ -145,7 +145,7 @@ void AddedSongJob::Step() {
 void AddedSongJob::StepDecoding() {
     const bool done = decoding->Advance(kSliceSeconds);
     // A song far too long is refused before all of it is in memory.
-    if (decoding->ExpectedSeconds() > AddedSongs::MaxSeconds * 1.05 ||
+    if (decoding->ExpectedSeconds() > AddedSongs::MaxSeconds ||
         decoding->DecodedSeconds() > AddedSongs::MaxSeconds) {
         return Fail("the song is longer than 20 minutes: " + source.string());
     }

@@ -200,6 +200,9 @@ TEST_F(AddedSongsTest, AnAddOrRemovalKeepsWhatAnotherGameProcessAddedMeanwhile) 
 TEST_F(AddedSongsTest, BadInputIsRefusedWithItsReasonAndStoresNothing) {
     const std::string song = SongMp3();
     const std::string plain = testsupport::WithoutLengthTag(song);
+    // A length tag as encoders without the encoder-delay part write it.
+    std::string frameCountOnly = song;
+    frameCountOnly.replace(frameCountOnly.find("LAME"), 4, "none");
     std::string scrambled = song;
     for (size_t i = scrambled.size() / 3; i < scrambled.size() * 2 / 3; ++i)
         scrambled[i] = static_cast<char>(i * 7919 % 251);
@@ -211,6 +214,8 @@ TEST_F(AddedSongsTest, BadInputIsRefusedWithItsReasonAndStoresNothing) {
         {"text named .mp3", "<html>not found</html>", "the file is not an MP3"},
         {"a wave file", "RIFF\x24\x08\x00\x00WAVEfmt " + std::string(4000, '\x01'), "the file is not an MP3"},
         {"cut in half", song.substr(0, song.size() / 2), "the MP3 data ends early"},
+        {"cut in half, a frame count only", frameCountOnly.substr(0, song.size() / 2),
+         "the MP3 data ends early"},
         {"cut mid-frame, no tag", plain.substr(0, plain.size() - 200), "the MP3 data ends early"},
         {"scrambled middle", scrambled, "the MP3 data"},
         {"silence", testsupport::EncodeMp3(std::vector<float>(44100 * 15 * 2, 0.0f), 2, 44100), "silent"},
@@ -237,6 +242,9 @@ TEST_F(AddedSongsTest, BadInputIsRefusedWithItsReasonAndStoresNothing) {
         EXPECT_NE(added.Error().find("the file cannot be read"), std::string::npos) << added.Error();
     }
     EXPECT_EQ(library.NextId(), AddedSongs::FirstId);
+    // Whole, the file whose tag only counts frames is a song.
+    const engine::Result<AddedSong> whole = library.AddNow(Write("whole.mp3", frameCountOnly), "");
+    EXPECT_TRUE(whole) << whole.Error();
 }
 
 TEST_F(AddedSongsTest, ADataFolderThatCannotBeWrittenOrIsFullKeepsNoPartialFiles) {
