@@ -189,7 +189,9 @@ void SongAnalyser::PickOnsets() {
 void SongAnalyser::Finish() {
     done = true;
     PickOnsets();
-    const TempoEstimate tempo = EstimateTempo(rises, hopSeconds, options.slowestBpm, options.fastestBpm);
+    const TempoEstimate tempo =
+        SettleOctave(EstimateTempo(rises, hopSeconds, options.slowestBpm, options.fastestBpm), result.onsets,
+                     options.fastestBpm);
     if (tempo.bpm > 0.0) result.beats = BeatGrid(tempo, static_cast<double>(frameCount) / clip->SampleRate());
     if (result.onsets.empty()) return;
     std::vector<float> values;

@@ -19,6 +19,29 @@ constexpr double kFineStep = 1.0002;
 // weighting (a bell over octaves, centred on a brisk tempo) keeps the felt beat.
 constexpr double kFeltCentreBpm = 145.0;
 constexpr double kFeltWidthOctaves = 1.7;
+// Gaps between onsets up to this many beats tell of the beat's subdivisions...
+constexpr double kLongestGapBeats = 2.0;
+// ...one is finer than notes usually go when it ends, within this share of the subdivision, on an odd
+// eighth of a beat or on a sixth that is neither a third nor a half...
+constexpr double kFineSlack = 0.12;
+// ...and this share of such gaps means the beat is twice as fast (well apart from the few a song read at
+// its own tempo has, and the many of a song read at half of it).
+constexpr double kFineShare = 0.2;
+
+// How far `units` (a gap counted in some subdivision of the beat) is from the nearest whole one.
+double OffWhole(double units) {
+    return std::abs(units - std::round(units));
+}
+
+bool FinerThanNotesGo(double beats) {
+    const double eighths = beats * 8.0;
+    const bool oddEighth = OffWhole(eighths) < kFineSlack && static_cast<long>(std::lround(eighths)) % 2 != 0;
+    const double sixths = beats * 6.0;
+    const long nearestSixth = std::lround(sixths);
+    const bool oddSixth = OffWhole(sixths) < kFineSlack && nearestSixth % 2 != 0 && nearestSixth % 3 != 0;
+    return oddEighth || oddSixth;
+}
+
 // Rises are counted in a song once this many beats of the slowest tempo fit in it.
 constexpr double kFewestBeats = 8.0;
 
@@ -101,6 +124,22 @@ TempoEstimate EstimateTempo(const std::vector<float>& rises, double hopSeconds, 
         }
     }
     return {bestBpm, bestPhase * hopSeconds};
+}
+
+TempoEstimate SettleOctave(const TempoEstimate& tempo, const std::vector<OnsetInfo>& onsets,
+                           double fastestBpm) {
+    if (tempo.bpm <= 0.0 || 2.0 * tempo.bpm > fastestBpm) return tempo;
+    const double beatsPerSecond = tempo.bpm / 60.0;
+    int gaps = 0;
+    int fine = 0;
+    for (size_t i = 1; i < onsets.size(); ++i) {
+        const double beats = (onsets[i].timestamp - onsets[i - 1].timestamp) * beatsPerSecond;
+        if (beats > kLongestGapBeats) continue;
+        ++gaps;
+        if (FinerThanNotesGo(beats)) ++fine;
+    }
+    if (gaps == 0 || fine < kFineShare * gaps) return tempo;
+    return {2.0 * tempo.bpm, tempo.firstBeatSeconds};
 }
 
 std::vector<BeatInfo> BeatGrid(const TempoEstimate& tempo, double endSeconds) {

@@ -17,6 +17,12 @@ struct TempoEstimate {
 [[nodiscard]] TempoEstimate EstimateTempo(const std::vector<float>& rises, double hopSeconds,
                                           double slowestBpm, double fastestBpm);
 
+// Doubles the tempo when the onsets say the beat is twice as fast: notes seldom come finer than sixteenths
+// or triplets of a beat, so when many gaps between onsets end on an odd eighth (a thirty-second note) or an
+// odd sixth, the grid was half the beat's speed. Kept as it is when the double would pass `fastestBpm`.
+[[nodiscard]] TempoEstimate SettleOctave(const TempoEstimate& tempo, const std::vector<OnsetInfo>& onsets,
+                                         double fastestBpm);
+
 // The beats of `tempo` from its first beat up to `endSeconds`, each carrying the tempo.
 [[nodiscard]] std::vector<BeatInfo> BeatGrid(const TempoEstimate& tempo, double endSeconds);
 

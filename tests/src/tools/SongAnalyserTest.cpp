@@ -113,7 +113,7 @@ TEST(SongAnalyserTempoTest, ProbeSongsReadTheirScoresTempo) {
     const struct {
         const char* score;
         double bpm;
-    } cases[] = {{"p070-triplet", 70.0}, {"p140-straight", 140.0}, {"p180-straight", 180.0}};
+    } cases[] = {{"p070-triplet", 70.0}, {"p140-straight", 140.0}, {"p180-triplet", 180.0}};
     for (const auto& each : cases) {
         const synth::ParseResult parsed = synth::ParseScoreFile(
             std::string(LUMATREK_SOURCE_DIR) + "/content/songs/probe/" + each.score + ".score");
