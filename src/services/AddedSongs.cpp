@@ -292,7 +292,11 @@ std::string_view AddedSongs::AddStage() const {
 
 void AddedSongs::OnUpdaten() {
     if (!job) return;
-    if (!job->Advance(kSliceBudget)) return;
+    // The files are written a tick after the level is made, each a slice of its own.
+    if (!job->IsDone()) {
+        job->Advance(kSliceBudget);
+        return;
+    }
     const std::unique_ptr<AddedSongJob> finished = std::move(job);
     MonoUpdateManager::RemoveUpdate(CallBack::Of<&AddedSongs::OnUpdaten>(this));
     EndAdd(Store(*finished), true);

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/audio/Mp3Decoder.h"
 #include "engine/storage/AtomicFile.h"
@@ -324,8 +325,9 @@ TEST_F(AddedSongsTest, AnAddFromTheWindowRunsInSlicesOnTheFrameTicks) {
     EXPECT_FALSE(library.AddNow(mp3, "again"));
     float last = 0.0f;
     int ticks = 0;
+    std::set<std::string> stages;
     while (library.IsAdding() && ticks < 2000) {
-        EXPECT_FALSE(library.AddStage().empty());
+        stages.insert(std::string(library.AddStage()));
         Tick();
         ++ticks;
         EXPECT_GE(library.AddProgress(), last);
@@ -333,6 +335,7 @@ TEST_F(AddedSongsTest, AnAddFromTheWindowRunsInSlicesOnTheFrameTicks) {
     }
     EXPECT_FALSE(library.IsAdding());
     EXPECT_GT(ticks, 1);
+    for (const char* stage : {"解码", "分析", "保存"}) EXPECT_TRUE(stages.contains(stage)) << stage;
     ASSERT_TRUE(library.LastOutcome().has_value());
     ASSERT_TRUE(*library.LastOutcome()) << library.LastOutcome()->Error();
     EXPECT_EQ(library.LastOutcome()->Value().name, "sliced");
