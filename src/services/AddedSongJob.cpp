@@ -28,6 +28,8 @@ constexpr float kFastBpm = 168.0f;
 constexpr int32_t kSlowSpeed = 12;
 constexpr int32_t kFastSpeed = 20;
 constexpr size_t kMaxNameBytes = 80;
+// Twenty minutes at the highest bitrate take under 50 MB; room for cover pictures in the tags.
+constexpr std::uintmax_t kMaxFileBytes = 100 * 1024 * 1024;
 // Fewer onsets than this a second (the catalogue's sparsest song has almost three) is a steady sound, not
 // a rhythm to run to.
 constexpr float kMinOnsetsPerSecond = 0.5f;
@@ -66,6 +68,12 @@ std::string OneDecimal(float value) {
 }  // namespace
 
 engine::Result<std::string> ReadSongFile(const std::filesystem::path& mp3) {
+    // Checked before reading: a film or a disk image named .mp3 must not fill the memory.
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(mp3, error); !error && size > kMaxFileBytes) {
+        return engine::Failure("the file is too large for a song of at most 20 minutes (" +
+                               std::to_string(size / (1024 * 1024)) + " MB): " + mp3.string());
+    }
     engine::Result<std::string> bytes = engine::ReadWholeFile(mp3);
     if (!bytes) return engine::Failure("the file cannot be read: " + bytes.Error());
     if (!engine::LooksLikeMp3(bytes.Value()))

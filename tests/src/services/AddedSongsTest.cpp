@@ -242,6 +242,12 @@ TEST_F(AddedSongsTest, BadInputIsRefusedWithItsReasonAndStoresNothing) {
         ASSERT_FALSE(added);
         EXPECT_NE(added.Error().find("the file cannot be read"), std::string::npos) << added.Error();
     }
+    // A file far larger than any song is refused before it is read (a sparse file takes no disk space).
+    const std::filesystem::path huge = Write("film.mp3", SongMp3());
+    std::filesystem::resize_file(huge, 4ull << 30);
+    const engine::Result<AddedSong> tooLarge = library.AddNow(huge, "");
+    ASSERT_FALSE(tooLarge);
+    EXPECT_NE(tooLarge.Error().find("the file is too large"), std::string::npos) << tooLarge.Error();
     EXPECT_EQ(library.NextId(), AddedSongs::FirstId);
     // Whole, the file whose tag only counts frames is a song.
     const engine::Result<AddedSong> whole = library.AddNow(Write("whole.mp3", frameCountOnly), "");
