@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/storage/AtomicFile.h"
@@ -34,13 +35,10 @@ constexpr std::uintmax_t kMaxFileBytes = 100 * 1024 * 1024;
 // a rhythm to run to.
 constexpr float kMinOnsetsPerSecond = 0.5f;
 
-std::string Trimmed(std::string text) {
-    const auto space = [](unsigned char c) { return c == ' '; };
-    while (!text.empty() && space(static_cast<unsigned char>(text.back()))) text.pop_back();
-    const auto first = std::find_if_not(text.begin(), text.end(),
-                                        [&](char c) { return space(static_cast<unsigned char>(c)); });
-    text.erase(text.begin(), first);
-    return text;
+std::string Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 // Control characters go (a name is one line); the text is cut on a character boundary.
@@ -50,7 +48,7 @@ std::string Clean(std::string_view text) {
         const auto byte = static_cast<unsigned char>(c);
         clean += byte < 0x20 || byte == 0x7F ? ' ' : c;
     }
-    clean = Trimmed(std::move(clean));
+    clean = Trimmed(clean);
     if (clean.size() > kMaxNameBytes) {
         size_t cut = kMaxNameBytes;
         while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80) --cut;
