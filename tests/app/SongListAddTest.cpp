@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/GameProcess.h"
+#include "support/LoopScore.h"
 #include "support/RunCommand.h"
 #include "support/ScratchFolder.h"
 
@@ -29,23 +30,6 @@ constexpr const char* AddBarFill =
     "Game/UIRoot/FirstLayer/SongPanel/AddSong/AddProgress/AddProgressBg/AddProgressBar";
 constexpr const char* AddBarField = "Game/UIRoot/FirstLayer/SongPanel/AddSong/PathGroup/PathField";
 
-// Two passes of a four-bar drum and bass loop at 120 bpm: about 16 s, long enough to be added.
-constexpr const char* AddedScore = R"(title Window Loop
-seed 7
-tempo 120
-key A minor
-instrument kick  kick  pitch=52 sweep=3 decay=0.4 click=0.3 gain=0.9
-instrument snare snare pitch=200 decay=0.2 noise=0.7 cutoff=1800 gain=0.55
-instrument hat   hat   decay=0.04 cutoff=8000 gain=0.22
-instrument bass  synth wave=saw octave=2 attack=0.003 decay=0.15 sustain=0.6 release=0.08 cutoff=500 gain=0.45
-section loop 4
-kick  x...x...x...x...
-snare ....x.......x...
-hat   ..x...x...x...x.
-bass  1 . . . 1 . . . 6- . . . 5- . . .
-arrange loop loop
-)";
-
 // An add works a few milliseconds a frame tick: the scenarios give it frame ticks to spare (a slow,
 // instrumented build needs many more than a plain one, which ends in a few dozen).
 const std::string AddOpenGame =
@@ -58,7 +42,8 @@ protected:
     static void SetUpTestSuite() {
         folder = std::make_unique<testsupport::ScratchFolder>();
         const std::filesystem::path score = folder->Path() / "mine.score";
-        std::ofstream(score) << AddedScore;
+        // Two passes of the loop: about 16 s, long enough to be added.
+        std::ofstream(score) << testsupport::LoopScore("Window Loop", 7, 2);
         const std::filesystem::path synth =
             std::filesystem::path(LUMATREK_EXE).parent_path() / "lumatrek-synth";
         const testsupport::CommandRun made = testsupport::RunCommand(synth.string() + " " + score.string() +

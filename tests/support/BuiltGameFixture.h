@@ -18,6 +18,7 @@
 #include "src/gameplay/PlayerManager.h"
 #include "src/save/LocalTimestamp.h"
 #include "src/save/UserDataManager.h"
+#include "src/services/AddedSongs.h"
 #include "src/services/AssetBundleManager.h"
 #include "src/ui/framework/PanelClasses.h"
 #include "src/ui/framework/PanelConfigScriptObject.h"
@@ -79,6 +80,7 @@ protected:
         lumatrek::EffectManager::Instance().Dispose();
         if (lumatrek::GamePoolManager::Exists()) lumatrek::GamePoolManager::Instance().Dispose();
         if (lumatrek::UserDataManager::Exists()) lumatrek::UserDataManager::Instance().Dispose();
+        if (lumatrek::AddedSongs::Exists()) lumatrek::AddedSongs::Instance().Dispose();
     }
 
     // The view of a panel that has been opened, or nullptr.

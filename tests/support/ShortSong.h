@@ -11,6 +11,7 @@
 #include "content/synth/Renderer.h"
 #include "content/synth/ScoreParser.h"
 #include "content/synth/Sequencer.h"
+#include "support/LoopScore.h"
 
 namespace testsupport {
 
@@ -20,23 +21,7 @@ struct ShortSong {
 };
 
 inline ShortSong RenderShortSong() {
-    static constexpr const char* score = R"(title Test Loop
-seed 7
-tempo 120
-key A minor
-instrument kick  kick  pitch=52 sweep=3 decay=0.4 click=0.3 gain=0.9
-instrument snare snare pitch=200 decay=0.2 noise=0.7 cutoff=1800 gain=0.55
-instrument hat   hat   decay=0.04 cutoff=8000 gain=0.22
-instrument bass  synth wave=saw octave=2 attack=0.003 decay=0.15 sustain=0.6 release=0.08 cutoff=500 gain=0.45
-instrument lead  synth wave=square octave=5 attack=0.005 decay=0.2 sustain=0.5 release=0.1 cutoff=2000 gain=0.2
-section loop 4
-kick  x...x...x...x...
-snare ....x.......x...
-hat   ..x...x...x...x.
-bass  1 . . . 1 . . . 6- . . . 5- . . .
-lead  3 - 5 - . . 8 - 7 - 5 - . . 3 - | 2 - 1 - . . . . 5 - . . 3 - . .
-arrange loop
-)";
+    const std::string score = LoopScore("Test Loop", 7, 1);
     const synth::ParseResult parsed = synth::ParseScore(score);
     ShortSong song;
     if (!parsed.Ok()) return song;
