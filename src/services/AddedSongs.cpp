@@ -258,15 +258,12 @@ engine::Result<void> AddedSongs::BeginAdd(const std::filesystem::path& mp3, std:
         ShowTip(refused.Error());
         return refused;
     }
-    engine::Result<std::string> bytes = ReadSongFile(mp3);
-    if (!bytes) {
-        EndAdd(engine::Failure(bytes.Error()), true);
-        return engine::Failure(bytes.Error());
+    engine::Result<std::unique_ptr<AddedSongJob>> made = NewJob(mp3, std::move(name));
+    if (!made) {
+        EndAdd(engine::Failure(made.Error()), true);
+        return engine::Failure(made.Error());
     }
-    engine::Engine& current = engine::Engine::Current();
-    job = std::make_unique<AddedSongJob>(std::move(bytes).Value(), mp3, std::move(name),
-                                         AnalyserOptions::FromSettings(current.GetSettings()),
-                                         current.GetRandom());
+    job = std::move(made).Value();
     MonoUpdateManager::RegisterUpdate(CallBack::Of<&AddedSongs::OnUpdaten>(this));
     return {};
 }
@@ -305,14 +302,12 @@ void AddedSongs::OnUpdaten() {
 engine::Result<AddedSong> AddedSongs::AddNow(const std::filesystem::path& mp3, std::string name,
                                              const std::function<void(float)>& progress) {
     if (const engine::Result<void> refused = CanAdd(); !refused) return engine::Failure(refused.Error());
-    engine::Result<std::string> bytes = ReadSongFile(mp3);
-    if (!bytes) {
-        EndAdd(engine::Failure(bytes.Error()), false);
-        return engine::Failure(bytes.Error());
+    engine::Result<std::unique_ptr<AddedSongJob>> made = NewJob(mp3, std::move(name));
+    if (!made) {
+        EndAdd(engine::Failure(made.Error()), false);
+        return engine::Failure(made.Error());
     }
-    engine::Engine& current = engine::Engine::Current();
-    AddedSongJob work(std::move(bytes).Value(), mp3, std::move(name),
-                      AnalyserOptions::FromSettings(current.GetSettings()), current.GetRandom());
+    AddedSongJob& work = *made.Value();
     while (!work.Advance(kReportBudget)) {
         if (progress) progress(work.Progress());
     }
@@ -320,6 +315,16 @@ engine::Result<AddedSong> AddedSongs::AddNow(const std::filesystem::path& mp3, s
     if (progress && outcome) progress(1.0f);
     EndAdd(outcome, false);
     return outcome;
+}
+
+engine::Result<std::unique_ptr<AddedSongJob>> AddedSongs::NewJob(const std::filesystem::path& mp3,
+                                                                 std::string name) {
+    engine::Result<std::string> bytes = ReadSongFile(mp3);
+    if (!bytes) return engine::Failure(bytes.Error());
+    engine::Engine& current = engine::Engine::Current();
+    return std::make_unique<AddedSongJob>(std::move(bytes).Value(), mp3, std::move(name),
+                                          AnalyserOptions::FromSettings(current.GetSettings()),
+                                          current.GetRandom());
 }
 
 engine::Result<void> AddedSongs::CanAdd() const {

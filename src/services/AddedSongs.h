@@ -89,6 +89,9 @@ private:
 
     // Why no add may start now, if so.
     [[nodiscard]] engine::Result<void> CanAdd() const;
+    // An add of `mp3` ready to run, or why its file cannot be taken.
+    [[nodiscard]] static engine::Result<std::unique_ptr<AddedSongJob>> NewJob(
+        const std::filesystem::path& mp3, std::string name);
     // Stores the finished job's song (MP3, level, then the index); the song or why it was not stored.
     engine::Result<AddedSong> Store(const AddedSongJob& finished);
     [[nodiscard]] engine::Result<void> WriteIndex(const std::vector<AddedSong>& listed, int32_t next) const;
