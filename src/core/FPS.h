@@ -21,7 +21,8 @@ class Image;
 
 namespace lumatrek {
 
-// One captured log line. `logType`: 0 error, 1 assertion, 2 warning, 3 message, 4 exception.
+// One captured log line. `logType` numbers the kinds of line from the most to the least severe: error 0,
+// assertion 1, warning 2, ordinary message 3; an exception is 4.
 struct LogDataInfo {
     std::string log;
     std::string logStrace;

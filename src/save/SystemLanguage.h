@@ -6,9 +6,9 @@
 
 namespace lumatrek {
 
-// Column for a locale name such as "zh_CN.UTF-8", "zh-Hant", "fr_FR" or "C": both Chinese scripts give 0,
-// French 4, Korean 5, Japanese 6, Spanish 7, Portuguese 8, Russian 9, Indonesian 10, anything else 1
-// (a bare "zh" names no script, so it counts as unknown).
+// Column of the text table for a locale name such as "zh_CN.UTF-8", "zh-Hant", "fr_FR" or "C". Either
+// Chinese script reads column 0 and an unknown language column 1; the other languages with a column of
+// their own are, from 4 up: fr, ko, ja, es, pt, ru, id. A bare "zh" names no script and counts as unknown.
 [[nodiscard]] int32_t LanguageIndexOf(std::string_view locale);
 
 // Column for the system's message language (LC_ALL, then LC_MESSAGES, then LANG).

@@ -13,7 +13,8 @@ namespace lumatrek {
 // The ten position patterns (lateral x positions), in order 1 to 10.
 [[nodiscard]] const std::vector<std::vector<float>>& PositionPatterns();
 
-// strength x 0.125, capped at 1, rounded to one decimal with halves to even.
+// The row's loudness from an onset strength: an eighth of it, never above 1, kept to tenths (a tie goes
+// to the even tenth).
 [[nodiscard]] float LoudnessOf(float strength);
 
 // The block events of a song's onsets (in time order); `lastBeat` gives the song's end for the colour
