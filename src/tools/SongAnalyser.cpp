@@ -1,10 +1,10 @@
 #include "src/tools/SongAnalyser.h"
 
-#include <aubio/aubio.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "src/tools/MelBands.h"
+#include "src/tools/Spectrum.h"
 #include "src/tools/TempoEstimate.h"
 
 namespace lumatrek {
@@ -16,35 +16,14 @@ constexpr float kFullStrength = 8.0f;
 // Onsets at or above this share of the song's onset rises all count as full strength.
 constexpr double kFullStrengthQuantile = 0.9;
 
-struct FftDeleter {
-    void operator()(aubio_fft_t* fft) const { del_aubio_fft(fft); }
-};
-struct FilterbankDeleter {
-    void operator()(aubio_filterbank_t* filterbank) const { del_aubio_filterbank(filterbank); }
-};
-struct VectorDeleter {
-    void operator()(fvec_t* vector) const { del_fvec(vector); }
-};
-struct SpectrumDeleter {
-    void operator()(cvec_t* spectrum) const { del_cvec(spectrum); }
-};
-
 size_t HopsIn(float milliseconds, double hopSeconds) {
     return static_cast<size_t>(std::lround(milliseconds / 1000.0 / hopSeconds));
 }
 
 }  // namespace
 
-struct SongAnalyser::Aubio {
-    std::unique_ptr<aubio_fft_t, FftDeleter> fft;
-    std::unique_ptr<fvec_t, VectorDeleter> taper;
-    std::unique_ptr<fvec_t, VectorDeleter> frame;
-    std::unique_ptr<fvec_t, VectorDeleter> complexSpectrum;
-    std::unique_ptr<cvec_t, SpectrumDeleter> spectrum;
-};
-
 SongAnalyser::SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const AnalyserOptions& options)
-    : clip(std::move(clip)), options(options), aubio(std::make_unique<Aubio>()) {
+    : clip(std::move(clip)), options(options) {
     if (!this->clip || this->clip->FrameCount() == 0) {
         error = "the clip holds no audio";
         done = true;
@@ -55,32 +34,12 @@ SongAnalyser::SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const 
         done = true;
         return;
     }
-    const auto size = static_cast<uint_t>(options.windowSize);
-    const auto rate = static_cast<smpl_t>(this->clip->SampleRate());
-    aubio->fft.reset(new_aubio_fft(size));
-    aubio->taper.reset(new_aubio_window(const_cast<char_t*>("hanningz"), size));
-    aubio->frame.reset(new_fvec(size));
-    aubio->complexSpectrum.reset(new_fvec(size));
-    aubio->spectrum.reset(new_cvec(size));
-    const std::unique_ptr<aubio_filterbank_t, FilterbankDeleter> filterbank(
-        new_aubio_filterbank(static_cast<uint_t>(options.bandCount), size));
-    const smpl_t highest = std::min(static_cast<smpl_t>(options.highestHz), rate / 2.0f);
-    if (!aubio->fft || !aubio->taper || !filterbank ||
-        aubio_filterbank_set_mel_coeffs(filterbank.get(), rate, options.lowestHz, highest) != 0) {
-        error = "aubio cannot make the spectrum or the bands for these options";
-        done = true;
-        return;
-    }
-    // Each band covers a few neighbouring bins: only those are kept, so a frame costs a few weights per bin.
-    const fmat_t* coefficients = aubio_filterbank_get_coeffs(filterbank.get());
-    for (uint_t b = 0; b < coefficients->height; ++b) {
-        const smpl_t* row = coefficients->data[b];
-        size_t first = 0;
-        while (first < coefficients->length && row[first] == 0.0f) ++first;
-        size_t last = coefficients->length;
-        while (last > first && row[last - 1] == 0.0f) --last;
-        bands.push_back({first, std::vector<float>(row + first, row + last)});
-    }
+    const auto size = static_cast<size_t>(options.windowSize);
+    const double rate = this->clip->SampleRate();
+    spectrum = std::make_unique<Spectrum>(size);
+    bands = MakeMelBands(static_cast<size_t>(options.bandCount), options.lowestHz,
+                         std::min(static_cast<double>(options.highestHz), rate / 2.0), size, rate);
+    energies.assign(bands.size(), 0.0f);
     frameCount = this->clip->FrameCount();
     hopSeconds = static_cast<double>(options.hopSize) / this->clip->SampleRate();
     window.assign(size, 0.0f);
@@ -125,21 +84,11 @@ void SongAnalyser::ProcessHop() {
     std::fill(incoming + available, incoming + hop, 0.0f);
     nextFrame += hop;
 
-    const smpl_t* taper = aubio->taper->data;
-    for (size_t i = 0; i < window.size(); ++i) aubio->frame->data[i] = window[i] * taper[i];
-    aubio_fft_do_complex(aubio->fft.get(), aubio->frame.get(), aubio->complexSpectrum.get());
-    aubio_fft_get_norm(aubio->complexSpectrum.get(), aubio->spectrum.get());
-
+    spectrum->Transform(window.data());
+    SumBands(bands, spectrum->Magnitudes(), energies);
     std::vector<float>& now = history[historyIndex];
     const std::vector<float>& before = history[(historyIndex + 1) % history.size()];
-    const smpl_t* magnitude = aubio->spectrum->norm;
-    for (size_t b = 0; b < bands.size(); ++b) {
-        const Band& band = bands[b];
-        float energy = 0.0f;
-        for (size_t k = 0; k < band.weights.size(); ++k)
-            energy += band.weights[k] * magnitude[band.firstBin + k];
-        now[b] = std::log1p(options.compression * energy);
-    }
+    for (size_t b = 0; b < bands.size(); ++b) now[b] = std::log1p(options.compression * energies[b]);
     // A rise counts against the loudest neighbouring band of the earlier frame, so a gliding or wavering
     // note does not look like a new one.
     float rise = 0.0f;

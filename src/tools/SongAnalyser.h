@@ -1,4 +1,4 @@
-// One pass over a decoded clip: the clip is mixed to mono and cut into overlapping frames; aubio gives each
+// One pass over a decoded clip: the clip is mixed to mono and cut into overlapping frames; FFTW gives each
 // frame's spectrum, summed into mel bands. How much the bands rise from frame to frame (on a log scale)
 // marks the onsets, and the same rises give the tempo and the beats. The pass can be split into slices (a
 // few seconds of audio per frame tick).
@@ -11,7 +11,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "src/tools/AnalyserOptions.h"
+#include "src/tools/MelBands.h"
 #include "src/tools/MusicAnalysis.h"
+#include "src/tools/Spectrum.h"
 
 namespace lumatrek {
 
@@ -35,21 +37,15 @@ public:
     [[nodiscard]] MusicAnalysis TakeResult();
 
 private:
-    struct Aubio;
-    // The bins one mel band sums, with their weights.
-    struct Band {
-        size_t firstBin = 0;
-        std::vector<float> weights;
-    };
-
     void ProcessHop();
     void PickOnsets();
     void Finish();
 
     std::shared_ptr<const engine::AudioClip> clip;
     AnalyserOptions options;
-    std::unique_ptr<Aubio> aubio;
-    std::vector<Band> bands;
+    std::unique_ptr<Spectrum> spectrum;
+    std::vector<MelBand> bands;
+    std::vector<float> energies;
     size_t frameCount = 0;
     size_t nextFrame = 0;
     double hopSeconds = 0.0;
