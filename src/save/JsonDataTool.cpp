@@ -117,7 +117,10 @@ JsonDataTool::Outcome JsonDataTool::LoadText(const std::string& path, const Pars
     const std::string copy = prefs != nullptr ? prefs->Get(path) : std::string();
     // A first start: nothing stored anywhere.
     if (!fileExists && copy.empty()) return Outcome::Default;
-    GameLog().Info(failure + "; parsing the key-value copy: " + copy);
+    // Only the copy's size: its text is the whole enciphered save, and the lines below say where the
+    // damaged text is kept.
+    GameLog().Info(failure + "; parsing the key-value copy of " + std::to_string(copy.size()) +
+                   " characters");
     const std::string copyFailure = Decode(copy, "the key-value copy " + path, parse);
     if (copyFailure.empty()) {
         // The restored record is stored over the file next: what was there is kept aside first.

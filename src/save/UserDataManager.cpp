@@ -1,6 +1,9 @@
 #include "src/save/UserDataManager.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/Engine.h"
 
 #include "src/core/MessageManager.h"
 #include "src/save/JsonDataTool.h"
@@ -66,8 +69,18 @@ bool UserDataManager::HasCollect(int32_t id) const {
 }
 
 void UserDataManager::UpdateGold(int32_t gold) {
-    Live().totalGold += gold;
-    MessageManager::BroadMessage<>("OnHandleGoldMessage");
+    int32_t& total = Live().totalGold;
+    // The stored balance is 32 bits: a sum past either end stops there rather than turning to the other sign.
+    const int64_t sum = int64_t{total} + gold;
+    total = static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    if (total != sum) {
+        engine::Engine::Current().GetLog().Warning("the gold balance stops at " + std::to_string(total) +
+                                                   " instead of " + std::to_string(sum));
+    }
+    // The panels that show the balance read it when they open, so a change before any of them exists has
+    // nobody to tell.
+    MessageManager::BroadMessageIfHeard<>("OnHandleGoldMessage");
     Store();
 }
 

@@ -39,7 +39,8 @@ public:
     [[nodiscard]] SongData* GetSongData(int32_t id);
     [[nodiscard]] bool HasCollect(int32_t id) const;
 
-    // Adds to the balance (a negative amount spends, unchecked), tells "OnHandleGoldMessage", then stores.
+    // Adds to the balance (a negative amount spends, unchecked; the sum stops at the ends of int32), tells
+    // "OnHandleGoldMessage", then stores.
     void UpdateGold(int32_t gold);
     void UpdatePlayGameCount();
     void UpdateLevelCount();

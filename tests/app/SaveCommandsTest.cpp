@@ -47,15 +47,15 @@ TEST(SaveCommandsTest, PrintsTheStoredRecordWithItsTwentyFiveMembers) {
     EXPECT_EQ(nlohmann::json::parse(second.output.substr(0, second.output.find('\n')))["save"], save);
 }
 
-TEST(SaveCommandsTest, ADamagedSaveWhoseCopyIsNotUtf8StillGivesJsonAnswers) {
+TEST(SaveCommandsTest, ADamagedSaveInAFolderNamedInOtherBytesThanUtf8StillGivesJsonAnswers) {
     const testsupport::ScratchFolder folder;
-    const std::filesystem::path data = folder.Path() / "data";
+    const std::filesystem::path data = folder.Path() / "\xff\xfe-data";
     std::filesystem::create_directories(data / "json");
     std::ofstream(data / "json" / "lumatrek.tavimo") << "torn";
     {
         const auto store = engine::KeyValueStore::Open((data / "prefs.sqlite").string());
         ASSERT_TRUE(store);
-        ASSERT_TRUE(store.Value()->Put("lumatrek.tavimo", "\xff\xfe copy"));
+        ASSERT_TRUE(store.Value()->Put("lumatrek.tavimo", "copy"));
     }
     const CommandRun run = RunSave(data, "save\\nlog\\nquit\\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -64,12 +64,12 @@ TEST(SaveCommandsTest, ADamagedSaveWhoseCopyIsNotUtf8StillGivesJsonAnswers) {
     for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0]["save"]["totalGold"], 0) << "a new record starts";
-    bool copyShown = false;
+    bool fileNamed = false;
     for (const nlohmann::json& line : answers[1]["lines"]) {
-        copyShown |= line["text"].get<std::string>().ends_with(
-            "parsing the key-value copy: \xEF\xBF\xBD\xEF\xBF\xBD copy");
+        fileNamed |= line["text"].get<std::string>().find(
+                         "\xEF\xBF\xBD\xEF\xBF\xBD-data/json/lumatrek.tavimo") != std::string::npos;
     }
-    EXPECT_TRUE(copyShown) << answers[1].dump();
+    EXPECT_TRUE(fileNamed) << answers[1].dump();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 namespace {
 
+using testsupport::ExpectFinished;
 using testsupport::GameRun;
 using testsupport::RunGame;
 
@@ -140,6 +141,15 @@ TEST(SongListTest, TappingAnOpenRowStartsItsRun) {
     EXPECT_EQ(ready["GameState"], "GameReady");
     EXPECT_EQ(ready["panels"]["GamePanel"], true);
     EXPECT_EQ(ready["panels"]["CommonPanel"], false);
+}
+
+TEST(SongListTest, GoldGivenBeforeAnyPanelShowsTheBalanceIsStoredWithoutABusError) {
+    const GameRun run = RunGame("gold 5\nlog\nsave\n");
+    ExpectFinished(run);
+    EXPECT_EQ(run.answers[0]["gold"], 5);
+    for (const nlohmann::json& line : run.answers[1]["lines"])
+        EXPECT_EQ(line["text"].get<std::string>().find("OnHandleGoldMessage"), std::string::npos) << line;
+    EXPECT_EQ(run.answers[2]["save"]["totalGold"], 5);
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ TEST_F(JsonDataToolTest, AnUnusableFileFallsBackToTheCopyIsKeptAsideAndRepaired)
         PutFile(text);
         EXPECT_EQ(UserDataManager::Instance().TotalGold(), 310) << kind;
         EXPECT_EQ(UserDataManager::Instance().Record().playerList, (std::vector<int32_t>{1, 5})) << kind;
-        EXPECT_TRUE(Logged("parsing the key-value copy: " + good)) << kind;
+        EXPECT_TRUE(Logged("parsing the key-value copy of " + std::to_string(good.size()) + " characters"))
+            << kind;
+        EXPECT_FALSE(Logged(good)) << kind << ": the enciphered save stays out of the log";
         EXPECT_TRUE(capture.errors.empty()) << kind;
         EXPECT_EQ(Deciphered(FileText())["totalGold"], 310) << kind << ": the file is sound again";
         const std::vector<std::filesystem::path> aside = KeptAside();

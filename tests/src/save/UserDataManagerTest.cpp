@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,7 @@ using lumatrek::UserData;
 using lumatrek::UserDataManager;
 using savetest::SaveFixture;
 
-class UserDataManagerTest : public SaveFixture {
-protected:
-    // The balance panels listen for gold changes; without any listener the bus reports the message.
-    void ListenForGold() {
-        lumatrek::MessageManager::AddListener<>("OnHandleGoldMessage", [] {});
-    }
-};
+using UserDataManagerTest = SaveFixture;
 
 TEST_F(UserDataManagerTest, FirstStartStoresTheDefaultRecordInTheFileAndTheCopy) {
     const UserData record = Manager().Record();
@@ -75,7 +70,6 @@ TEST_F(UserDataManagerTest, EveryChangeIsStoredBeforeItReturns) {
         {"RemoveCollect", [](UserDataManager& m) { m.RemoveCollect(1087); }, "collectList",
          nlohmann::ordered_json::array()},
     };
-    ListenForGold();
     for (const Change& change : changes) {
         change.apply(UserDataManager::Instance());
         const nlohmann::ordered_json file = Deciphered(FileText());
@@ -99,6 +93,37 @@ TEST_F(UserDataManagerTest, SpendingBeyondTheBalanceGoesNegativeAndTellsTheListe
     EXPECT_EQ(manager.TotalGold(), -60);
     EXPECT_EQ(heard, (std::vector<int32_t>{-60}));
     EXPECT_EQ(Deciphered(FileText())["totalGold"], -60);
+}
+
+TEST_F(UserDataManagerTest, TheBalanceStopsAtTheEndsOfItsStoredRangeInsteadOfWrapping) {
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    constexpr int32_t least = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t start;
+        int32_t change;
+        int32_t balance;
+        bool warned;
+    };
+    const Case cases[] = {
+        {most, 1, most, true},    {most - 5, 10, most, true}, {most, most, most, true},
+        {least, -1, least, true}, {-10, least, least, true},  {least, least, least, true},
+        {most, least, -1, false}, {most - 1, 1, most, false}, {least + 1, -1, least, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        std::filesystem::remove(SaveFile());
+        PutCopy("");
+        UserDataManager& manager = Manager();
+        manager.UpdateGold(c.start);
+        capture.Clear();
+        manager.UpdateGold(c.change);
+        const std::string label = std::to_string(c.start) + " + " + std::to_string(c.change);
+        EXPECT_EQ(manager.TotalGold(), c.balance) << label;
+        EXPECT_EQ(Deciphered(FileText())["totalGold"], c.balance) << label;
+        const bool warned =
+            capture.lines.size() == 1 && capture.lines[0].starts_with("the gold balance stops at");
+        EXPECT_EQ(warned, c.warned) << label << ": " << ::testing::PrintToString(capture.lines);
+    }
 }
 
 TEST_F(UserDataManagerTest, SongsKeepTheirBestStarsAndScoreInOneEntry) {
@@ -149,7 +174,6 @@ TEST_F(UserDataManagerTest, ASignInClaimCountsOnceAndClosesTodaysClaim) {
 TEST_F(UserDataManagerTest, AFailedFileWriteIsLoggedAndTheChangeStaysInMemoryAndTheCopy) {
     std::filesystem::create_directories(data.Path() / "persistent");
     std::ofstream(JsonFolder()) << "a file where the folder should be";
-    ListenForGold();
     UserDataManager& manager = Manager();
     capture.Clear();
     manager.UpdateGold(30);
