@@ -1,4 +1,4 @@
-// Enciphered table files end to end, as the tables tool dumps them and the game loads them: decipher,
+// Enciphered table files end to end, as the tables tool dumps them and the game loads them: decipher, check,
 // decode, then the JSON the tool prints. Whatever the bytes, every printed line must be valid JSON (text
 // that is not UTF-8 shown with replacement characters), and the loader either caches a table or logs why.
 #include <cstddef>

@@ -1,15 +1,12 @@
 #include "app/lumatrek-tables/TableSheets.h"
 
 #include <ostream>
-#include <type_traits>
 
 #include "engine/reflect/JsonFields.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/text/Utf8.h"
-#include "src/config/TableCodec.h"
 #include "src/config/TableCsv.h"
+#include "src/config/TableFile.h"
 #include "src/config/TableRecords.h"
-#include "src/core/GameTools.h"
 
 namespace lumatrek {
 
@@ -29,24 +26,6 @@ bool WithSheet(const std::string& sheet, Job&& job, std::string& error) {
     return ok;
 }
 
-// The record's text fields (and entries of text lists, by index) that are not UTF-8.
-template <class Record>
-std::vector<std::string> BadTextFields(const Record& record) {
-    std::vector<std::string> bad;
-    engine::ForEachField(record, [&](std::string_view name, const auto& value) {
-        using Value = std::remove_cvref_t<decltype(value)>;
-        if constexpr (std::is_same_v<Value, std::string>) {
-            if (!engine::IsValidUtf8(value)) bad.emplace_back(name);
-        } else if constexpr (std::is_same_v<Value, std::vector<std::string>>) {
-            for (size_t i = 0; i < value.size(); ++i) {
-                if (!engine::IsValidUtf8(value[i]))
-                    bad.push_back(std::string(name) + "[" + std::to_string(i) + "]");
-            }
-        }
-    });
-    return bad;
-}
-
 }  // namespace
 
 bool EncodeSheet(const std::string& sheet, const std::filesystem::path& csvFile,
@@ -61,13 +40,16 @@ bool EncodeSheet(const std::string& sheet, const std::filesystem::path& csvFile,
             }
             std::string problem;
             const std::optional<std::vector<Record>> records = ReadTableCsv<Record>(text.Value(), problem);
-            std::optional<std::vector<uint8_t>> stream;
-            if (records) stream = EncodeTable(*records, problem);
-            if (!stream) {
+            if (!records) {
                 error = csvFile.string() + ": " + problem;
                 return false;
             }
-            const std::vector<uint8_t> cipher = GameTools::Encrypt(*stream);
+            const engine::Result<std::vector<uint8_t>> file = MakeTableFile(*records);
+            if (!file) {
+                error = csvFile.string() + ": " + file.Error();
+                return false;
+            }
+            const std::vector<uint8_t>& cipher = file.Value();
             if (!bytesFile.parent_path().empty() && !engine::CreateFolders(bytesFile.parent_path()).Ok()) {
                 error = "cannot make the folder of " + bytesFile.string();
                 return false;
@@ -86,32 +68,19 @@ bool DumpTable(const std::string& sheet, std::span<const uint8_t> cipher, const 
     return WithSheet(
         sheet,
         [&]<class Record>() {
-            const std::optional<std::vector<uint8_t>> plain =
-                GameTools::Decrypt(std::vector<uint8_t>(cipher.begin(), cipher.end()));
-            if (!plain) {
-                error = origin + ": does not decipher (wrong key or damaged file)";
-                return false;
-            }
-            std::string problem;
-            const std::optional<ConfigTable<Record>> table = DecodeTable<Record>(*plain, problem);
+            const engine::Result<ConfigTable<Record>> table = OpenTableFile<Record>(cipher);
             if (!table) {
-                error = origin + ": " + problem;
+                error = origin + ": " + table.Error();
                 return false;
             }
             // Damaged text is shown with replacement characters, and named once every record is out.
-            std::string damaged;
-            size_t number = 0;
-            for (const auto& [key, record] : table->Entries()) {
-                ++number;
+            for (const auto& [key, record] : table.Value().Entries()) {
                 out << engine::ToJson(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                     << '\n';
-                for (const std::string& field : BadTextFields(record)) {
-                    damaged +=
-                        (damaged.empty() ? "" : ", ") + ("record " + std::to_string(number) + " " + field);
-                }
             }
+            const std::string damaged = NonUtf8Fields(table.Value());
             if (!damaged.empty()) {
-                error = origin + ": text that is not UTF-8 in " + damaged;
+                error = origin + ": " + damaged;
                 return false;
             }
             return true;

@@ -1,6 +1,7 @@
 // The table loader and its cache: fetches a record class's enciphered table file from the built-in files
 // through the request manager, deciphers and decodes it once, and hands the table to every requester.
-// A table that cannot be fetched, deciphered or decoded is logged and never cached; the rest goes on.
+// A table that cannot be fetched, deciphered or decoded, whose records fail their check or whose text is
+// not UTF-8 is logged and never cached; the rest goes on.
 #pragma once
 
 #include <any>
@@ -17,9 +18,8 @@
 #include "src/config/BaseConfigure.h"
 #include "src/config/ClassName.h"
 #include "src/config/ConfigTable.h"
-#include "src/config/TableCodec.h"
+#include "src/config/TableFile.h"
 #include "src/core/CallBack.h"
-#include "src/core/GameTools.h"
 #include "src/core/Singleton.h"
 
 namespace lumatrek {
@@ -64,19 +64,17 @@ public:
             LogError("the file is null", ClassName(typeid(T)));
             return false;
         }
-        const std::optional<std::vector<uint8_t>> plain = GameTools::Decrypt(*arr);
-        if (!plain) {
-            LogError("the table file does not decipher (wrong key or damaged file): ",
-                     TablePath(T::excelInfo.Sheet));
-            return false;
-        }
-        std::string error;
-        std::optional<ConfigTable<T>> table = DecodeTable<T>(*plain, error);
+        engine::Result<ConfigTable<T>> table = OpenTableFile<T>(*arr);
         if (!table) {
-            LogError("the table file is damaged (" + error + "): ", TablePath(T::excelInfo.Sheet));
+            LogError(table.Error() + ": ", TablePath(T::excelInfo.Sheet));
             return false;
         }
-        configDic[std::type_index(typeid(T))] = std::make_shared<const ConfigTable<T>>(std::move(*table));
+        if (const std::string bad = NonUtf8Fields(table.Value()); !bad.empty()) {
+            LogError("the table file is damaged (" + bad + "): ", TablePath(T::excelInfo.Sheet));
+            return false;
+        }
+        configDic[std::type_index(typeid(T))] =
+            std::make_shared<const ConfigTable<T>>(std::move(table).Value());
         return true;
     }
 

@@ -57,31 +57,53 @@ TEST_F(ConfigManagerTest, TableFileLocationIsUnderStreamingAssets) {
 }
 
 TEST_F(ConfigManagerTest, DamagedTableFilesStayUnloadedWithAClearLine) {
+    using lumatrek::GameTools;
+    using lumatrek::SealTableStream;
     std::string error;
+    // Scene 1 is the count (bytes 0-1), its key (2-5), its id (6-9), its path's length (10-11), the path
+    // "Scenes/Scene1" (12-24) and its colour index (25-28).
     const std::vector<uint8_t> stream = *lumatrek::EncodeTable(scenes, error);
+    const auto flipped = [&](size_t at, uint8_t bit) {
+        std::vector<uint8_t> sealed = SealTableStream(stream);
+        sealed[at] ^= bit;
+        return GameTools::Encrypt(sealed);
+    };
     std::vector<uint8_t> badCount = stream;
     badCount[1] = 9;
     std::vector<uint8_t> zeroCount = stream;
     zeroCount[1] = 0;
+    std::vector<uint8_t> notUtf8 = stream;
+    notUtf8[18] = 0xC3;
     engine.GetSettings().Set("cipher.key", "Wrong8ch");
-    const std::vector<uint8_t> wrongKey = lumatrek::GameTools::Encrypt(stream);
+    const std::vector<uint8_t> wrongKey = GameTools::Encrypt(SealTableStream(stream));
     engine.GetSettings().Set("cipher.key", std::string(lumatrek::Common::DefaultStrKey));
-    const std::vector<uint8_t> whole = lumatrek::GameTools::Encrypt(stream);
+    const std::vector<uint8_t> whole = GameTools::Encrypt(SealTableStream(stream));
     const std::vector<uint8_t> truncated(whole.begin(), whole.end() - 5);
     const std::vector<uint8_t> cutAtBlock(whole.begin(), whole.end() - 8);
+    const std::string undeciphered = "the table file does not decipher (wrong key or damaged file): ";
+    const std::string unmatched = "the table file is damaged (the records do not match their check record): ";
 
     const struct {
         const char* what;
         std::vector<uint8_t> file;
-        const char* line;
+        std::string line;
     } cases[] = {
-        {"wrong key", wrongKey, "the table file does not decipher (wrong key or damaged file): "},
-        {"truncated", truncated, "the table file does not decipher (wrong key or damaged file): "},
-        {"cut at a block", cutAtBlock, "the table file does not decipher (wrong key or damaged file): "},
-        {"bad count", lumatrek::GameTools::Encrypt(badCount), "the table file is damaged (字节数组不足): "},
-        {"count read as 0", lumatrek::GameTools::Encrypt(zeroCount),
+        {"wrong key", wrongKey, undeciphered},
+        {"truncated", truncated, undeciphered},
+        {"cut at a block", cutAtBlock, undeciphered},
+        {"empty file", {}, undeciphered},
+        {"no check record", GameTools::Encrypt(stream),
+         "the table file is damaged (no check record after the records): "},
+        {"a bit of the count flipped", flipped(1, 0x01), unmatched},
+        {"a bit of a number flipped", flipped(28, 0x02), unmatched},
+        {"a bit of a text flipped", flipped(12, 0x20), unmatched},
+        {"a bit of the check record flipped", flipped(stream.size() + 20, 0x80), unmatched},
+        {"bad count", GameTools::Encrypt(SealTableStream(badCount)),
+         "the table file is damaged (字节数组不足): "},
+        {"count read as 0", GameTools::Encrypt(SealTableStream(zeroCount)),
          "the table file is damaged (54 bytes after the last record): "},
-        {"empty file", {}, "the table file does not decipher (wrong key or damaged file): "},
+        {"text that is not UTF-8", GameTools::Encrypt(SealTableStream(notUtf8)),
+         "the table file is damaged (text that is not UTF-8 in record 1 templatePath): "},
     };
     for (const auto& each : cases) {
         Reset();

@@ -11,7 +11,7 @@
 
 #include "src/config/ConfigData.h"
 #include "src/config/ConfigManager.h"
-#include "src/config/TableCodec.h"
+#include "src/config/TableFile.h"
 #include "src/core/GameTools.h"
 #include "src/core/MessageManager.h"
 #include "src/save/UserDataManager.h"
@@ -42,8 +42,7 @@ protected:
     }
     template <class T>
     void WriteTable(const std::vector<T>& records) const {
-        std::string error;
-        WriteFile(T::excelInfo.Sheet, lumatrek::GameTools::Encrypt(*lumatrek::EncodeTable(records, error)));
+        WriteFile(T::excelInfo.Sheet, lumatrek::MakeTableFile(records).Value());
     }
 
     // Frame steps of the request manager until `done` holds; bounded so a lost request fails, not hangs.
