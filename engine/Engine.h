@@ -47,6 +47,12 @@ public:
     [[nodiscard]] Log& GetLog() { return log; }
     [[nodiscard]] Clock& GetClock() { return clock; }
     [[nodiscard]] Random& GetRandom() { return random; }
+    // The looks' own generator (particles): whether anything draws them never moves the game's sequence.
+    [[nodiscard]] Random& EffectsRandom() { return effectsRandom; }
+    // Whether frames are drawn. With nothing to show, effects that only look (particles, trails) skip
+    // their work; their part in the game stays the same.
+    [[nodiscard]] bool IsDrawn() const { return drawn; }
+    void SetDrawn(bool on) { drawn = on; }
     [[nodiscard]] Application& App() { return application; }
     [[nodiscard]] Settings& GetSettings() { return settings; }
     [[nodiscard]] Scene& GetScene() { return *scene; }
@@ -89,6 +95,7 @@ private:
     Log log;
     Clock clock;
     Random random;
+    Random effectsRandom;
     Application application;
     Settings settings;
     Resources resources;
@@ -106,6 +113,7 @@ private:
     FileDrops drops;
     std::unique_ptr<KeyValueStore> prefs;
     bool prefsFailed = false;
+    bool drawn = true;
     std::function<void()> frameEndHook;
     ScreenReader screenReader;
 };

@@ -97,8 +97,10 @@ bool GameSession::Configure(std::string& error) {
     application.SetScreen({commandLine.screenWidth.value_or(settings.GetInt("engine.screenWidth", 1080)),
                            commandLine.screenHeight.value_or(settings.GetInt("engine.screenHeight", 1920))});
     fps = commandLine.fps.value_or(settings.GetInt("engine.fps", 90));
-    engine.GetRandom().Seed(
-        commandLine.seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1))));
+    const unsigned long long seed =
+        commandLine.seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1)));
+    engine.GetRandom().Seed(seed);
+    engine.EffectsRandom().Seed(seed);
     RegisterGameComponents(engine.Registry());
     return true;
 }
@@ -158,7 +160,8 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     ApplyDriverExtensions(driver, engine);
     // A window, or headless with --render an off-screen surface; either sets the screen to its size.
     std::unique_ptr<DesktopFrontEnd> desktop;
-    if (!commandLine.headless || commandLine.render) {
+    engine.SetDrawn(!commandLine.headless || commandLine.render);
+    if (engine.IsDrawn()) {
         desktop = DesktopFrontEnd::Start(
             engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight, fps}, error);
         if (!desktop) {

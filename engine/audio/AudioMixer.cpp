@@ -76,4 +76,11 @@ void AudioMixer::Render(std::span<float> stereo) {
     renderedFrames += static_cast<int64_t>(frames.size() / outputChannels);
 }
 
+void AudioMixer::Advance(int64_t frames) {
+    if (frames <= 0) return;
+    const std::lock_guard lock(mutex);
+    for (const std::shared_ptr<AudioVoice>& voice : voices) voice->Skip(frames, outputRate);
+    renderedFrames += frames;
+}
+
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
     // Any thread: fills `stereo` (left, right, left, ...; an odd last value is left silent) with the next
     // stretch of the mix and moves every voice on by that many frames.
     void Render(std::span<float> stereo);
+    // Any thread: moves every voice on by `frames` as Render would, without mixing (no one listens).
+    void Advance(int64_t frames);
     // Output frames rendered so far.
     [[nodiscard]] int64_t RenderedFrames() const;
 

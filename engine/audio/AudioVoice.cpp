@@ -75,6 +75,25 @@ bool MixClip(const AudioClip& clip, PlayCursor& cursor, float pitch, int64_t den
     return KeepWithin(cursor, count, looping);
 }
 
+// Moves `cursor` on by `frames` output frames in one step, landing where MixClip's frame by frame walk
+// lands: the phase units add up exactly, a loop wraps by the remainder and a clip that does not loop
+// rests at its end. False once such a clip is over.
+bool SkipClip(const AudioClip& clip, PlayCursor& cursor, float pitch, int64_t denominator, bool looping,
+              int64_t frames) {
+    const auto count = static_cast<int64_t>(clip.FrameCount());
+    if (count == 0 || clip.SampleRate() <= 0) {
+        cursor = {};
+        return false;
+    }
+    if (!KeepWithin(cursor, count, looping)) return false;
+    if (frames <= 0) return true;
+    const Step step = StepOf(clip, pitch, denominator);
+    const int64_t units = cursor.phase + frames * step.fraction;
+    cursor.frame += frames * step.whole + units / denominator;
+    cursor.phase = units % denominator;
+    return KeepWithin(cursor, count, looping);
+}
+
 }  // namespace
 
 int64_t AudioVoice::Denominator() const {
@@ -198,6 +217,19 @@ void AudioVoice::MixInto(std::span<float> stereo, int rate) {
         anyEnded = anyEnded || shot.ended;
     }
     if (anyEnded) std::erase_if(oneShots, [](const OneShot& shot) { return shot.ended; });
+}
+
+void AudioVoice::Skip(int64_t frames, int rate) {
+    const std::lock_guard lock(mutex);
+    RescaleTo(rate);
+    const int64_t denominator = Denominator();
+    if (state == State::Playing && clip &&
+        !SkipClip(*clip, cursor, settings.pitch, denominator, settings.looping, frames)) {
+        state = State::Stopped;
+    }
+    std::erase_if(oneShots, [&](OneShot& shot) {
+        return !shot.paused && !SkipClip(*shot.clip, shot.cursor, settings.pitch, denominator, false, frames);
+    });
 }
 
 }  // namespace engine

@@ -57,6 +57,9 @@ public:
     // Adds this voice into `stereo` (interleaved left, right) at `outputRate` frames a second and moves
     // its positions on by that many frames.
     void MixInto(std::span<float> stereo, int outputRate);
+    // Moves the positions on by `frames` output frames exactly as MixInto would, ends and loops included,
+    // without making a sound: for an output nobody hears.
+    void Skip(int64_t frames, int outputRate);
 
 private:
     enum class State { Stopped, Playing, Paused };

@@ -37,6 +37,7 @@ SceneObject& Scene::Create(std::string name, Transform* parent) {
     const std::shared_ptr<SceneObject> object = std::make_shared<SceneObject>(*this, std::move(name));
     object->transform.parent = &parentTransform;
     parentTransform.children.push_back(object);
+    object->RefreshActiveInTree();
     return *object;
 }
 
@@ -80,6 +81,8 @@ void Scene::RefreshActivation(SceneObject& object) {
         const bool wanted = component->enabled && component->Owner().ActiveInTree();
         if (wanted && !component->activeNotified) {
             component->activeNotified = true;
+            // Only a component that has become active waits for its start.
+            if (!component->started) pendingStart.push_back(component);
             component->OnActivated();
         } else if (!wanted && component->activeNotified) {
             component->activeNotified = false;
@@ -147,11 +150,8 @@ void Scene::StartPending() {
     waiting.swap(pendingStart);
     for (const std::weak_ptr<Component>& weak : waiting) {
         const std::shared_ptr<Component> component = weak.lock();
-        if (!component || component->IsDestroyed() || component->started) continue;
-        if (!component->IsActiveAndEnabled()) {
-            pendingStart.push_back(component);
-            continue;
-        }
+        // One deactivated again before its start is listed anew when it is next activated.
+        if (!component || component->started || !component->IsActiveAndEnabled()) continue;
         component->started = true;
         component->OnStarted();
     }
@@ -159,7 +159,6 @@ void Scene::StartPending() {
 
 void Scene::Register(const std::shared_ptr<Component>& component) {
     live.push_back(component);
-    pendingStart.push_back(component);
     if (component->hooks.Has(FrameHook::FixedStep)) fixedStepHooks.push_back(component);
     if (component->hooks.Has(FrameHook::Frame)) frameHooks.push_back(component);
     if (component->hooks.Has(FrameHook::LateFrame)) lateFrameHooks.push_back(component);

@@ -12,18 +12,20 @@ std::string SceneObject::Path() const {
     return path;
 }
 
-bool SceneObject::ActiveInTree() const {
-    for (const SceneObject* object = this; object != nullptr && !object->sceneRoot;) {
-        if (!object->activeFlag) return false;
-        const Transform* parent = object->transform.parent;
-        object = parent != nullptr ? &parent->Owner() : nullptr;
-    }
-    return true;
+void SceneObject::RefreshActiveInTree() {
+    const Transform* parent = transform.parent;
+    // A detached object answers for its own subtree, and the scene's root is always active.
+    const bool above = parent == nullptr || parent->owner->sceneRoot || parent->owner->activeInTree;
+    const bool now = sceneRoot || (activeFlag && above);
+    if (now == activeInTree) return;
+    activeInTree = now;
+    for (const std::shared_ptr<SceneObject>& child : transform.children) child->RefreshActiveInTree();
 }
 
 void SceneObject::SetActiveFlag(bool on) {
     if (activeFlag == on) return;
     activeFlag = on;
+    RefreshActiveInTree();
     scene->RefreshActivation(*this);
 }
 

@@ -32,7 +32,9 @@ public:
     [[nodiscard]] std::string Path() const;
 
     [[nodiscard]] bool ActiveFlag() const { return activeFlag; }
-    [[nodiscard]] bool ActiveInTree() const;
+    // Its own flag and every ancestor's; kept up to date as flags and parents change, since the frame
+    // hooks ask it of every component every tick.
+    [[nodiscard]] bool ActiveInTree() const { return activeInTree; }
     void SetActiveFlag(bool on);
 
     void KeepAcrossScenes() { keptAcrossScenes = true; }
@@ -87,6 +89,9 @@ private:
     friend class Scene;
     friend class Transform;
 
+    // Brings the cached answer of this object and, where it changed, its subtree in line with the flags.
+    void RefreshActiveInTree();
+
     template <class T>
     void CollectInTree(std::vector<T*>& found) const {
         for (const std::shared_ptr<Component>& component : components) {
@@ -102,6 +107,7 @@ private:
     Transform transform{*this};
     std::vector<std::shared_ptr<Component>> components;
     bool activeFlag = true;
+    bool activeInTree = true;
     bool keptAcrossScenes = false;
     bool sceneRoot = false;
 };

@@ -25,6 +25,7 @@ std::shared_ptr<SceneObject> Transform::DetachChild(SceneObject& child) {
     std::shared_ptr<SceneObject> detached = *found;
     children.erase(found);
     child.transform.parent = nullptr;
+    child.RefreshActiveInTree();
     return detached;
 }
 
@@ -42,6 +43,7 @@ void Transform::AttachTo(Transform* newParent, bool keepWorld) {
     if (!self) self = std::static_pointer_cast<SceneObject>(owner->shared_from_this());
     parent = &target;
     target.children.push_back(self);
+    owner->RefreshActiveInTree();
     if (keepWorld) {
         SetWorldPosition(worldPosition);
         SetWorldRotation(worldRotation);

@@ -19,6 +19,8 @@ void LineTrail::OnDeactivated() {
 }
 
 void LineTrail::OnLateFrame() {
+    // A trail nobody sees keeps no points.
+    if (!Engine::Current().IsDrawn()) return;
     const float now = Engine::Current().GetClock().GameTime();
     // Points are oldest first, so the expired ones are a prefix.
     const auto kept =

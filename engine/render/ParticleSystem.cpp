@@ -61,13 +61,15 @@ void ParticleSystem::SetMaxParticles(int count) {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Undrawn particles would only cost time; emission still runs its cycle.
+    if (!Engine::Current().IsDrawn()) return;
     const int room = maxParticles - static_cast<int>(particles.size());
     count = std::min(count, room);
     if (count <= 0) return;
     const Transform& transform = OwnerTransform();
     const glm::vec3 origin = transform.WorldPosition();
     const glm::quat rotation = transform.WorldRotation();
-    Random& random = Engine::Current().GetRandom();
+    Random& random = Engine::Current().EffectsRandom();
     const float cosAngle = std::cos(glm::radians(angle));
     for (int i = 0; i < count; ++i) {
         glm::vec3 offset{0.0f};
@@ -115,8 +117,7 @@ void ParticleSystem::OnFrame() {
     Simulate(Engine::Current().GetClock().FrameDelta());
 }
 
-void ParticleSystem::Simulate(float seconds) {
-    if (seconds <= 0.0f) return;
+void ParticleSystem::Move(float seconds) {
     const glm::vec3 fall{0.0f, gravity * seconds, 0.0f};
     for (Particle& particle : particles) {
         particle.age += seconds;
@@ -126,7 +127,11 @@ void ParticleSystem::Simulate(float seconds) {
     }
     // Stable, so the oldest stay first; in place, so the storage stays.
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
 
+void ParticleSystem::Simulate(float seconds) {
+    if (seconds <= 0.0f) return;
+    if (!particles.empty()) Move(seconds);
     if (!emitting) return;
     const float emitSeconds = looping ? seconds : std::min(seconds, std::max(0.0f, duration - cycleTime));
     rateOwed += rate * emitSeconds;

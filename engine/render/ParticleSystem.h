@@ -1,6 +1,7 @@
 // A particle effect: emits particles from a shape around its object (a burst at the start of each cycle
 // and a steady rate), moves them in world space under gravity on game time and fades their colour over
-// their life. Random draws come from the engine's generator, so a seeded run repeats exactly. Storage for
+// their life. Random draws come from the engine's generator for effects, so a seeded run repeats exactly.
+// When nothing is drawn the emission cycle runs on but no particle is made. Storage for
 // `maxParticles` is kept from the start: emitting and dying never allocate. Nothing here draws; the
 // platform renderer reads Particles().
 #pragma once
@@ -97,6 +98,8 @@ protected:
 
 private:
     void Simulate(float seconds);
+    // Ages, moves and fades the live particles, dropping those whose life is over.
+    void Move(float seconds);
 
     std::vector<Particle> particles;
     glm::vec4 startColor{1.0f};

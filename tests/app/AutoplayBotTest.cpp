@@ -76,6 +76,22 @@ TEST(AutoplayBotTest, MissingEveryBlockDiesOnTheFourthMissAndAReviveGoesOnUntilT
     EXPECT_EQ(again["hits"], 0);
 }
 
+// Headless, nothing is mixed and no particle is made; what the run does must not depend on that.
+TEST(AutoplayBotTest, ARunDrawnOffScreenPlaysExactlyAsOneThatIsNotDrawn) {
+    const std::string script = Ready(1087) + "autoplay on\ngame start\nwait 25\nstate\n";
+    const std::string options = std::string(signedOut) + " --fps 30";
+    const GameRun headless = RunGame(script, options);
+    const GameRun drawn = RunGame(script, options + " --render --screen 180x320");
+    ASSERT_EQ(headless.exitCode, 0) << headless.answers.back().dump();
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.answers.back().dump();
+    const nlohmann::json& quiet = headless.answers.back();
+    const nlohmann::json& seen = drawn.answers.back();
+    ASSERT_GT(quiet["hits"].get<int>(), 20);
+    for (const char* field : {"Score", "hits", "misses", "diamonds", "blockIndex", "totalTime", "levelTime",
+                              "musicSeconds", "musicPlaying", "BloodValue", "Gold"})
+        EXPECT_EQ(quiet[field], seen[field]) << field;
+}
+
 TEST(AutoplayBotTest, ItRefusesAnUnknownMode) {
     const GameRun run = RunGame("autoplay sometimes\n");
     EXPECT_EQ(run.exitCode, 1);

@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 struct Played {
     bool ok = false;
     double wallSeconds = 0.0;
+    // From starting the process to its exit, start-up, menus and the splash advert included.
+    double processSeconds = 0.0;
     double songSeconds = 0.0;
     long peakKilobytes = 0;
     nlohmann::json end;
@@ -36,9 +38,19 @@ long PeakKilobytes(pid_t process) {
     return 0;
 }
 
-// The built game plays `songId` with the autoplay bot, its driver reading the script from a pipe; the time
-// is taken between the answers of "game start" and of the "until" that waits for the end, so the start-up
-// (tables, the splash advert) is not counted.
+// Songs of the catalogue that are downloaded are put into the player's song cache, as a finished download
+// leaves them, so that every song plays without a server.
+void SeedDownloadedSongs(const fs::path& data) {
+    const fs::path served = runbench::BuildFolder() / "data" / "SongServer" / "lumatrek";
+    std::error_code ignored;
+    fs::create_directories(data / "Song", ignored);
+    for (const fs::directory_entry& entry : fs::directory_iterator(served, ignored))
+        fs::copy_file(entry.path(), data / "Song" / entry.path().filename(), ignored);
+}
+
+// The built game plays `songId` with the autoplay bot, its driver reading the script from a pipe. The run
+// alone is timed between the answers of "game start" and of the "until" that waits for the end, so the
+// start-up (tables, the splash advert) is not counted; the whole process from its start to its exit.
 Played PlayHeadless(int songId, const std::vector<std::string>& options) {
     const std::string script = "wait 4\ngame ready " + std::to_string(songId) +
                                "\nuntil panels.GamePanel=true 60\nautoplay on\ngame start\n"
@@ -48,9 +60,11 @@ Played PlayHeadless(int songId, const std::vector<std::string>& options) {
     if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return {};
     const std::string exe = (runbench::BuildFolder() / "bin" / "lumatrek").string();
     const testsupport::ScratchFolder data;
+    SeedDownloadedSongs(data.Path());
     std::vector<std::string> words{exe,  "--headless", "--driver",          "--fps",
                                    "90", "--data",     data.Path().string()};
     words.insert(words.end(), options.begin(), options.end());
+    const Clock::time_point launched = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(toGame[0], STDIN_FILENO);
@@ -92,6 +106,7 @@ Played PlayHeadless(int songId, const std::vector<std::string>& options) {
     if (answers != nullptr) std::fclose(answers);
     int status = 0;
     ::waitpid(child, &status, 0);
+    played.processSeconds = std::chrono::duration<double>(Clock::now() - launched).count();
     return played;
 }
 
@@ -103,16 +118,36 @@ void Report(benchmark::State& state, const Played& played) {
     state.SetIterationTime(played.wallSeconds);
     state.counters["songSeconds"] = played.songSeconds;
     state.counters["timesRealTime"] = played.songSeconds / played.wallSeconds;
+    state.counters["processTimesRealTime"] = played.songSeconds / played.processSeconds;
     state.counters["peakMB"] = static_cast<double>(played.peakKilobytes) / 1024.0;
     state.counters["hits"] = played.end.value("hits", 0);
     state.counters["misses"] = played.end.value("misses", 0);
 }
 
-// The longest song of the catalogue that comes with the game, played to its result by the bot.
-void WholeLongestCatalogueSongByTheBot(benchmark::State& state) {
-    for (auto _ : state) Report(state, PlayHeadless(1084, {}));
+// The song ids of the catalogue, from its table's source.
+std::vector<int> CatalogueSongs() {
+    std::ifstream table(fs::path(LUMATREK_SOURCE_DIR) / "content" / "tables" / "song.csv");
+    std::vector<int> ids;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line))
+        if (!line.empty()) ids.push_back(std::stoi(line.substr(0, line.find(','))));
+    return ids;
 }
-BENCHMARK(WholeLongestCatalogueSongByTheBot)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every song of the catalogue, played to its result by the bot.
+const bool catalogueRegistered = [] {
+    for (const int id : CatalogueSongs()) {
+        benchmark::RegisterBenchmark(("WholeCatalogueSongByTheBot/" + std::to_string(id)).c_str(),
+                                     [id](benchmark::State& state) {
+                                         for (auto _ : state) Report(state, PlayHeadless(id, {}));
+                                     })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // A 180-second level (a catalogue level repeated), played to its result by the bot; the song's audio ends
 // before the level does.

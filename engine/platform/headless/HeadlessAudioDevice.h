@@ -1,10 +1,9 @@
-// The output of a run with no sound card: at every frame tick it pulls exactly the tick's real time worth
-// of frames from the mixer and drops them, carrying the fraction of a frame over to the next tick, so play
-// positions and the ends of clips come when they would with a real device.
+// The output of a run with no sound card: at every frame tick it moves the mixer on by exactly the tick's
+// real time worth of frames, carrying the fraction of a frame over to the next tick, so play positions and
+// the ends of clips come when they would with a real device. Nobody hears it, so nothing is mixed.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -23,7 +22,6 @@ private:
     AudioMixer* mixer = nullptr;
     double owedFrames = 0.0;
     int64_t pulledFrames = 0;
-    std::vector<float> block;
 };
 
 }  // namespace engine

@@ -171,6 +171,49 @@ TEST(AudioMixerTest, PositionsSurviveAChangeOfOutputRate) {
     EXPECT_EQ(mixer.OutputRate(), 96000);
 }
 
+// An output nobody hears moves the voices on by arithmetic; they must land exactly where mixing them would.
+TEST(AudioMixerTest, AdvancingWithoutMixingLandsWhereRenderingDoes) {
+    const struct {
+        const char* name;
+        int clipFrames;
+        int clipRate;
+        engine::VoiceSettings settings;
+        std::vector<size_t> pulls;
+    } cases[] = {
+        {"same rate", 48000, 48000, {1, 1, false, false}, {1, 479, 48000}},
+        {"44.1 kHz into 48 kHz", 44100, 44100, {1, 1, false, false}, {533, 533, 534, 12000}},
+        {"pitch 1.5", 30000, 44100, {1, 1.5f, false, false}, {100, 7, 20000}},
+        {"low pitch", 1000, 22050, {1, 0.37f, false, false}, {999, 1001, 3}},
+        {"looping past the end many times", 333, 44100, {1, 1.25f, true, false}, {1, 2000, 5000, 17}},
+        {"looping fast", 50, 48000, {1, 7.9f, true, false}, {3, 1000}},
+        // The clip ends at 960 frames, the short one-shot sounds on to 1050.
+        {"ends exactly", 960, 48000, {1, 1, false, false}, {480, 480, 10, 100}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        AudioMixer rendered;
+        AudioMixer advanced;
+        const auto clip = Ramp(each.clipFrames, each.clipRate, 0.0001f);
+        const auto heard = Voice(rendered, clip, each.settings);
+        const auto unheard = Voice(advanced, clip, each.settings);
+        const auto shortShot = Ramp(700, 32000, 0.0001f);
+        for (const auto& voice : {heard, unheard}) {
+            voice->SetPlaySeconds(0.001);
+            voice->Play();
+            voice->PlayOneShot(shortShot, 0.5f);
+            voice->PlayOneShot(clip, 0.5f);
+        }
+        for (const size_t frames : each.pulls) {
+            (void)Pull(rendered, frames);
+            advanced.Advance(static_cast<int64_t>(frames));
+            EXPECT_EQ(unheard->PlaySamples(), heard->PlaySamples());
+            EXPECT_DOUBLE_EQ(unheard->PlaySeconds(), heard->PlaySeconds());
+            EXPECT_EQ(unheard->IsPlaying(), heard->IsPlaying());
+            EXPECT_EQ(advanced.RenderedFrames(), rendered.RenderedFrames());
+        }
+    }
+}
+
 TEST(AudioMixerTest, ADeviceThreadCanPullWhileTheGameChangesSources) {
     AudioMixer mixer;
     const auto clip = Constant(480, 48000, 0.5f);

@@ -100,6 +100,56 @@ TEST_F(SceneTest, AnInactiveParentDefersCreationUntilActivation) {
     EXPECT_EQ(trace, (std::vector<std::string>{"c.created", "c.activated"}));
 }
 
+TEST_F(SceneTest, AComponentDeactivatedBeforeItsStartStartsOnceWhenActiveAgain) {
+    engine::SceneObject& object = scene.Create("A");
+    object.Add<Probe>(trace, "a");
+    object.SetActiveFlag(false);
+    Tick();
+    Tick();
+    object.SetActiveFlag(true);
+    object.SetActiveFlag(false);
+    object.SetActiveFlag(true);
+    Tick();
+    Tick();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "a.started"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "a.frame"), 2);
+    const auto started = std::find(trace.begin(), trace.end(), "a.started");
+    EXPECT_EQ(std::find(trace.begin(), trace.end(), "a.frame") - started, 1) << "its start comes first";
+}
+
+// The active-in-tree answer is kept, not walked: every change of a flag or a parent must reach the
+// whole subtree below it, and only that.
+TEST_F(SceneTest, ActiveInTreeFollowsFlagsAndParentsThroughTheSubtree) {
+    engine::SceneObject& top = scene.Create("Top");
+    engine::SceneObject& middle = scene.Create("Middle", &top.GetTransform());
+    engine::SceneObject& leaf = scene.Create("Leaf", &middle.GetTransform());
+    engine::SceneObject& other = scene.Create("Other");
+    const auto states = [&] {
+        return std::vector<bool>{top.ActiveInTree(), middle.ActiveInTree(), leaf.ActiveInTree(),
+                                 other.ActiveInTree()};
+    };
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true, true}));
+    top.SetActiveFlag(false);
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false, true}));
+    middle.SetActiveFlag(false);
+    top.SetActiveFlag(true);
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, false, true}));
+    leaf.GetTransform().AttachTo(&other.GetTransform());
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, true, true}));
+    other.SetActiveFlag(false);
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, false, false}));
+    engine::SceneObject& late = scene.Create("Late", &leaf.GetTransform());
+    EXPECT_FALSE(late.ActiveInTree()) << "made under an inactive parent";
+    leaf.GetTransform().AttachTo(nullptr);
+    EXPECT_TRUE(late.ActiveInTree());
+    middle.GetTransform().AttachTo(&leaf.GetTransform());
+    middle.SetActiveFlag(true);
+    EXPECT_TRUE(middle.ActiveInTree());
+    leaf.SetActiveFlag(false);
+    EXPECT_FALSE(middle.ActiveInTree());
+    EXPECT_FALSE(late.ActiveInTree());
+}
+
 TEST_F(SceneTest, PathsSiblingsAndWorldPlacement) {
     engine::SceneObject& game = scene.Create("Game");
     engine::SceneObject& ui = scene.Create("UIRoot", &game.GetTransform());

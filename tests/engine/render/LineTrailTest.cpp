@@ -40,6 +40,15 @@ TEST_F(LineTrailTest, KeepsTheWorldPositionsOfTheLastTimeSecondsOldestFirst) {
     EXPECT_EQ(trail.Points().back(), glm::vec3(0, 1, 8));
 }
 
+TEST_F(LineTrailTest, ATrailNobodyDrawsKeepsNoPoints) {
+    engine.SetDrawn(false);
+    for (int i = 1; i <= 4; ++i) StepTo(static_cast<float>(i));
+    EXPECT_TRUE(trail.Points().empty());
+    engine.SetDrawn(true);
+    StepTo(5.0f);
+    EXPECT_EQ(Zs(), (std::vector<float>{5}));
+}
+
 TEST_F(LineTrailTest, PointsCloserThanTheMinimumDistanceAreNotAdded) {
     trail.time = 10.0f;
     for (const float z : {1.0f, 1.05f, 1.09f, 1.2f, 1.25f}) StepTo(z);

@@ -128,7 +128,7 @@ TEST_F(ParticleSystemTest, ParticlesFallUnderGravityInWorldSpace) {
 // The positions of a burst after some frames in a fresh engine seeded with `seed`.
 std::vector<glm::vec3> RunWithSeed(uint64_t seed) {
     engine::Engine engine;
-    engine.GetRandom().Seed(seed);
+    engine.EffectsRandom().Seed(seed);
     ParticleSystem& system = engine.GetScene().Create("Fx").Add<ParticleSystem>();
     system.burst = 16;
     system.speed = {1.0f, 4.0f};
@@ -147,6 +147,26 @@ TEST(ParticleSystemSeedTest, TheSameSeedRepeatsEveryPositionAndAnotherSeedDoesNo
     ASSERT_EQ(first.size(), 16u);
     EXPECT_EQ(RunWithSeed(42), first);
     EXPECT_NE(RunWithSeed(43), first);
+}
+
+// Particles draw from the effects' generator, and with nothing drawn make none: either way the game's own
+// sequence comes out as if there were no particles at all.
+TEST(ParticleSystemSeedTest, ParticlesNeverMoveTheGamesRandomSequenceAndUndrawnOnesAreNotMade) {
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+        engine::Engine engine;
+        engine.SetDrawn(drawn);
+        engine::Random alone;
+        ParticleSystem& system = engine.GetScene().Create("Fx").Add<ParticleSystem>();
+        system.burst = 8;
+        system.rate = 100.0f;
+        system.looping = true;
+        system.Play();
+        for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60.0);
+        EXPECT_EQ(engine.GetRandom().Range(0, 1 << 30), alone.Range(0, 1 << 30));
+        EXPECT_EQ(system.Particles().empty(), !drawn);
+        EXPECT_TRUE(system.IsEmitting());
+    }
 }
 
 TEST_F(ParticleSystemTest, StopLetsLiveParticlesFinishAndThenIsNoLongerPlaying) {
