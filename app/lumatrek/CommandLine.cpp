@@ -36,6 +36,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                    option == "--add-song" || option == "--name") {
             const std::string* text = value();
             if (text == nullptr) return std::nullopt;
+            // An empty path would quietly mean the default (for --data the player's own folder).
+            if (text->empty() && option != "--name") {
+                error = option + " needs a path, not an empty text";
+                return std::nullopt;
+            }
             (option == "--script"     ? line.scriptFile
              : option == "--settings" ? line.settingsFile
              : option == "--data"     ? line.dataFolder

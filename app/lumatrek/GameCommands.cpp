@@ -1,6 +1,7 @@
 // Driver commands of the run: "state" (the run, the level, the song's position, open panels, the last
 // tip and the save as JSON) and "game ready ID | start | pause | resume | revive | end", which set the
 // run's state and call its handler exactly as the panels do.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "app/lumatrek/DriverExtension.h"
 #include "app/lumatrek/RunState.h"
 #include "engine/driver/ScriptDriver.h"
+#include "src/config/ConfigData.h"
 #include "src/gameplay/GameCtrl.h"
 
 namespace lumatrek {
@@ -31,7 +33,18 @@ nlohmann::json Game(const std::vector<std::string>& arguments) {
     GameCtrl& run = GameCtrl::Instance();
     if (arguments[0] == "ready") {
         if (arguments.size() != 2) throw engine::DriverError("usage: game ready ID");
-        run.GameReady(engine::ParseIntArgument(arguments[1], "the song id"), CallBack());
+        const int id = engine::ParseIntArgument(arguments[1], "the song id");
+        // The run would take an unknown id and only show a tip, which an answer of "ok" would hide.
+        const ConfigData& config = ConfigData::Instance();
+        if (std::ranges::none_of(config.SongDataArr(),
+                                 [id](const SongConfigure& song) { return song.id == id; })) {
+            throw engine::DriverError("there is no song " + std::to_string(id) +
+                                      (config.AllTablesArrived()
+                                           ? ""
+                                           : " yet: the tables have not arrived "
+                                             "(until tablesReady=true waits for them)"));
+        }
+        run.GameReady(id, CallBack());
         return RunState();
     }
     if (arguments.size() != 1) throw engine::DriverError(std::string("usage: ") + usage);

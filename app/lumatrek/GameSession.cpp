@@ -1,13 +1,15 @@
 #include "app/lumatrek/GameSession.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string_view>
 
 #include "app/common/ProgressLine.h"
+#include "app/lumatrek/BuiltInSettings.h"
+#include "app/lumatrek/DataFolder.h"
 #include "app/lumatrek/DesktopFrontEnd.h"
 #include "app/lumatrek/DriverExtension.h"
+#include "app/lumatrek/ScriptFile.h"
 #include "engine/driver/ScriptDriver.h"
 #include "src/core/GameComponents.h"
 #include "src/services/AddedSongs.h"
@@ -15,16 +17,6 @@
 namespace lumatrek {
 
 namespace {
-
-std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::filesystem::path(xdg) / "lumatrek";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local/share/lumatrek";
-    }
-    return std::filesystem::current_path() / "lumatrek-data";
-}
 
 // The settings the session reads as numbers and the values each takes; any other value stops the start as
 // a bad option does.
@@ -71,6 +63,10 @@ bool GameSession::Configure(std::string& error) {
     for (const auto& [key, text] : commandLine.overrides) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
         if (value.is_discarded()) value = text;
+        if (!IsKnownSetting(key)) {
+            error = "--set " + key + "=" + text + ": there is no setting " + key;
+            return false;
+        }
         if (const std::string problem = NumberSettingProblem(key, value); !problem.empty()) {
             error = "--set " + key + "=" + text + ": " + problem;
             return false;
@@ -91,9 +87,14 @@ bool GameSession::Configure(std::string& error) {
     engine::Application& application = engine.App();
     application.SetStreamingAssetsPath(settings.GetPath("paths.streamingAssets", "../data/StreamingAssets"));
     engine.GetResources().SetRoot(settings.GetPath("paths.resources", "../data/Resources"));
-    application.SetPersistentDataPath(!commandLine.dataFolder.empty()
-                                          ? std::filesystem::absolute(commandLine.dataFolder)
-                                          : settings.GetPath("paths.data", DefaultDataFolder()));
+    const std::filesystem::path dataFolder = !commandLine.dataFolder.empty()
+                                                 ? std::filesystem::absolute(commandLine.dataFolder)
+                                                 : settings.GetPath("paths.data", DefaultDataFolder());
+    if (const engine::Result<void> prepared = PrepareDataFolder(dataFolder); !prepared) {
+        error = prepared.Error();
+        return false;
+    }
+    application.SetPersistentDataPath(dataFolder);
     application.SetScreen({commandLine.screenWidth.value_or(settings.GetInt("engine.screenWidth", 1080)),
                            commandLine.screenHeight.value_or(settings.GetInt("engine.screenHeight", 1920))});
     fps = commandLine.fps.value_or(settings.GetInt("engine.fps", 90));
@@ -155,6 +156,14 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     }
     if (!commandLine.addSong.empty() || commandLine.removeSong) return RunSongLibrary(answers);
     const bool scripted = commandLine.driver || !commandLine.scriptFile.empty();
+    // Looked at before anything starts, so a wrong path fails at once.
+    engine::Result<std::ifstream> script = commandLine.scriptFile.empty()
+                                               ? engine::Result<std::ifstream>(std::ifstream())
+                                               : OpenScriptFile(commandLine.scriptFile);
+    if (!script) {
+        std::cerr << "lumatrek: " << script.Error() << '\n';
+        return 2;
+    }
     // Made before the scene loads, so that "log" also shows the start-up lines.
     engine::ScriptDriver driver(engine, fps);
     ApplyDriverExtensions(driver, engine);
@@ -180,12 +189,7 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     }
     if (scripted) {
         if (commandLine.driver) return driver.Run(commands, answers);
-        std::ifstream script(commandLine.scriptFile);
-        if (!script) {
-            std::cerr << "lumatrek: cannot read the script " << commandLine.scriptFile << '\n';
-            return 2;
-        }
-        return driver.Run(script, answers);
+        return driver.Run(script.Value(), answers, engine::ScriptDriver::maxScriptBytes);
     }
     if (desktop && !commandLine.headless) {
         desktop->RunRealTime(commandLine.seconds);

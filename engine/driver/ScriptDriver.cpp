@@ -24,6 +24,22 @@ void ExpectArguments(const std::vector<std::string>& arguments, size_t least, si
         throw DriverError(std::string("usage: ") + usage);
 }
 
+enum class LineRead { Line, End, TooLong, TooMuch, Broken };
+
+// The next line without its line feed, never holding more than maxLineBytes of it nor reading past
+// `mostBytes` in all.
+LineRead ReadLine(std::istream& in, std::string& line, uintmax_t& bytesRead, uintmax_t mostBytes) {
+    line.clear();
+    for (char c = 0; in.get(c);) {
+        if (++bytesRead > mostBytes) return LineRead::TooMuch;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == ScriptDriver::maxLineBytes) return LineRead::TooLong;
+        line.push_back(c);
+    }
+    if (in.bad()) return LineRead::Broken;
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 // One answer line; text that is not UTF-8 is shown with replacement characters rather than stopping the run.
 void WriteAnswer(std::ostream& out, const nlohmann::json& answer) {
     out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
@@ -99,11 +115,24 @@ void ScriptDriver::Step() {
     engine.Tick(frameSeconds);
 }
 
-int ScriptDriver::Run(std::istream& in, std::ostream& out) {
+int ScriptDriver::Run(std::istream& in, std::ostream& out, uintmax_t mostBytes) {
     std::string line;
     int lineNumber = 0;
-    while (!quitting && std::getline(in, line)) {
+    uintmax_t bytesRead = 0;
+    while (!quitting) {
+        const LineRead read = ReadLine(in, line, bytesRead, mostBytes);
+        if (read == LineRead::End) break;
         ++lineNumber;
+        if (read != LineRead::Line) {
+            const std::string error = read == LineRead::TooLong
+                                          ? "line " + std::to_string(lineNumber) + " is longer than " +
+                                                std::to_string(maxLineBytes) + " bytes"
+                                      : read == LineRead::TooMuch
+                                          ? "the commands go on past " + std::to_string(mostBytes) + " bytes"
+                                          : "the commands cannot be read any further";
+            WriteAnswer(out, {{"line", lineNumber}, {"ok", false}, {"error", error}});
+            return 1;
+        }
         const std::vector<std::string> words = SplitWords(line);
         if (words.empty() || words[0].starts_with('#')) continue;
         nlohmann::json answer = {{"command", words[0]}, {"line", lineNumber}};

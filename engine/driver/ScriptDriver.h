@@ -4,13 +4,17 @@
 //
 // Built-in commands: step N (N frame ticks), wait SECONDS (ticks until that much game time has passed),
 // dump [PATH] (the scene, or the subtree at PATH), log (log lines since the last call), quit.
-// Blank lines and lines starting with "#" are skipped. Other layers add commands with Register.
+// Blank lines and lines starting with "#" are skipped. Other layers add commands with Register. A line
+// longer than maxLineBytes, or input beyond the caller's bound, fails the run like a failed command.
 // Answers are always valid JSON: text that is not UTF-8 (in a command, a name, a log line) is shown with
 // replacement characters.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,14 +33,22 @@ public:
     // Returns the fields of the command's answer; throws DriverError to fail it.
     using Handler = std::function<nlohmann::json(const std::vector<std::string>& arguments)>;
 
+    // No command comes near this; input without line feeds (a device, a binary file) stops here instead
+    // of filling the memory.
+    static constexpr size_t maxLineBytes = 64 * 1024;
+    // The bound a script file gets: far beyond any script written by hand or by a tool.
+    static constexpr uintmax_t maxScriptBytes = 16 * 1024 * 1024;
+
     ScriptDriver(Engine& engine, int framesPerSecond);
     ~ScriptDriver();
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     void Register(const std::string& name, Handler handler);
-    // Runs every command of `in`, answering on `out`; returns the process exit code.
-    [[nodiscard]] int Run(std::istream& in, std::ostream& out);
+    // Runs every command of `in`, answering on `out`, reading at most `mostBytes`; returns the process exit
+    // code.
+    [[nodiscard]] int Run(std::istream& in, std::ostream& out,
+                          uintmax_t mostBytes = std::numeric_limits<uintmax_t>::max());
     // One frame tick of the driver's fixed length.
     void Step();
     [[nodiscard]] double FrameSeconds() const { return frameSeconds; }

@@ -1,9 +1,12 @@
 // Runs the built game headless through its driver, as a player's automation would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/driver/ScriptDriver.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -50,10 +53,27 @@ TEST(DriverTest, AFailedCommandAnswersWithAnErrorAndEndsTheRun) {
 }
 
 TEST(DriverTest, AWrongArgumentStopsTheGameBeforeItStarts) {
-    const char* const cases[] = {
-        "--fps 0",         "--fps 1001",           "--fps fast",      "--screen 1080", "--screen 1080x",
-        "--screen 0x1920", "--screen 1080x1920px", "--seed -1",       "--seconds -1",  "--seconds 5s",
-        "--seconds nan",   "--seconds inf",        "--seconds 1e300", "--fly"};
+    const char* const cases[] = {"--fps 0",
+                                 "--fps 1001",
+                                 "--fps fast",
+                                 "--screen 1080",
+                                 "--screen 1080x",
+                                 "--screen 0x1920",
+                                 "--screen 1080x1920px",
+                                 "--seed -1",
+                                 "--seconds -1",
+                                 "--seconds 5s",
+                                 "--seconds nan",
+                                 "--seconds inf",
+                                 "--seconds 1e300",
+                                 "--fly",
+                                 "--data ''",
+                                 "--settings ''",
+                                 "--script ''",
+                                 "--data /dev/null",
+                                 "--data /proc/nowhere",
+                                 "--set no.such=1",
+                                 "--set song.serverBaseAdress=https://x"};
     for (const char* options : cases) {
         const GameRun run = RunGame("step 1\n", options);
         EXPECT_EQ(run.exitCode, 2) << options;
@@ -65,6 +85,35 @@ TEST(DriverTest, WaitAdvancesGameTimeInFixedTicks) {
     const GameRun run = RunGame("wait 1\n", "--fps 90");
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.answers[0]["frame"], 90);
+}
+
+TEST(DriverTest, AScriptThatIsNoScriptOrHasNoEndIsRefused) {
+    const testsupport::ScratchFolder folder;
+    std::filesystem::create_directories(folder.Path() / "folder");
+    // Sparse: as long as it says without taking the room.
+    std::ofstream(folder.Path() / "huge");
+    std::filesystem::resize_file(folder.Path() / "huge", engine::ScriptDriver::maxScriptBytes + 1);
+    const struct {
+        std::filesystem::path script;
+        int exitCode;
+        const char* error;
+    } cases[] = {
+        {folder.Path() / "folder", 2, nullptr},
+        {folder.Path() / "missing", 2, nullptr},
+        {folder.Path() / "huge", 2, nullptr},
+        {"/dev/zero", 1, "line 1 is longer than 65536 bytes"},
+    };
+    for (const auto& each : cases) {
+        // The later --script is the one taken.
+        const GameRun run = RunGame("", "--script " + each.script.string());
+        EXPECT_EQ(run.exitCode, each.exitCode) << each.script;
+        if (each.error == nullptr) {
+            EXPECT_TRUE(run.answers.empty()) << each.script;
+        } else {
+            ASSERT_EQ(run.answers.size(), 1u) << each.script;
+            EXPECT_EQ(run.answers[0]["error"], each.error) << each.script;
+        }
+    }
 }
 
 }  // namespace

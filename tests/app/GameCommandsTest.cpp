@@ -155,12 +155,13 @@ TEST(GameCommandsTest, BadGameCommandsAreRefusedWithTheirUsage) {
         {"game ready soon\n", "the song id must be a whole number, not \"soon\""},
         {"game start now\n", "usage: game ready ID | start | pause | resume | revive | end"},
         {"state now\n", "state takes no arguments"},
+        {"until tablesReady=true 10\ngame ready 99999\n", "there is no song 99999"},
     };
     for (const auto& [script, error] : cases) {
         const GameRun run = RunGame(script);
         EXPECT_EQ(run.exitCode, 1) << script;
-        ASSERT_EQ(run.answers.size(), 1u) << script;
-        EXPECT_EQ(run.answers[0]["error"], error) << script;
+        ASSERT_FALSE(run.answers.empty()) << script;
+        EXPECT_EQ(run.answers.back()["error"], error) << script;
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,12 @@ protected:
 
     Ran Run(const std::string& script) {
         std::istringstream in(script);
+        return Run(in);
+    }
+    Ran Run(std::istream& in, uintmax_t mostBytes = std::numeric_limits<uintmax_t>::max()) {
         std::ostringstream out;
         Ran ran;
-        ran.exitCode = driver.Run(in, out);
+        ran.exitCode = driver.Run(in, out, mostBytes);
         std::istringstream lines(out.str());
         std::string line;
         while (std::getline(lines, line)) {
@@ -117,6 +122,55 @@ TEST_F(ScriptDriverTest, AFaultInsideACommandIsAnErrorAnswerNotACrash) {
     EXPECT_EQ(ran.exitCode, 1);
     ASSERT_EQ(ran.answers.size(), 1u);
     EXPECT_EQ(ran.answers[0]["error"], "index 9 is past the end");
+}
+
+// Input that breaks off with a read error after its first command.
+class BreakingInput : public std::streambuf {
+protected:
+    int_type underflow() override {
+        if (served) throw std::ios_base::failure("the device went away");
+        served = true;
+        setg(text, text, text + sizeof text - 1);
+        return traits_type::to_int_type(text[0]);
+    }
+
+private:
+    char text[8] = "step 1\n";
+    bool served = false;
+};
+
+TEST_F(ScriptDriverTest, InputBeyondItsBoundsOrBrokenOffFailsTheRunAfterTheCommandsBefore) {
+    const std::string overlong(engine::ScriptDriver::maxLineBytes + 1, 'a');
+    std::istringstream longLine("step 1\n" + overlong + "\nstep 1\n");
+    std::istringstream noLineFeed("step 1\n" + overlong);
+    std::istringstream tooMuch("step 1\nstep 1\nstep 1\n");
+    BreakingInput breaking;
+    std::istream broken(&breaking);
+    const struct {
+        const char* kind;
+        std::istream& in;
+        uintmax_t mostBytes;
+        const char* error;
+    } cases[] = {
+        {"a line too long", longLine, std::numeric_limits<uintmax_t>::max(),
+         "line 2 is longer than 65536 bytes"},
+        {"no line feed", noLineFeed, std::numeric_limits<uintmax_t>::max(),
+         "line 2 is longer than 65536 bytes"},
+        {"past the bound", tooMuch, 10, "the commands go on past 10 bytes"},
+        {"a read error", broken, std::numeric_limits<uintmax_t>::max(),
+         "the commands cannot be read any further"},
+    };
+    for (const auto& each : cases) {
+        const int64_t before = engine.GetClock().FrameCount();
+        const Ran ran = Run(each.in, each.mostBytes);
+        EXPECT_EQ(ran.exitCode, 1) << each.kind;
+        ASSERT_EQ(ran.answers.size(), 2u) << each.kind;
+        EXPECT_EQ(ran.answers[0]["ok"], true) << each.kind;
+        EXPECT_EQ(ran.answers[1]["ok"], false) << each.kind;
+        EXPECT_EQ(ran.answers[1]["error"], each.error) << each.kind;
+        EXPECT_EQ(engine.GetClock().FrameCount(), before + 1)
+            << each.kind << ": nothing after the fault runs";
+    }
 }
 
 }  // namespace
