@@ -2,22 +2,35 @@
 // per-song CSV files. A song with a bad row is reported and left out; the exit status is then 1.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/reflect/JsonFields.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/text/ToolArguments.h"
 #include "src/tools/LevelBuilder.h"
 
+namespace {
+
+constexpr const char* usage =
+    "usage: lumatrek-levels CSV_DIR OUT_FILE\n"
+    "Builds the level data asset OUT_FILE (JSON) from CSV_DIR/<song id>.csv.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: lumatrek-levels CSV_DIR OUT_FILE\n"
-                     "Builds the level data asset OUT_FILE (JSON) from CSV_DIR/<song id>.csv.\n";
+    int exitCode = 0;
+    const std::optional<engine::ToolArguments> arguments =
+        engine::ParseToolArguments(argc, argv, "lumatrek-levels", {}, usage, exitCode);
+    if (!arguments) return exitCode;
+    if (arguments->operands.size() != 2) {
+        std::cerr << usage;
         return 2;
     }
     const engine::Engine engine;
-    const std::filesystem::path folder = argv[1];
-    const std::filesystem::path output = argv[2];
+    const std::filesystem::path folder = arguments->operands[0];
+    const std::filesystem::path output = arguments->operands[1];
     const lumatrek::LevelBuildResult built = lumatrek::BuildLevels(folder);
     for (const std::string& problem : built.problems) std::cerr << problem << '\n';
     if (built.asset.songConfigArr.empty()) {

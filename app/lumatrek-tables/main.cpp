@@ -9,6 +9,7 @@
 
 #include "app/lumatrek-tables/TableSheets.h"
 #include "engine/Engine.h"
+#include "engine/text/ToolArguments.h"
 
 namespace {
 
@@ -25,23 +26,18 @@ int Fail(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::string settingsFile;
-    std::string sheet;
-    std::vector<std::string> rest;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if ((arguments[i] == "--settings" || arguments[i] == "--sheet") && i + 1 >= arguments.size()) {
-            std::cerr << "lumatrek-tables: " << arguments[i] << " needs a value\n" << usage;
-            return 2;
-        }
-        if (arguments[i] == "--settings") {
-            settingsFile = arguments[++i];
-        } else if (arguments[i] == "--sheet") {
-            sheet = arguments[++i];
-        } else {
-            rest.push_back(arguments[i]);
-        }
-    }
+    constexpr engine::ToolOption known[] = {{"settings", true}, {"sheet", true}};
+    int exitCode = 0;
+    const std::optional<engine::ToolArguments> arguments =
+        engine::ParseToolArguments(argc, argv, "lumatrek-tables", known, usage, exitCode);
+    if (!arguments) return exitCode;
+    const std::vector<std::string>& rest = arguments->operands;
+    const auto option = [&](const char* name) {
+        const auto found = arguments->options.find(name);
+        return found != arguments->options.end() ? found->second : std::string();
+    };
+    const std::string settingsFile = option("settings");
+    const std::string sheet = option("sheet");
     const bool encode = !rest.empty() && rest[0] == "encode" && rest.size() == 3;
     const bool dump = !rest.empty() && rest[0] == "dump" && rest.size() == 2;
     if ((!encode && !dump) || sheet.empty()) {

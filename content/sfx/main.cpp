@@ -1,18 +1,32 @@
 // lumatrek-sfx OUT_DIR: synthesises every sound effect of the game into OUT_DIR/<name>.wav.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "content/sfx/SoundEffects.h"
 #include "content/sfx/WavWriter.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/text/ToolArguments.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: lumatrek-sfx OUT_DIR\n"
+    "Synthesises every sound effect of the game into OUT_DIR/<name>.wav.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: lumatrek-sfx OUT_DIR\n");
+    int exitCode = 0;
+    const std::optional<engine::ToolArguments> arguments =
+        engine::ParseToolArguments(argc, argv, "lumatrek-sfx", {}, usage, exitCode);
+    if (!arguments) return exitCode;
+    if (arguments->operands.size() != 1) {
+        std::fputs(usage, stderr);
         return 2;
     }
-    const std::filesystem::path outDir = argv[1];
+    const std::filesystem::path outDir = arguments->operands[0];
     if (const engine::Result<void> made = engine::CreateFolders(outDir); !made) {
         std::fprintf(stderr, "%s: %s\n", outDir.string().c_str(), made.Error().c_str());
         return 1;

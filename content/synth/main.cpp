@@ -2,6 +2,7 @@
 // OUT_DIR/<id>.onsets.csv and OUT_DIR/<id>.tempo (the score's beats per minute).
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,14 +12,27 @@
 #include "content/synth/ScoreParser.h"
 #include "content/synth/Sequencer.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/text/ToolArguments.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: lumatrek-synth SCORE OUT_DIR\n"
+    "Renders SCORE to OUT_DIR/<id>.mp3 with its true onsets <id>.onsets.csv and tempo <id>.tempo.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: lumatrek-synth SCORE OUT_DIR\n");
+    int exitCode = 0;
+    const std::optional<engine::ToolArguments> arguments =
+        engine::ParseToolArguments(argc, argv, "lumatrek-synth", {}, usage, exitCode);
+    if (!arguments) return exitCode;
+    if (arguments->operands.size() != 2) {
+        std::fputs(usage, stderr);
         return 2;
     }
-    const std::filesystem::path scorePath = argv[1];
-    const std::filesystem::path outDir = argv[2];
+    const std::filesystem::path scorePath = arguments->operands[0];
+    const std::filesystem::path outDir = arguments->operands[1];
     const synth::ParseResult parsed = synth::ParseScoreFile(scorePath);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "%s\n", parsed.Describe(scorePath.string()).c_str());
