@@ -22,12 +22,8 @@ constexpr const char* usage =
 int main(int argc, char** argv) {
     int exitCode = 0;
     const std::optional<engine::ToolArguments> arguments =
-        engine::ParseToolArguments(argc, argv, "lumatrek-levels", {}, usage, exitCode);
+        engine::ParseToolArguments(argc, argv, {"lumatrek-levels", usage, {}, 2, 2}, exitCode);
     if (!arguments) return exitCode;
-    if (arguments->operands.size() != 2) {
-        std::cerr << usage;
-        return 2;
-    }
     const engine::Engine engine;
     const std::filesystem::path folder = arguments->operands[0];
     const std::filesystem::path output = arguments->operands[1];

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     constexpr engine::ToolOption known[] = {{"settings", true}, {"sheet", true}};
     int exitCode = 0;
     const std::optional<engine::ToolArguments> arguments =
-        engine::ParseToolArguments(argc, argv, "lumatrek-tables", known, usage, exitCode);
+        engine::ParseToolArguments(argc, argv, {"lumatrek-tables", usage, known, 2, 3}, exitCode);
     if (!arguments) return exitCode;
     const std::vector<std::string>& rest = arguments->operands;
     const auto option = [&](const char* name) {

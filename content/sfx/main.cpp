@@ -20,12 +20,8 @@ constexpr const char* usage =
 int main(int argc, char** argv) {
     int exitCode = 0;
     const std::optional<engine::ToolArguments> arguments =
-        engine::ParseToolArguments(argc, argv, "lumatrek-sfx", {}, usage, exitCode);
+        engine::ParseToolArguments(argc, argv, {"lumatrek-sfx", usage, {}, 1, 1}, exitCode);
     if (!arguments) return exitCode;
-    if (arguments->operands.size() != 1) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
     const std::filesystem::path outDir = arguments->operands[0];
     if (const engine::Result<void> made = engine::CreateFolders(outDir); !made) {
         std::fprintf(stderr, "%s: %s\n", outDir.string().c_str(), made.Error().c_str());

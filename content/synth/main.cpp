@@ -25,12 +25,8 @@ constexpr const char* usage =
 int main(int argc, char** argv) {
     int exitCode = 0;
     const std::optional<engine::ToolArguments> arguments =
-        engine::ParseToolArguments(argc, argv, "lumatrek-synth", {}, usage, exitCode);
+        engine::ParseToolArguments(argc, argv, {"lumatrek-synth", usage, {}, 2, 2}, exitCode);
     if (!arguments) return exitCode;
-    if (arguments->operands.size() != 2) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
     const std::filesystem::path scorePath = arguments->operands[0];
     const std::filesystem::path outDir = arguments->operands[1];
     const synth::ParseResult parsed = synth::ParseScoreFile(scorePath);

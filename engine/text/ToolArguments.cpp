@@ -6,9 +6,9 @@
 
 namespace engine {
 
-std::optional<ToolArguments> ParseToolArguments(int argc, char** argv, const char* tool,
-                                                std::span<const ToolOption> known, const char* usage,
+std::optional<ToolArguments> ParseToolArguments(int argc, char** argv, const ToolCommandLine& line,
                                                 int& exitCode) {
+    const std::span<const ToolOption> known = line.options;
     // getopt_long's own table: the tool's options by their index, then --help.
     std::vector<option> table;
     for (const ToolOption& each : known)
@@ -24,7 +24,7 @@ std::optional<ToolArguments> ParseToolArguments(int argc, char** argv, const cha
     int index = -1;
     for (int found; (found = getopt_long(argc, argv, ":h", table.data(), &index)) != -1; index = -1) {
         if (found == 'h' || (found == 0 && index == help)) {
-            std::fputs(usage, stdout);
+            std::fputs(line.usage, stdout);
             exitCode = 0;
             return std::nullopt;
         }
@@ -34,15 +34,20 @@ std::optional<ToolArguments> ParseToolArguments(int argc, char** argv, const cha
         }
         const char* given = argv[optind - 1];
         if (found == ':') {
-            std::fprintf(stderr, "%s: %s needs a value\n", tool, given);
+            std::fprintf(stderr, "%s: %s needs a value\n", line.tool, given);
         } else {
-            std::fprintf(stderr, "%s: unknown option %s\n", tool, given);
+            std::fprintf(stderr, "%s: unknown option %s\n", line.tool, given);
         }
-        std::fputs(usage, stderr);
+        std::fputs(line.usage, stderr);
         exitCode = 2;
         return std::nullopt;
     }
     for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[i]);
+    if (parsed.operands.size() < line.least || parsed.operands.size() > line.most) {
+        std::fputs(line.usage, stderr);
+        exitCode = 2;
+        return std::nullopt;
+    }
     return parsed;
 }
 

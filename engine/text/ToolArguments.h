@@ -3,6 +3,8 @@
 // than taken for a file name.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -22,10 +24,18 @@ struct ToolArguments {
     std::vector<std::string> operands;
 };
 
+// What a tool's command line may hold: its options, and from `least` to `most` operands.
+struct ToolCommandLine {
+    const char* tool;
+    const char* usage;
+    std::span<const ToolOption> options;
+    size_t least;
+    size_t most;
+};
+
 // The parsed line, or nothing with `exitCode` set after what was printed: 0 after --help (the usage on
-// standard output), 2 after a bad option (what was wrong and the usage on standard error).
-[[nodiscard]] std::optional<ToolArguments> ParseToolArguments(int argc, char** argv, const char* tool,
-                                                              std::span<const ToolOption> known,
-                                                              const char* usage, int& exitCode);
+// standard output), 2 after a bad option or a wrong number of operands (the usage on standard error).
+[[nodiscard]] std::optional<ToolArguments> ParseToolArguments(int argc, char** argv,
+                                                              const ToolCommandLine& line, int& exitCode);
 
 }  // namespace engine
