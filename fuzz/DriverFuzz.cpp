@@ -17,6 +17,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFiles.h"
 #include "src/core/GameComponents.h"
+#include "src/core/GameRoot.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ bool TakesLong(const std::string& line) {
 }
 
 engine::Engine& Game() {
+    static const lumatrek::GameRoot root;
     static engine::Engine engine;
     static const bool ready = [] {
         engine.GetLog().SetPrinting(false);

@@ -14,6 +14,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "fuzz/FuzzCheck.h"
 #include "src/core/Common.h"
+#include "src/core/GameRoot.h"
 #include "src/tools/AnalyserOptions.h"
 #include "src/tools/SongAnalyser.h"
 
@@ -53,6 +54,7 @@ std::shared_ptr<const engine::AudioClip> ShortClip() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const lumatrek::GameRoot root;
     static engine::Engine engine;
     engine.GetLog().SetPrinting(false);
     engine::Settings& settings = engine.GetSettings();

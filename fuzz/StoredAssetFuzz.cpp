@@ -7,11 +7,13 @@
 #include "engine/Engine.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFiles.h"
+#include "src/core/GameRoot.h"
 #include "src/gameplay/PoolConfigScriptableObject.h"
 #include "src/gameplay/SongConfigScriptObject.h"
 #include "src/ui/framework/PanelConfigScriptObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const lumatrek::GameRoot gameRoot;
     static engine::Engine engine;
     engine.GetLog().SetPrinting(false);
     const std::filesystem::path root = fuzzsupport::Scratch().Path() / "Resources";

@@ -14,10 +14,12 @@
 #include "fuzz/FuzzCheck.h"
 #include "src/config/ConfigManager.h"
 #include "src/config/TableRecords.h"
+#include "src/core/GameRoot.h"
 
 namespace {
 
 engine::Engine& FuzzEngine() {
+    static const lumatrek::GameRoot root;
     static engine::Engine engine;
     engine.GetLog().SetPrinting(false);
     return engine;

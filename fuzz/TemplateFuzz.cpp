@@ -14,6 +14,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFiles.h"
 #include "src/core/GameComponents.h"
+#include "src/core/GameRoot.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::filesystem::path ResourceRoot() {
 }
 
 engine::Engine& FuzzEngine() {
+    static const lumatrek::GameRoot root;
     static engine::Engine engine;
     static const bool ready = [] {
         engine.GetLog().SetPrinting(false);

@@ -9,6 +9,7 @@
 #include "app/lumatrek-analyze/Conversion.h"
 #include "app/lumatrek-analyze/Evaluation.h"
 #include "engine/Engine.h"
+#include "src/core/GameRoot.h"
 #include "src/tools/AnalyserOptions.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         std::cout << lumatrek::AnalyzeUsageText();
         return 0;
     }
+    // The conversion loads songs through the game's download service, which lives in a game root.
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     engine::Settings& settings = engine.GetSettings();
     if (const engine::Result<std::string> loaded = settings.LoadForStartUp(commandLine->settingsFile);

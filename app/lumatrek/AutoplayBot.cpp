@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/driver/ScriptDriver.h"
 #include "src/core/Common.h"
+#include "src/core/GameRoot.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/gameplay/BlockManager.h"
 #include "src/gameplay/GameCtrl.h"
@@ -185,7 +187,10 @@ namespace {
 
 void RegisterAutoplayCommand(engine::ScriptDriver& driver, engine::Engine& engine) {
     driver.Register("autoplay", [&engine](const std::vector<std::string>& arguments) {
-        static AutoplayBot bot(engine);
+        // One bot a game root, made on the first use of the command.
+        std::unique_ptr<AutoplayBot>& held = GameRoot::Current().Slot<std::unique_ptr<AutoplayBot>>();
+        if (!held) held = std::make_unique<AutoplayBot>(engine);
+        AutoplayBot& bot = *held;
         if (arguments.size() != 1) throw engine::DriverError("usage: autoplay on|miss|off");
         const std::string& choice = arguments[0];
         if (choice == "on") {

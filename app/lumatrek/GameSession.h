@@ -9,6 +9,7 @@
 #include "app/lumatrek/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/driver/ScriptDriver.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
@@ -26,6 +27,8 @@ private:
     [[nodiscard]] int RunSongLibrary(std::ostream& answers);
 
     CommandLine commandLine;
+    // The game's state, made before the engine so that it outlives the scene the services look after.
+    GameRoot root;
     engine::Engine engine;
     int fps = 90;
 };

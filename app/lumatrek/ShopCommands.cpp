@@ -48,7 +48,7 @@ std::string Offer(const engine::SceneObject& row) {
 nlohmann::json ShopReport() {
     const engine::Camera* camera = Common::DisplayCamera();
     nlohmann::json report{{"open", false},
-                          {"SelectID", ShopItem::SelectID},
+                          {"SelectID", ShopItem::SelectID()},
                           {"displayCamera", camera != nullptr && camera->IsActiveAndEnabled()},
                           {"preview", nlohmann::json::array()},
                           {"rows", nlohmann::json::array()}};
@@ -66,7 +66,7 @@ nlohmann::json ShopReport() {
         if (row == nullptr || !row->ActiveFlag()) continue;
         report["rows"].push_back({{"id", item->ItemID},
                                   {"path", row->Path()},
-                                  {"selected", item->ItemID == ShopItem::SelectID},
+                                  {"selected", item->ItemID == ShopItem::SelectID()},
                                   {"offer", Offer(*row)}});
     }
     return report;

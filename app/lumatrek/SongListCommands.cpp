@@ -34,7 +34,7 @@ const SongPanel* FindSongPanel() {
 
 nlohmann::json Report() {
     const engine::AudioSource* preview = Common::AuditionClipSource();
-    nlohmann::json report{{"AudioMusicID", SongPanel::AudioMusicID},
+    nlohmann::json report{{"AudioMusicID", SongPanel::AudioMusicID()},
                           {"previewPlaying", preview != nullptr && preview->IsPlaying()},
                           {"open", false},
                           {"tab", 0},

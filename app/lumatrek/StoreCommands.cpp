@@ -57,7 +57,7 @@ void RegisterStoreCommands(engine::ScriptDriver& driver, engine::Engine& engine)
         if (const sdk::store::StoreHost* host = sdk::store::StoreHost::Find()) host->Describe(sdkState);
         return nlohmann::json{{"store", sdk::store::Simulation::Read(settings, engine.GetLog()).ToJson()},
                               {"sdk", std::move(sdkState)},
-                              {"GameStart", LoadingLogic::GameStart}};
+                              {"GameStart", LoadingLogic::GameStart()}};
     });
 }
 

@@ -33,22 +33,24 @@ T* FindAnchorComponent(const char* path) {
 }  // namespace
 
 void Common::OnAwaken() {
-    mainObject = FindAnchor("Game");
-    firstLayerObj = FindAnchor("Game/UIRoot/FirstLayer");
-    secondLayerObj = FindAnchor("Game/UIRoot/SecondLayer");
-    thirdLayerObj = FindAnchor("Game/UIRoot/ThirdLayer");
-    bgAudioSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/BGMAudio");
-    clipAudioSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/ClipAudio");
-    audioClipSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/SoundAudio");
-    auditionClipSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/Audio");
-    sceneTrans = FindAnchor("Game/Scenes");
-    playerTrans = FindAnchor("Game/Players");
-    effectTrans = FindAnchor("Game/Effects");
-    cameraTrans = FindAnchor("Game/Camera");
-    blockTrans = FindAnchor("Game/Blocks");
-    playerCamera = cameraTrans.Get() != nullptr ? cameraTrans.Get()->Get<engine::Camera>() : nullptr;
-    uiCamera = FindAnchorComponent<engine::Camera>("Game/UIRoot/UICamera");
-    displayCamera = FindAnchorComponent<engine::Camera>("Game/DisplayCamera");
+    Shared& held = Held();
+    held.mainObject = FindAnchor("Game");
+    held.firstLayerObj = FindAnchor("Game/UIRoot/FirstLayer");
+    held.secondLayerObj = FindAnchor("Game/UIRoot/SecondLayer");
+    held.thirdLayerObj = FindAnchor("Game/UIRoot/ThirdLayer");
+    held.bgAudioSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/BGMAudio");
+    held.clipAudioSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/ClipAudio");
+    held.audioClipSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/SoundAudio");
+    held.auditionClipSource = FindAnchorComponent<engine::AudioSource>("Game/Audio/Audio");
+    held.sceneTrans = FindAnchor("Game/Scenes");
+    held.playerTrans = FindAnchor("Game/Players");
+    held.effectTrans = FindAnchor("Game/Effects");
+    held.cameraTrans = FindAnchor("Game/Camera");
+    held.blockTrans = FindAnchor("Game/Blocks");
+    held.playerCamera =
+        held.cameraTrans.Get() != nullptr ? held.cameraTrans.Get()->Get<engine::Camera>() : nullptr;
+    held.uiCamera = FindAnchorComponent<engine::Camera>("Game/UIRoot/UICamera");
+    held.displayCamera = FindAnchorComponent<engine::Camera>("Game/DisplayCamera");
     AppInit();
     InitParam();
 }
@@ -67,12 +69,12 @@ void Common::InitParam() {
     const engine::ScreenSize& screen = engine::Engine::Current().App().Screen();
     const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
     const bool byHeight = ratio >= ReferenceAspect;
-    for (engine::SceneObject* layer : {firstLayerObj.Get(), secondLayerObj.Get(), thirdLayerObj.Get()}) {
+    for (engine::SceneObject* layer : {FirstLayerObj(), SecondLayerObj(), ThirdLayerObj()}) {
         if (layer == nullptr) continue;
         if (auto* scaler = layer->Get<engine::CanvasScaler>())
             scaler->matchWidthOrHeight = byHeight ? 1.0f : 0.0f;
     }
-    AspectRatio = byHeight ? ratio / ReferenceAspect : ReferenceAspect / ratio;
+    SetAspectRatio(byHeight ? ratio / ReferenceAspect : ReferenceAspect / ratio);
 }
 
 void Common::OnStarten() {

@@ -1,6 +1,6 @@
-// Static state that the whole game shares: handles to the fixed objects of the first scene (UI layers,
-// audio sources, cameras, the containers the run fills), tuning values such as the run speed and the
-// parking place, and the awake and start steps that set the game going.
+// What the whole game shares: handles to the fixed objects of the first scene (UI layers, audio sources,
+// cameras, the containers the run fills) and the screen's aspect, held in the game root; fixed tuning values
+// such as the parking place; and the awake and start steps that set the game going.
 #pragma once
 
 #include <cstdint>
@@ -13,41 +13,41 @@
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
 class Common {
 public:
     // Scene anchors, found once by OnAwaken.
-    [[nodiscard]] static engine::SceneObject* MainObject() { return mainObject.Get(); }
-    [[nodiscard]] static engine::SceneObject* FirstLayerObj() { return firstLayerObj.Get(); }
-    [[nodiscard]] static engine::SceneObject* SecondLayerObj() { return secondLayerObj.Get(); }
-    [[nodiscard]] static engine::SceneObject* ThirdLayerObj() { return thirdLayerObj.Get(); }
-    [[nodiscard]] static engine::AudioSource* BGAudioSource() { return bgAudioSource.Get(); }
-    [[nodiscard]] static engine::AudioSource* ClipAudioSource() { return clipAudioSource.Get(); }
-    [[nodiscard]] static engine::AudioSource* AudioClipSource() { return audioClipSource.Get(); }
-    [[nodiscard]] static engine::AudioSource* AuditionClipSource() { return auditionClipSource.Get(); }
-    [[nodiscard]] static engine::Transform* SceneTrans() { return TransformOf(sceneTrans); }
-    [[nodiscard]] static engine::Transform* PlayerTrans() { return TransformOf(playerTrans); }
-    [[nodiscard]] static engine::Transform* EffectTrans() { return TransformOf(effectTrans); }
-    [[nodiscard]] static engine::Transform* CameraTrans() { return TransformOf(cameraTrans); }
-    [[nodiscard]] static engine::Transform* BlockTrans() { return TransformOf(blockTrans); }
-    [[nodiscard]] static engine::Camera* PlayerCamera() { return playerCamera.Get(); }
-    [[nodiscard]] static engine::Camera* UICamera() { return uiCamera.Get(); }
-    [[nodiscard]] static engine::Camera* DisplayCamera() { return displayCamera.Get(); }
+    [[nodiscard]] static engine::SceneObject* MainObject() { return Held().mainObject.Get(); }
+    [[nodiscard]] static engine::SceneObject* FirstLayerObj() { return Held().firstLayerObj.Get(); }
+    [[nodiscard]] static engine::SceneObject* SecondLayerObj() { return Held().secondLayerObj.Get(); }
+    [[nodiscard]] static engine::SceneObject* ThirdLayerObj() { return Held().thirdLayerObj.Get(); }
+    [[nodiscard]] static engine::AudioSource* BGAudioSource() { return Held().bgAudioSource.Get(); }
+    [[nodiscard]] static engine::AudioSource* ClipAudioSource() { return Held().clipAudioSource.Get(); }
+    [[nodiscard]] static engine::AudioSource* AudioClipSource() { return Held().audioClipSource.Get(); }
+    [[nodiscard]] static engine::AudioSource* AuditionClipSource() { return Held().auditionClipSource.Get(); }
+    [[nodiscard]] static engine::Transform* SceneTrans() { return TransformOf(Held().sceneTrans); }
+    [[nodiscard]] static engine::Transform* PlayerTrans() { return TransformOf(Held().playerTrans); }
+    [[nodiscard]] static engine::Transform* EffectTrans() { return TransformOf(Held().effectTrans); }
+    [[nodiscard]] static engine::Transform* CameraTrans() { return TransformOf(Held().cameraTrans); }
+    [[nodiscard]] static engine::Transform* BlockTrans() { return TransformOf(Held().blockTrans); }
+    [[nodiscard]] static engine::Camera* PlayerCamera() { return Held().playerCamera.Get(); }
+    [[nodiscard]] static engine::Camera* UICamera() { return Held().uiCamera.Get(); }
+    [[nodiscard]] static engine::Camera* DisplayCamera() { return Held().displayCamera.Get(); }
 
-    // Screen aspect against the 9 : 16 portrait reference; never below 1.
-    static inline float AspectRatio = 1.0f;
+    // Screen aspect against the 9 : 16 portrait reference; never below 1. Set by InitParam.
+    [[nodiscard]] static float AspectRatio() { return Held().aspectRatio; }
+    static void SetAspectRatio(float ratio) { Held().aspectRatio = ratio; }
 
-    static inline float MaxDistance = 5000.0f;
+    static constexpr float MaxDistance = 5000.0f;
     // Parking place of pooled and hidden objects.
-    static inline glm::vec3 HidePos = glm::vec3(1.0f) * MaxDistance;
+    static inline const glm::vec3 HidePos = glm::vec3(1.0f) * MaxDistance;
     // A pooled object this close to HidePos (squared, so within 2 units) is free to hand out again.
-    static inline float DisValue = 4.0f;
-    // Forward speed of the run in units per second; set to the song's speed for every level.
-    static inline float Speed = 15.0f;
-    static inline glm::vec3 CameraOriginPos{0.0f, 3.2f, -6.0f};
-    static inline glm::vec3 PlayerOriginPos{0.0f, 0.0f, 0.0f};
+    static constexpr float DisValue = 4.0f;
+    static inline const glm::vec3 CameraOriginPos{0.0f, 3.2f, -6.0f};
+    static inline const glm::vec3 PlayerOriginPos{0.0f, 0.0f, 0.0f};
 
     // Cipher key and initialisation vector of tables and saves: settings "cipher.key" and "cipher.iv",
     // 8 ASCII characters each; a missing or malformed value means the built-in one.
@@ -86,22 +86,26 @@ private:
         return alive != nullptr ? &alive->GetTransform() : nullptr;
     }
 
-    static inline engine::Handle<engine::SceneObject> mainObject;
-    static inline engine::Handle<engine::SceneObject> firstLayerObj;
-    static inline engine::Handle<engine::SceneObject> secondLayerObj;
-    static inline engine::Handle<engine::SceneObject> thirdLayerObj;
-    static inline engine::Handle<engine::AudioSource> bgAudioSource;
-    static inline engine::Handle<engine::AudioSource> clipAudioSource;
-    static inline engine::Handle<engine::AudioSource> audioClipSource;
-    static inline engine::Handle<engine::AudioSource> auditionClipSource;
-    static inline engine::Handle<engine::SceneObject> sceneTrans;
-    static inline engine::Handle<engine::SceneObject> playerTrans;
-    static inline engine::Handle<engine::SceneObject> effectTrans;
-    static inline engine::Handle<engine::SceneObject> cameraTrans;
-    static inline engine::Handle<engine::SceneObject> blockTrans;
-    static inline engine::Handle<engine::Camera> playerCamera;
-    static inline engine::Handle<engine::Camera> uiCamera;
-    static inline engine::Handle<engine::Camera> displayCamera;
+    struct Shared {
+        engine::Handle<engine::SceneObject> mainObject;
+        engine::Handle<engine::SceneObject> firstLayerObj;
+        engine::Handle<engine::SceneObject> secondLayerObj;
+        engine::Handle<engine::SceneObject> thirdLayerObj;
+        engine::Handle<engine::AudioSource> bgAudioSource;
+        engine::Handle<engine::AudioSource> clipAudioSource;
+        engine::Handle<engine::AudioSource> audioClipSource;
+        engine::Handle<engine::AudioSource> auditionClipSource;
+        engine::Handle<engine::SceneObject> sceneTrans;
+        engine::Handle<engine::SceneObject> playerTrans;
+        engine::Handle<engine::SceneObject> effectTrans;
+        engine::Handle<engine::SceneObject> cameraTrans;
+        engine::Handle<engine::SceneObject> blockTrans;
+        engine::Handle<engine::Camera> playerCamera;
+        engine::Handle<engine::Camera> uiCamera;
+        engine::Handle<engine::Camera> displayCamera;
+        float aspectRatio = 1.0f;
+    };
+    [[nodiscard]] static Shared& Held() { return GameRoot::Current().Slot<Shared>(); }
 };
 
 }  // namespace lumatrek

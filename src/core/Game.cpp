@@ -3,15 +3,25 @@
 #include "engine/Engine.h"
 #include "src/core/Common.h"
 #include "src/core/DesktopKeys.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
+namespace {
+
+struct Booted {
+    bool InitState = false;
+};
+
+}  // namespace
+
 void Game::OnCreated() {
-    if (InitState) {
+    bool& initState = GameRoot::Current().Slot<Booted>().InitState;
+    if (initState) {
         engine::Engine::Current().GetScene().DestroyNow(Owner());
         return;
     }
-    InitState = true;
+    initState = true;
     owner = true;
     Owner().KeepAcrossScenes();
     Owner().Add<DesktopKeys>();

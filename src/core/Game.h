@@ -1,5 +1,6 @@
-// Boots the game from the "Game" object of the first scene. Only the first instance counts: it pins its
-// root for the life of the process and runs start-up; copies brought in by later scenes delete themselves.
+// Boots the game from the "Game" object of the first scene. Only the first instance of a game root counts:
+// it pins its object for the life of the root and runs start-up; copies brought in by later scenes delete
+// themselves.
 #pragma once
 
 #include <string_view>
@@ -12,8 +13,6 @@ class Game final : public engine::Component {
 public:
     static constexpr std::string_view typeName = "Game";
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
-
-    static inline bool InitState = false;
 
 protected:
     void OnCreated() override;

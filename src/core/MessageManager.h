@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "src/core/Delegate.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
@@ -26,14 +27,14 @@ public:
 
     template <class... Args>
     static void AddListener(std::string_view messageName, const CallBack<Args...>& callBack) {
-        const auto slot = messageDic.try_emplace(std::string(messageName)).first;
+        const auto slot = Messages().try_emplace(std::string(messageName)).first;
         if (!slot->second.IsEmpty() && !slot->second.Holds<Args...>()) {
             LogError("the messageName is exist", messageName);
             return;
         }
         const CallBack<Args...> combined = slot->second.Get<Args...>().Combined(callBack);
         if (combined.IsEmpty()) {
-            messageDic.erase(slot);
+            Messages().erase(slot);
             return;
         }
         slot->second.Replace<Args...>(combined);
@@ -48,8 +49,8 @@ public:
 
     template <class... Args>
     static void RemoveListener(std::string_view messageName, const CallBack<Args...>& callBack) {
-        const auto slot = messageDic.find(messageName);
-        if (slot == messageDic.end()) {
+        const auto slot = Messages().find(messageName);
+        if (slot == Messages().end()) {
             if constexpr (sizeof...(Args) <= 1) {
                 LogError("the message name is not exist", messageName);
             } else if constexpr (sizeof...(Args) == 2) {
@@ -60,7 +61,7 @@ public:
         if (!slot->second.Holds<Args...>()) return;
         const CallBack<Args...> rest = slot->second.Get<Args...>().Without(callBack);
         if (rest.IsEmpty()) {
-            messageDic.erase(slot);
+            Messages().erase(slot);
         } else {
             slot->second.Replace<Args...>(rest);
         }
@@ -76,8 +77,8 @@ public:
     // signature must match the subscribers' exactly, so it is never guessed from the arguments.
     template <class... Args>
     static void BroadMessage(std::string_view messageName, std::type_identity_t<Args>... args) {
-        const auto slot = messageDic.find(messageName);
-        if (slot == messageDic.end()) {
+        const auto slot = Messages().find(messageName);
+        if (slot == Messages().end()) {
             LogError("the message name is not exist", messageName);
             return;
         }
@@ -98,9 +99,9 @@ public:
     }
 
     [[nodiscard]] static bool IsExist(std::string_view messageName) {
-        return messageDic.find(messageName) != messageDic.end();
+        return Messages().find(messageName) != Messages().end();
     }
-    static void ClearAllMessage() { messageDic.clear(); }
+    static void ClearAllMessage() { Messages().clear(); }
 
 private:
     // One name's callback, of whichever exact type was subscribed first.
@@ -132,7 +133,9 @@ private:
 
     static void LogError(std::string_view text, std::string_view messageName);
 
-    static inline std::unordered_map<std::string, Slot, NameHash, std::equal_to<>> messageDic;
+    using MessageDic = std::unordered_map<std::string, Slot, NameHash, std::equal_to<>>;
+    // The subscriptions belong to the game root.
+    [[nodiscard]] static MessageDic& Messages() { return GameRoot::Current().Slot<MessageDic>(); }
 };
 
 }  // namespace lumatrek

@@ -1,14 +1,14 @@
 // Base of the services that must be scene components: Instance finds the live one in the scene or makes
-// a scene object named after the class, kept across scene loads.
+// a scene object named after the class, kept across scene loads. The handle to it lives in the game root.
 #pragma once
 
-#include <memory>
 #include <mutex>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
@@ -17,19 +17,19 @@ class MonoSingleton : public engine::Component {
 public:
     // The live instance, or nullptr when there is no engine to hold one.
     [[nodiscard]] static T* Instance() {
-        if (!lockObj) lockObj = std::make_unique<std::recursive_mutex>();
-        const std::lock_guard<std::recursive_mutex> guard(*lockObj);
-        if (T* alive = instance.Get()) return alive;
+        Held& held = GameRoot::Current().Slot<Held>();
+        const std::lock_guard<std::recursive_mutex> guard(held.lockObj);
+        if (T* alive = held.instance.Get()) return alive;
         if (!engine::Engine::Exists()) return nullptr;
         engine::Scene& scene = engine::Engine::Current().GetScene();
         if (T* found = scene.FindFirstActive<T>()) {
-            instance = found;
+            held.instance = found;
             return found;
         }
         engine::SceneObject& object = scene.Create(std::string(T::typeName));
         object.KeepAcrossScenes();
         T& made = object.Add<T>();
-        instance = &made;
+        held.instance = &made;
         return &made;
     }
 
@@ -43,13 +43,16 @@ protected:
     virtual void Init() {}
 
     void OnCreated() override {
+        engine::Handle<T>& instance = GameRoot::Current().Slot<Held>().instance;
         if (!instance.IsAlive()) instance = static_cast<T*>(this);
         Init();
     }
 
 private:
-    static inline engine::Handle<T> instance;
-    static inline std::unique_ptr<std::recursive_mutex> lockObj;
+    struct Held {
+        engine::Handle<T> instance;
+        std::recursive_mutex lockObj;
+    };
 };
 
 }  // namespace lumatrek

@@ -2,49 +2,47 @@
 
 namespace lumatrek {
 
-void MonoUpdateManager::Register(CallBack& chain, const CallBack& callBack) {
+void MonoUpdateManager::Register(CallBack FrameSteps::*chain, const CallBack& callBack) {
     if (Instance() == nullptr) {
         if (engine::Engine::Exists()) engine::Engine::Current().GetLog().Error("the instance is null");
         return;
     }
-    chain += callBack;
+    Steps().*chain += callBack;
 }
 
 void MonoUpdateManager::RegisterUpdate(const CallBack& callBack) {
-    Register(updateAction, callBack);
+    Register(&FrameSteps::updateAction, callBack);
 }
 void MonoUpdateManager::RegisterFixedUpdate(const CallBack& callBack) {
-    Register(fixedUpdateAction, callBack);
+    Register(&FrameSteps::fixedUpdateAction, callBack);
 }
 void MonoUpdateManager::RegisterLateUpdate(const CallBack& callBack) {
-    Register(lateUpdateAction, callBack);
+    Register(&FrameSteps::lateUpdateAction, callBack);
 }
 void MonoUpdateManager::RemoveUpdate(const CallBack& callBack) {
-    updateAction -= callBack;
+    Steps().updateAction -= callBack;
 }
 void MonoUpdateManager::RemoveFixedUpdate(const CallBack& callBack) {
-    fixedUpdateAction -= callBack;
+    Steps().fixedUpdateAction -= callBack;
 }
 void MonoUpdateManager::RemoveLateUpdate(const CallBack& callBack) {
-    lateUpdateAction -= callBack;
+    Steps().lateUpdateAction -= callBack;
 }
 
 void MonoUpdateManager::OnFrame() {
-    if (!updateAction.IsEmpty()) updateAction();
+    if (const CallBack& steps = Steps().updateAction; !steps.IsEmpty()) steps();
 }
 
 void MonoUpdateManager::OnFixedStep() {
-    if (!fixedUpdateAction.IsEmpty()) fixedUpdateAction();
+    if (const CallBack& steps = Steps().fixedUpdateAction; !steps.IsEmpty()) steps();
 }
 
 void MonoUpdateManager::OnLateFrame() {
-    if (!lateUpdateAction.IsEmpty()) lateUpdateAction();
+    if (const CallBack& steps = Steps().lateUpdateAction; !steps.IsEmpty()) steps();
 }
 
 void MonoUpdateManager::OnDestroying() {
-    updateAction = {};
-    fixedUpdateAction = {};
-    lateUpdateAction = {};
+    Steps() = {};
 }
 
 }  // namespace lumatrek

@@ -1,6 +1,7 @@
 // Services are not components, so this one component takes the engine's frame hooks and passes each tick
 // on to the callbacks the services registered, in the order they registered. A callback added or removed
-// mid-tick counts from the next tick.
+// mid-tick counts from the next tick. The lists belong to the game root, so each root's services step
+// with that root's engine only.
 #pragma once
 
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     static void RemoveFixedUpdate(const CallBack& callBack);
     static void RemoveLateUpdate(const CallBack& callBack);
 
-    [[nodiscard]] static const CallBack& UpdateChain() { return updateAction; }
+    [[nodiscard]] static const CallBack& UpdateChain() { return Steps().updateAction; }
 
 protected:
     void OnFrame() override;
@@ -34,11 +35,13 @@ protected:
     void OnDestroying() override;
 
 private:
-    static void Register(CallBack& chain, const CallBack& callBack);
-
-    static inline CallBack updateAction;
-    static inline CallBack fixedUpdateAction;
-    static inline CallBack lateUpdateAction;
+    struct FrameSteps {
+        CallBack updateAction;
+        CallBack fixedUpdateAction;
+        CallBack lateUpdateAction;
+    };
+    [[nodiscard]] static FrameSteps& Steps() { return GameRoot::Current().Slot<FrameSteps>(); }
+    static void Register(CallBack FrameSteps::*chain, const CallBack& callBack);
 };
 
 }  // namespace lumatrek

@@ -33,15 +33,15 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-BlockBase::BlockBase(const SongConfig& songConfig, int32_t index)
+BlockBase::BlockBase(const SongConfig& songConfig, int32_t index, float speed)
     : blockTime(songConfig.time + DelayTime),
-      zValue(blockTime * Common::Speed),
+      zValue(blockTime * speed),
       moveSpeed(static_cast<float>(songConfig.other)),
       soundValue(songConfig.strength),
       blockType(songConfig.type),
       checkState(blockTime < Common::HideTime ? InPlace : Parked) {
-    if (index == 0) HitCount = 0;
-    engine::SceneObject* made = GamePoolManager::Instance().GetObjByPoolType(BlockPoolType);
+    if (index == 0) HitCount() = 0;
+    engine::SceneObject* made = GamePoolManager::Instance().GetObjByPoolType(BlockPoolType());
     blockObj = made;
     object = made;
     if (made != nullptr) {
@@ -51,11 +51,11 @@ BlockBase::BlockBase(const SongConfig& songConfig, int32_t index)
                       ", blockType: " + std::to_string(songConfig.type));
     }
     SetPosition({songConfig.posx, PosY, checkState == InPlace ? zValue : zValue + Common::MaxZLength});
-    colorIndex = 0;
-    if (!shareMaterial && made != nullptr) {
+    colorIndex() = 0;
+    if (!shareMaterial() && made != nullptr) {
         if (const auto* renderer = made->GetInTree<engine::MeshRenderer>()) {
-            shareMaterial = renderer->SharedMaterial();
-            if (shareMaterial) shareMaterial->SetFloat("_Index", static_cast<float>(colorIndex));
+            shareMaterial() = renderer->SharedMaterial();
+            if (shareMaterial()) shareMaterial()->SetFloat("_Index", static_cast<float>(colorIndex()));
         }
     }
 }
@@ -67,16 +67,16 @@ BlockBase::~BlockBase() {
 void BlockBase::InitPoolType() {
     switch (GameCtrl::Instance().SceneID()) {
         case 1:
-            BlockPoolType = PoolType::Block;
+            BlockPoolType() = PoolType::Block;
             break;
         case 2:
-            BlockPoolType = PoolType::Block2;
+            BlockPoolType() = PoolType::Block2;
             break;
         case 3:
-            BlockPoolType = PoolType::Block3;
+            BlockPoolType() = PoolType::Block3;
             break;
         case 4:
-            BlockPoolType = PoolType::Block4;
+            BlockPoolType() = PoolType::Block4;
             break;
         default:
             break;
@@ -98,8 +98,8 @@ void BlockBase::SetPosition(const glm::vec3& value) {
     engine::SceneObject* alive = Object();
     if (alive == nullptr) return;
     engine::Transform& trans = alive->GetTransform();
-    if (frameSpace != nullptr && trans.Parent() == frameSpace->parent) {
-        const glm::mat4& m = frameSpace->toLocal;
+    if (frameSpace() != nullptr && trans.Parent() == frameSpace()->parent) {
+        const glm::mat4& m = frameSpace()->toLocal;
         trans.SetLocalPosition(glm::vec3(m[0]) * value.x + glm::vec3(m[1]) * value.y +
                                glm::vec3(m[2]) * value.z + glm::vec3(m[3]));
     } else {
@@ -123,8 +123,8 @@ void BlockBase::OnUpdaten(float time, const glm::vec3& playerPos) {
         PlayerManager::Instance().HitBlock();
         AudioManager::Instance().PlayAudio("Shoot2", soundValue, 1.5f);
         SceneManager::Instance().PlayEffect(1);
-        HitCount += 1;
-        GameCtrl::Instance().OnHandleHitCount(HitCount);
+        HitCount() += 1;
+        GameCtrl::Instance().OnHandleHitCount(HitCount());
         PlayEffect();
     } else if (diff < 0.0f) {
         if (colourStep) ColorStep();
@@ -154,18 +154,18 @@ void BlockBase::OnDropped() {
 }
 
 void BlockBase::ColorStep() {
-    colorIndex += 1;
+    colorIndex() += 1;
     SceneManager::Instance().RefreshScene();
-    if (shareMaterial) shareMaterial->SetFloat("_Index", static_cast<float>(colorIndex));
+    if (shareMaterial()) shareMaterial()->SetFloat("_Index", static_cast<float>(colorIndex()));
 }
 
 void BlockBase::PlayEffect() {
     EffectPoolType bomb = EffectPoolType::BlockBomb3;
     EffectPoolType burst = EffectPoolType::BlockEffect1c;
-    if (colorIndex == 0) {
+    if (colorIndex() == 0) {
         bomb = EffectPoolType::BlockBomb1;
         burst = EffectPoolType::BlockEffect1a;
-    } else if (colorIndex == 1) {
+    } else if (colorIndex() == 1) {
         bomb = EffectPoolType::BlockBomb2;
         burst = EffectPoolType::BlockEffect1b;
     }
@@ -177,7 +177,7 @@ void BlockBase::PlayEffect() {
 
 void BlockBase::Miss() {
     AudioManager::Instance().PlayAudio("Star_001", 1.0f, 1.0f);
-    HitCount = 0;
+    HitCount() = 0;
     GameCtrl::Instance().OnHandleHitCount(-1);
     Hide();
 }
@@ -195,7 +195,7 @@ void BlockBase::ResetMiddlePos() {
 
 void BlockBase::Dispose() {
     Hide();
-    shareMaterial.reset();
+    shareMaterial().reset();
     if (engine::Transform* trans = BlockTrans()) engine::Engine::Current().Tweens().StopAllOf(trans, false);
     blockObj.Reset();
     object = nullptr;

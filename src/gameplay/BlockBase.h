@@ -13,6 +13,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/tween/TweenHandle.h"
+#include "src/core/GameRoot.h"
 #include "src/gameplay/PoolType.h"
 #include "src/gameplay/SongConfig.h"
 
@@ -28,7 +29,8 @@ public:
     static constexpr float PosY = 0.75f;
 
     // Takes a scene object from the block pool and puts it at its place (or far beyond it).
-    BlockBase(const SongConfig& songConfig, int32_t index);
+    // `speed`: the song's forward speed, which places the block along the track.
+    BlockBase(const SongConfig& songConfig, int32_t index, float speed);
     // Stops the drop-in, so that no tween outlives the block.
     ~BlockBase();
     BlockBase(const BlockBase&) = delete;
@@ -62,16 +64,26 @@ public:
         const engine::Transform* parent = nullptr;
         glm::mat4 toLocal{1.0f};
     };
-    static inline const FrameSpace* frameSpace = nullptr;
+    [[nodiscard]] static const FrameSpace*& frameSpace() { return Shared().frameSpace; }
 
     // Blocks hit since the last miss.
-    static inline int32_t HitCount = 0;
-    static inline PoolType BlockPoolType = PoolType::Block;
+    [[nodiscard]] static int32_t& HitCount() { return Shared().HitCount; }
+    [[nodiscard]] static PoolType& BlockPoolType() { return Shared().BlockPoolType; }
     // The material every block of the level shares; its "_Index" picks the block colour.
-    static inline std::shared_ptr<engine::Material> shareMaterial;
-    static inline int32_t colorIndex = 0;
+    [[nodiscard]] static std::shared_ptr<engine::Material>& shareMaterial() { return Shared().shareMaterial; }
+    [[nodiscard]] static int32_t& colorIndex() { return Shared().colorIndex; }
 
 private:
+    // What every block of the level shares, held by the game root.
+    struct Level {
+        const FrameSpace* frameSpace = nullptr;
+        int32_t HitCount = 0;
+        PoolType BlockPoolType = PoolType::Block;
+        std::shared_ptr<engine::Material> shareMaterial;
+        int32_t colorIndex = 0;
+    };
+    [[nodiscard]] static Level& Shared() { return GameRoot::Current().Slot<Level>(); }
+
     // Steps the colour index and recolours the scenery and every block.
     static void ColorStep();
     // The block's scene object while it lives, else nullptr.

@@ -55,7 +55,7 @@ bool BlockManager::LoadConfigBySongID(int32_t SongID) {
         GameLog().Error("the song speed is not valid" + std::to_string(SongID));
         return false;
     }
-    Common::Speed = static_cast<float>(speed);
+    songSpeed = static_cast<float>(speed);
     const SongConfigScriptObject* asset = SongConfigScriptObject::Instance();
     const std::vector<SongConfig>* events = asset != nullptr ? asset->GetSongConfigArr(SongID) : nullptr;
     if (events == nullptr) return false;
@@ -65,7 +65,8 @@ bool BlockManager::LoadConfigBySongID(int32_t SongID) {
     }
     totalTime = events->back().time;
     for (const SongConfig& event : *events) {
-        const BlockBase& block = blockList.emplace_back(event, static_cast<int32_t>(blockList.size()));
+        const BlockBase& block =
+            blockList.emplace_back(event, static_cast<int32_t>(blockList.size()), songSpeed);
         if (event.type == static_cast<int32_t>(BlockKind::Obstacle)) {
             obstacleList.emplace_back(static_cast<float>(event.other), block.BlockTrans(),
                                       PoolType::Obstacle);
@@ -82,9 +83,9 @@ void BlockManager::OnUpdaten(float time) {
     std::optional<BlockBase::FrameSpace> space;
     if (const engine::Transform* container = Common::BlockTrans())
         space = BlockBase::FrameSpace{container, container->WorldToLocal()};
-    BlockBase::frameSpace = space ? &*space : nullptr;
+    BlockBase::frameSpace() = space ? &*space : nullptr;
     StepBlocks(version, time, playerPos);
-    BlockBase::frameSpace = nullptr;
+    BlockBase::frameSpace() = nullptr;
     if (version != layoutVersion) return;
     if (!diamondState && totalTime - time <= DiamondLeadTime) {
         diamondState = true;
@@ -184,7 +185,7 @@ void BlockManager::GameEnd() {
     blockList.clear();
     blockTotal = 0;
     GamePoolManager& pools = GamePoolManager::Instance();
-    pools.DestroyPool(BlockBase::BlockPoolType);
+    pools.DestroyPool(BlockBase::BlockPoolType());
     pools.DestroyPool(PoolType::Diamond);
     pools.DestroyPool(PoolType::Obstacle);
 }

@@ -33,6 +33,8 @@ public:
     // Lays out the song's level and sets the song's forward speed. False (logged) when there is nothing
     // to lay out: no level data for the song, an empty one, or no usable speed; the list is empty then.
     bool LoadConfigBySongID(int32_t SongID);
+    // Forward speed of the run in units per second: the speed of the song last laid out.
+    [[nodiscard]] float Speed() const { return songSpeed; }
     // Length of the level in seconds, read off its final event.
     [[nodiscard]] float TotalTime() const { return totalTime; }
     [[nodiscard]] int32_t BlockTotal() const { return blockTotal; }
@@ -72,6 +74,7 @@ private:
         return index >= 0 && static_cast<size_t>(index) < blockList.size();
     }
 
+    float songSpeed = 15.0f;
     std::deque<BlockBase> blockList;
     std::vector<ItemBase> obstacleList;
     // The place along the track of each obstacle's block: only obstacles near the character need their

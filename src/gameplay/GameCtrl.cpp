@@ -278,7 +278,7 @@ void GameCtrl::OnUpdaten() {
 void GameCtrl::UpdateProgerss() {
     totalTime += engine::Engine::Current().GetClock().FrameDelta();
     // While the dash runs its tween alone moves the root along the track.
-    if (!diamondTween.IsAlive()) PlaceRoot(Common::Speed * totalTime);
+    if (!diamondTween.IsAlive()) PlaceRoot(BlockManager::Instance().Speed() * totalTime);
     const float levelTime = BlockManager::Instance().TotalTime();
     // A level whose only moment is 0 is over at once.
     starProgress = levelTime > 0.0f ? totalTime / levelTime : ThreeStars;

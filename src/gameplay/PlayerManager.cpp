@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "src/core/Common.h"
+#include "src/gameplay/BlockManager.h"
 #include "src/save/UserDataManager.h"
 
 namespace lumatrek {
@@ -156,7 +157,8 @@ void PlayerManager::CameraMove() {
     const glm::vec3 player = curPlayer->Pos();
     glm::vec3 position = camera->WorldPosition();
     position.x += (player.x - position.x) * std::clamp(delta * cameraMoveRate, 0.0f, 1.0f);
-    const float forwardRate = delta * cameraSpeed * Common::Speed * Common::CameraSpeedScale;
+    const float forwardRate =
+        delta * cameraSpeed * BlockManager::Instance().Speed() * Common::CameraSpeedScale;
     position.z += (player.z + Common::CameraOriginPos.z - position.z) * std::clamp(forwardRate, 0.0f, 1.0f);
     position.y = Common::CameraOriginPos.y;
     camera->SetWorldPosition(position);

@@ -5,10 +5,16 @@
 
 #include "engine/Engine.h"
 #include "engine/reflect/JsonFields.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
+std::unique_ptr<PoolConfigScriptableObject>& PoolConfigScriptableObject::Held() {
+    return GameRoot::Current().Slot<std::unique_ptr<PoolConfigScriptableObject>>();
+}
+
 PoolConfigScriptableObject& PoolConfigScriptableObject::Instance() {
+    std::unique_ptr<PoolConfigScriptableObject>& instance = Held();
     if (instance) return *instance;
     instance = std::make_unique<PoolConfigScriptableObject>();
     engine::Engine& engine = engine::Engine::Current();
@@ -27,7 +33,7 @@ PoolConfigScriptableObject& PoolConfigScriptableObject::Instance() {
 }
 
 void PoolConfigScriptableObject::Unload() {
-    instance.reset();
+    Held().reset();
 }
 
 const PoolClassConfig* PoolConfigScriptableObject::GetConfigByType(PoolType poolType) const {

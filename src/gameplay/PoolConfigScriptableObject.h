@@ -33,7 +33,7 @@ public:
     [[nodiscard]] const PoolEffectConfig* GetConfigByType(EffectPoolType effectType) const;
 
 private:
-    static inline std::unique_ptr<PoolConfigScriptableObject> instance;
+    [[nodiscard]] static std::unique_ptr<PoolConfigScriptableObject>& Held();
 };
 
 }  // namespace lumatrek

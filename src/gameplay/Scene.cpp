@@ -72,7 +72,7 @@ void Scene::Init() {
             LogMissing("the backdrop is not exist", alive->Name() + "/Bg_002");
             continue;
         }
-        backdrop->SetLocalScale(glm::vec3(Common::AspectRatio * backdropScale));
+        backdrop->SetLocalScale(glm::vec3(Common::AspectRatio() * backdropScale));
     }
 }
 

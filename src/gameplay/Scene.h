@@ -25,7 +25,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     // Takes the variant groups of "ENV", "Floor", "Move" and "Effect" and scales each backdrop "Bg_002" to
-    // Common::AspectRatio x 10.
+    // Common::AspectRatio() x 10.
     void Init();
     // Shows variant `index` (0..2) and restarts the decor from its template places; a change of variant
     // plays the variant-change effect.

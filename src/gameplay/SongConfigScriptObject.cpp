@@ -5,10 +5,16 @@
 
 #include "engine/Engine.h"
 #include "engine/reflect/JsonFields.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
+SongConfigScriptObject::Held& SongConfigScriptObject::Shared() {
+    return GameRoot::Current().Slot<Held>();
+}
+
 SongConfigScriptObject* SongConfigScriptObject::Instance() {
+    std::unique_ptr<SongConfigScriptObject>& instance = Shared().instance;
     if (instance) return instance.get();
     engine::Engine& current = engine::Engine::Current();
     const engine::Result<std::shared_ptr<const nlohmann::json>> json =
@@ -29,7 +35,7 @@ SongConfigScriptObject* SongConfigScriptObject::Instance() {
 }
 
 void SongConfigScriptObject::Unload() {
-    instance.reset();
+    Shared().instance.reset();
 }
 
 void SongConfigScriptObject::InitSongConfigDic() {
@@ -46,17 +52,18 @@ void SongConfigScriptObject::InitSongConfigDic() {
 const std::vector<SongConfig>* SongConfigScriptObject::GetSongConfigArr(int32_t id) const {
     const auto found = songConfigDic.find(id);
     if (found != songConfigDic.end()) return &songConfigArr[found->second].ConfigArr;
-    if (const auto added = addedLevels.find(id); added != addedLevels.end()) return &added->second;
+    if (const auto added = Shared().addedLevels.find(id); added != Shared().addedLevels.end())
+        return &added->second;
     engine::Engine::Current().GetLog().Error("the songid is not in dic" + std::to_string(id));
     return nullptr;
 }
 
 void SongConfigScriptObject::AddLevel(int32_t songId, std::vector<SongConfig> configArr) {
-    addedLevels[songId] = std::move(configArr);
+    Shared().addedLevels[songId] = std::move(configArr);
 }
 
 void SongConfigScriptObject::RemoveLevel(int32_t songId) {
-    addedLevels.erase(songId);
+    Shared().addedLevels.erase(songId);
 }
 
 void SongConfigScriptObject::InitSongConfigArr(int32_t length) {

@@ -48,8 +48,12 @@ public:
 private:
     // Song id to its index in songConfigArr.
     std::map<int32_t, size_t> songConfigDic;
-    static inline std::unique_ptr<SongConfigScriptObject> instance;
-    static inline std::map<int32_t, std::vector<SongConfig>> addedLevels;
+    // The loaded asset and the added songs' levels, held by the game root.
+    struct Held {
+        std::unique_ptr<SongConfigScriptObject> instance;
+        std::map<int32_t, std::vector<SongConfig>> addedLevels;
+    };
+    [[nodiscard]] static Held& Shared();
 };
 
 }  // namespace lumatrek

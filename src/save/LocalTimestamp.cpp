@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "src/core/GameRoot.h"
+
 namespace lumatrek {
 
 namespace {
@@ -17,20 +19,23 @@ long long EpochWallSeconds() {
     return WallSeconds(0);
 }
 
-int64_t clockOffset = 0;
+// The offset belongs to the game root: a moved clock lasts as long as the run that moved it.
+struct ClockShift {
+    int64_t clockOffset = 0;
+};
 
 std::time_t Now() {
-    return std::time(nullptr) + static_cast<std::time_t>(clockOffset);
+    return std::time(nullptr) + static_cast<std::time_t>(ClockOffset());
 }
 
 }  // namespace
 
 void SetClockOffset(int64_t seconds) {
-    clockOffset = seconds;
+    GameRoot::Current().Slot<ClockShift>().clockOffset = seconds;
 }
 
 int64_t ClockOffset() {
-    return clockOffset;
+    return GameRoot::Exists() ? GameRoot::Current().Slot<ClockShift>().clockOffset : 0;
 }
 
 int32_t NowTimestamp() {

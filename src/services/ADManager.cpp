@@ -80,7 +80,7 @@ public:
         alive->splashAd = advert;
         advert->SetNotices(std::make_shared<SplashAdInteractionListener>(*alive));
         // Once the loading screen is over the player is in the game: a late splash is not shown.
-        if (!LoadingLogic::GameStart) advert->Show();
+        if (!LoadingLogic::GameStart()) advert->Show();
     }
 
 private:
@@ -221,7 +221,7 @@ void ADManager::Describe(nlohmann::json& summary) const {
 }
 
 void ADManager::OnCreated() {
-    instance = this;
+    Held() = this;
     const engine::Settings& settings = Current().GetSettings();
     appId = settings.GetString("ads.appId", defaultAppId);
     splashId = settings.GetString("ads.splashId", defaultSplashId);

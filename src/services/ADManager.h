@@ -18,6 +18,7 @@
 #include "sdk/ads/SetupOptions.h"
 #include "sdk/ads/SplashAdvert.h"
 #include "src/core/CallBack.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] std::string_view TypeName() const override { return typeName; }
 
     // The manager of the running game, or nullptr when there is none.
-    [[nodiscard]] static ADManager* Instance() { return instance.Get(); }
+    [[nodiscard]] static ADManager* Instance() { return Held().Get(); }
 
     // Show (true) or hide (false) the banner along the bottom of the screen.
     void ShowBanner(bool state);
@@ -70,7 +71,10 @@ private:
     void OnHandleDone();
     void ShowHeldBanner();
 
-    static inline engine::Handle<ADManager> instance;
+    // The live manager of the game root: the first one made.
+    [[nodiscard]] static engine::Handle<ADManager>& Held() {
+        return GameRoot::Current().Slot<engine::Handle<ADManager>>();
+    }
 
     std::string appId;
     std::string splashId;

@@ -1,6 +1,6 @@
 // An engine set up as the game sets itself up: the built resources (the content of the source tree with the
-// generated templates), a scratch data folder, the game's component types, and a fresh copy of the static
-// service state.
+// generated templates), a scratch data folder, the game's component types, and a fresh game root, so that
+// no service state passes from one case to the next.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "src/core/GameComponents.h"
+#include "src/core/GameRoot.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -29,6 +30,7 @@ protected:
     }
 
     ScratchFolder data;
+    lumatrek::GameRoot root;
     engine::Engine engine;
     LogCapture capture{engine.GetLog()};
 };

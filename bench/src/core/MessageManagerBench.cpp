@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "src/core/GameRoot.h"
 #include "src/core/MessageManager.h"
 
 namespace {
@@ -11,6 +12,7 @@ struct ScoreListener {
 };
 
 void BroadMessageTwoIntsToFourListeners(benchmark::State& state) {
+    const lumatrek::GameRoot root;
     const engine::Engine engine;
     lumatrek::MessageManager::ClearAllMessage();
     ScoreListener listeners[4];

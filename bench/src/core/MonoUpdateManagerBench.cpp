@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "src/core/GameRoot.h"
 #include "src/core/MonoUpdateManager.h"
 
 namespace {
@@ -12,6 +13,7 @@ struct Step {
 
 // A whole engine frame tick whose only component is the dispatcher, walking ten registered steps.
 void MonoUpdateManagerTickWithTenSteps(benchmark::State& state) {
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     Step steps[10];
     for (Step& step : steps)

@@ -31,7 +31,7 @@ void LevelFrameStepOfAThousandBlocks(benchmark::State& state) {
     BlockManager& blocks = BlockManager::Instance();
     if (!world.Ready() || !blocks.LoadConfigBySongID(songId)) state.SkipWithError("no level");
     // The character far off the track sideways: nothing is hit, the step is all tests.
-    lumatrek::Common::PlayerTrans()->SetWorldPosition({40.0f, 0.0f, 100.0f * lumatrek::Common::Speed});
+    lumatrek::Common::PlayerTrans()->SetWorldPosition({40.0f, 0.0f, 100.0f * blocks.Speed()});
     world.engine.Tick(1.0 / 90.0);
     blocks.OnUpdaten(100.0f);
     for (auto _ : state) blocks.OnUpdaten(100.0f);

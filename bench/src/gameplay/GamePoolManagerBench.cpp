@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "src/core/Common.h"
+#include "src/core/GameRoot.h"
 #include "src/gameplay/GamePoolManager.h"
 #include "src/gameplay/PoolConfigScriptableObject.h"
 #include "tests/support/Files.h"
@@ -51,6 +52,7 @@ struct PoolWorld {
     }
 
     testsupport::ScratchFolder resources;
+    const lumatrek::GameRoot root;
     engine::Engine engine;
 };
 

@@ -3,12 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "src/core/GameRoot.h"
 #include "src/gameplay/PaintManager.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
 
 void PaintManagerSweepAcrossTheScreen(benchmark::State& state) {
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     engine.GetLog().SetPrinting(false);
     engine.App().SetScreen({1080, 1920});
@@ -28,6 +30,7 @@ void PaintManagerSweepAcrossTheScreen(benchmark::State& state) {
 BENCHMARK(PaintManagerSweepAcrossTheScreen)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void PaintManagerSavePicture(benchmark::State& state) {
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     engine.GetLog().SetPrinting(false);
     engine.App().SetScreen({1080, 1920});

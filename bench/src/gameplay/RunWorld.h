@@ -16,6 +16,7 @@
 #include "src/config/ConfigData.h"
 #include "src/core/Common.h"
 #include "src/core/GameComponents.h"
+#include "src/core/GameRoot.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/gameplay/BlockManager.h"
 #include "src/gameplay/GameCtrl.h"
@@ -96,6 +97,7 @@ public:
 
     testsupport::ScratchFolder resources;
     testsupport::ScratchFolder data;
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     bool anchorsLoaded = false;
 };

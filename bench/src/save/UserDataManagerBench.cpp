@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "src/core/GameRoot.h"
 #include "src/core/MessageManager.h"
 #include "src/save/UserDataManager.h"
 #include "tests/support/ScratchFolder.h"
@@ -12,6 +13,7 @@ namespace {
 // so point TMPDIR at the disk to be measured. Wall time: the flushes wait on the disk, not the CPU.
 void UpdateGoldStored(benchmark::State& state) {
     const testsupport::ScratchFolder data;
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     engine.App().SetPersistentDataPath(data.Path() / "persistent");
     lumatrek::MessageManager::ClearAllMessage();

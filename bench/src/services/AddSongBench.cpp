@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/AtomicFile.h"
+#include "src/core/GameRoot.h"
 #include "src/services/AddedSongs.h"
 #include "tests/support/Files.h"
 #include "tests/support/Mp3Frames.h"
@@ -29,6 +30,7 @@ void AddFourMinuteSong(benchmark::State& state) {
     const std::filesystem::path mp3 = folder.Path() / "four minutes.mp3";
     testsupport::WriteFile(
         mp3, testsupport::FirstSeconds(testsupport::Repeated(catalogue.Value(), 3), kSongSeconds));
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     engine.App().SetPersistentDataPath(folder.Path() / "data");
     engine.GetLog().SetPrinting(false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "src/core/GameRoot.h"
 #include "src/services/AssetBundleManager.h"
 #include "tests/engine/net/TestHttpsServer.h"
 #include "tests/support/ScratchFolder.h"
@@ -57,6 +58,7 @@ void DownLoadAssetFiveMegabytes(benchmark::State& state) {
         state.SkipWithError("the HTTPS test server did not start");
         return;
     }
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     engine.GetSettings().Set("net.extraCaFile", server.authority.CaFile().string());
     lumatrek::AssetBundleManager& manager = lumatrek::AssetBundleManager::Instance();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "src/core/GameRoot.h"
 #include "src/ui/framework/PanelLogics.h"
 #include "src/ui/panels/CelebratePanel.h"
 #include "src/ui/panels/CommonPanel.h"
@@ -69,13 +70,14 @@ void FillDefaults(Tables& tables) {
     AddPanel<RatePanel>(tables, PanelType::RatePanel);
 }
 
+// The tables of the game root, filled with the game's own classes when first asked for.
+struct RootTables {
+    RootTables() { FillDefaults(tables); }
+    Tables tables;
+};
+
 Tables& Registered() {
-    static Tables tables = [] {
-        Tables made;
-        FillDefaults(made);
-        return made;
-    }();
-    return tables;
+    return GameRoot::Current().Slot<RootTables>().tables;
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 
 #include "engine/Engine.h"
 #include "engine/reflect/JsonFields.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
+std::unique_ptr<PanelConfigScriptObject>& PanelConfigScriptObject::Held() {
+    return GameRoot::Current().Slot<std::unique_ptr<PanelConfigScriptObject>>();
+}
+
 PanelConfigScriptObject& PanelConfigScriptObject::Instance() {
+    std::unique_ptr<PanelConfigScriptObject>& instance = Held();
     if (instance) return *instance;
     instance = std::make_unique<PanelConfigScriptObject>();
     engine::Engine& engine = engine::Engine::Current();
@@ -26,7 +32,7 @@ PanelConfigScriptObject& PanelConfigScriptObject::Instance() {
 }
 
 void PanelConfigScriptObject::Unload() {
-    instance.reset();
+    Held().reset();
 }
 
 void PanelConfigScriptObject::BuildDic() {

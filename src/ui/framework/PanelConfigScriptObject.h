@@ -32,8 +32,9 @@ public:
 private:
     void BuildDic();
 
+    [[nodiscard]] static std::unique_ptr<PanelConfigScriptObject>& Held();
+
     std::map<PanelType, PanelConfig> panelDic;
-    static inline std::unique_ptr<PanelConfigScriptObject> instance;
 };
 
 }  // namespace lumatrek

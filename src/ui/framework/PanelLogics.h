@@ -2,6 +2,7 @@
 // leaves the routed clicks unhandled (the panels wire their buttons to their own handlers).
 #pragma once
 
+#include "src/core/GameRoot.h"
 #include "src/ui/framework/BaseLogic.h"
 
 namespace lumatrek {
@@ -16,7 +17,12 @@ public:
 class LoadingLogic final : public GroupLogic<PanelBtnType::LoadingPanel> {
 public:
     // False until the loading bar has completed once since launch; never reset.
-    static inline bool GameStart = false;
+    [[nodiscard]] static bool& GameStart() { return GameRoot::Current().Slot<Loaded>().GameStart; }
+
+private:
+    struct Loaded {
+        bool GameStart = false;
+    };
 };
 using SongLogic = GroupLogic<PanelBtnType::SongPanel>;
 using GameLogic = GroupLogic<PanelBtnType::GamePanel>;

@@ -171,7 +171,7 @@ void CelebratePanel::OnHandleItemMove(engine::RectTransform* transform, int32_t 
 
 void CelebratePanel::OnHandleItemClick(int32_t kind, int32_t id) {
     if (kind != SongItem::AudioStartedType) return;
-    SongPanel::AudioMusicID = id;
+    SongPanel::AudioMusicID() = id;
     for (const std::unique_ptr<SongItem>& item : itemArr) {
         if (item) item->RefreshAudioState();
     }

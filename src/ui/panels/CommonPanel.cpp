@@ -69,7 +69,7 @@ void CommonPanel::OnOpenPanel() {
 }
 
 void CommonPanel::SetBtnState(int tab) {
-    PlayerShowState = tab == ShopTab;
+    PlayerShowState() = tab == ShopTab;
     ShowSprite(homeIconImage.Get(), "Song", tab == HomeTab ? "Home_001a" : "Home_001b");
     ShowSprite(shopIconImage.Get(), "Song", tab == ShopTab ? "Shop_001a" : "Shop_001b");
     TweenScale(homeBtn.Get(), tab == HomeTab ? selectedScale : 1.0f);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/GameRoot.h"
 #include "src/ui/framework/BasePanel.h"
 
 namespace lumatrek {
@@ -19,7 +20,9 @@ public:
     static constexpr float TabScaleTime = 0.2f;
 
     // Whether the shop tab is the chosen one (and so the skin preview camera is drawing).
-    static inline bool PlayerShowState = false;
+    [[nodiscard]] static bool& PlayerShowState() {
+        return GameRoot::Current().Slot<ShopShown>().PlayerShowState;
+    }
 
     void OnAwaken() override;
     void OnOpenPanel() override;
@@ -32,6 +35,10 @@ public:
     float posValue = 270.0f;
 
 private:
+    struct ShopShown {
+        bool PlayerShowState = false;
+    };
+
     void OnHandleHomeBtn();
     void OnHandleShopBtn();
     void OnHandleGoldBtn();

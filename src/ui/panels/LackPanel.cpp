@@ -83,7 +83,7 @@ void LackPanel::ClosePanel() {
 }
 
 void LackPanel::SetDisplayCamera(bool on) {
-    if (!CommonPanel::PlayerShowState) return;
+    if (!CommonPanel::PlayerShowState()) return;
     if (engine::Camera* camera = Common::DisplayCamera()) camera->SetEnabled(on);
 }
 

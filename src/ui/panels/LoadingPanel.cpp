@@ -303,7 +303,7 @@ void LoadingPanel::StartLoading() {
     const Life self = life;
     settings.whenFinished = [self] {
         if (self.expired()) return;
-        LoadingLogic::GameStart = true;
+        LoadingLogic::GameStart() = true;
         // The panel is gone after this; only locals from here on.
         UIPanelManager& panels = UIPanelManager::Instance();
         panels.ClosePanel(PanelType::LoadingPanel);

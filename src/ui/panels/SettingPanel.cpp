@@ -53,11 +53,11 @@ void SettingPanel::OnOpenPanel() {
         text->SetValue(engine::Engine::Current().GetSettings().GetString("app.versionText", ""));
     ShowBanner(true);
     // The skin preview draws over the interface; it must not show through this dialog.
-    if (CommonPanel::PlayerShowState) EnableDisplayCamera(false);
+    if (CommonPanel::PlayerShowState()) EnableDisplayCamera(false);
 }
 
 void SettingPanel::ClosePanel() {
-    if (CommonPanel::PlayerShowState) EnableDisplayCamera(true);
+    if (CommonPanel::PlayerShowState()) EnableDisplayCamera(true);
     ShowBanner(false);
     BasePanel::ClosePanel();
 }

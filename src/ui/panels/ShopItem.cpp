@@ -94,8 +94,8 @@ void ShopItem::RefreshItem(engine::SceneObject* item, const PlayerConfigure& con
 }
 
 void ShopItem::RefreshItem(int32_t selectId) {
-    if (selectId != -1) SelectID = selectId;
-    const bool selected = ItemID == SelectID;
+    if (selectId != -1) SelectID() = selectId;
+    const bool selected = ItemID == SelectID();
     if (engine::Image* select = selectImage.Get()) select->SetEnabled(selected);
     if (engine::SceneObject* row = itemTrans.Get())
         row->GetTransform().SetLocalScale(glm::vec3(selected ? 1.05f : 1.0f));

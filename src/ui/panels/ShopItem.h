@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "src/config/PlayerConfigure.h"
 #include "src/core/CallBack.h"
+#include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
@@ -39,13 +40,17 @@ public:
     [[nodiscard]] engine::SceneObject* Item() const { return itemTrans.Get(); }
 
     // The skin selected for the preview; -1 until something is selected. Outlives the shop.
-    static inline int32_t SelectID = -1;
+    [[nodiscard]] static int32_t& SelectID() { return GameRoot::Current().Slot<Selection>().SelectID; }
 
     int32_t ItemID = -1;
     int32_t lockType = -1;
     int32_t goldValue = -1;
 
 private:
+    struct Selection {
+        int32_t SelectID = -1;
+    };
+
     void RemoveListeners();
     // Tells the callback to select this row's skin.
     void Select() const;

@@ -32,7 +32,7 @@ void ShowBanner(bool state) {
 
 // While the shop is the selected tab its skin preview is on; the dialog covers it.
 void SetShopPreview(bool enabled) {
-    if (!CommonPanel::PlayerShowState) return;
+    if (!CommonPanel::PlayerShowState()) return;
     if (engine::Camera* camera = Common::DisplayCamera()) camera->SetEnabled(enabled);
 }
 

@@ -204,7 +204,7 @@ void SongItem::RefreshBtnState() {
 }
 
 void SongItem::RefreshAudioState() {
-    const bool previewing = ItemID == SongPanel::AudioMusicID;
+    const bool previewing = ItemID == SongPanel::AudioMusicID();
     Show(audioBtn.Get(), !previewing);
     Show(pauseBtn.Get(), previewing);
     Enable(selectImage.Get(), previewing);
@@ -284,7 +284,7 @@ void SongItem::OnHandleAudioBtn() {
 void SongItem::OnHandlePauseBtn() {
     PlayClick();
     AudioManager::Instance().StopAudionMusic();
-    SongPanel::AudioMusicID = -1;
+    SongPanel::AudioMusicID() = -1;
     Show(pauseBtn.Get(), false);
     Show(audioBtn.Get(), true);
 }

@@ -38,13 +38,13 @@ public:
     SongItem(const SongItem&) = delete;
     SongItem& operator=(const SongItem&) = delete;
 
-    // Points this wrapper at a reused row and a song: finds the row's parts, replaces its own click listeners,
-    // fills texts and sprites, then RefreshBtnState.
+    // Points this wrapper at a reused row and a song: finds the row's parts, replaces its own click
+    // listeners, fills texts and sprites, then RefreshBtnState.
     void RefreshItem(engine::Transform* _itemTrans, const SongConfigure& config,
                      const TwoIntCallBack& _callBack);
     // Lock, stars, score and favourite state, then RefreshAudioState.
     void RefreshBtnState();
-    // Highlights the row while its song is the one being previewed (SongPanel::AudioMusicID).
+    // Highlights the row while its song is the one being previewed (SongPanel::AudioMusicID()).
     void RefreshAudioState();
 
     void OnHandlePlayBtn();

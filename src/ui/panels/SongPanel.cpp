@@ -230,7 +230,7 @@ void SongPanel::OnOpenPanel() {
     // A run stops the preview without telling the rows; they must not show it as playing when the list
     // returns.
     const engine::AudioSource* preview = Common::AuditionClipSource();
-    if (preview == nullptr || !preview->IsPlaying()) AudioMusicID = -1;
+    if (preview == nullptr || !preview->IsPlaying()) AudioMusicID() = -1;
     RefreshItemArr();
     // Opening an open panel again must not spin the disc twice as fast.
     const CallBack update = CallBack::Of<&SongPanel::OnUpdaten>(this);
@@ -286,7 +286,7 @@ void SongPanel::RefreshItemArr() {
 
 void SongPanel::OnHandleItemClick(int32_t itemType, int32_t id) {
     if (itemType != SongItem::AudioStartedType) return;
-    AudioMusicID = id;
+    AudioMusicID() = id;
     ForEachItem([](SongItem& item) { item.RefreshAudioState(); });
 }
 

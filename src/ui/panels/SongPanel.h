@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollArea.h"
 #include "src/config/SongConfigure.h"
+#include "src/core/GameRoot.h"
 #include "src/ui/framework/BasePanel.h"
 #include "src/ui/framework/ScrollView.h"
 #include "src/ui/panels/AddSongBar.h"
@@ -26,7 +27,7 @@ namespace lumatrek {
 class SongPanel final : public BasePanel {
 public:
     // The song whose preview is playing, -1 for none; shared by every song row, here and elsewhere.
-    static inline int32_t AudioMusicID = -1;
+    [[nodiscard]] static int32_t& AudioMusicID() { return GameRoot::Current().Slot<Preview>().AudioMusicID; }
 
     static constexpr std::string_view itemPath = "Panel/SongItem";
     static constexpr int32_t initNum = 10;
@@ -70,6 +71,10 @@ public:
     [[nodiscard]] std::vector<const SongItem*> ShownItems() const;
 
 private:
+    struct Preview {
+        int32_t AudioMusicID = -1;
+    };
+
     using ItemArr = std::array<std::unique_ptr<SongItem>, initNum>;
 
     // One recycled list: its container, songs, row wrappers and scroll list.

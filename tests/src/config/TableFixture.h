@@ -22,9 +22,7 @@ namespace configtest {
 
 class TableFixture : public testsupport::GameFixture {
 protected:
-    TableFixture() { Reset(); }
-    ~TableFixture() override { Reset(); }
-
+    // Forgets the loaded tables, the record and the listeners, as a case that starts over needs.
     static void Reset() {
         lumatrek::AssetBundleManager::Instance().Dispose();
         lumatrek::ConfigManager::Instance().Dispose();

@@ -13,8 +13,6 @@ namespace {
 
 class CommonTest : public testsupport::GameFixture {
 protected:
-    CommonTest() { lumatrek::Game::InitState = false; }
-
     [[nodiscard]] float MatchOf(const char* layer) {
         return engine.GetScene().Find(layer)->Get<engine::CanvasScaler>()->matchWidthOrHeight;
     }
@@ -41,7 +39,7 @@ TEST_P(AspectRuleTest, ScalesTheThreeLayersByTheNineBySixteenRule) {
          {"Game/UIRoot/FirstLayer", "Game/UIRoot/SecondLayer", "Game/UIRoot/ThirdLayer"}) {
         EXPECT_EQ(MatchOf(layer), screen.match) << layer;
     }
-    EXPECT_NEAR(lumatrek::Common::AspectRatio, screen.aspectRatio, 1e-3);
+    EXPECT_NEAR(lumatrek::Common::AspectRatio(), screen.aspectRatio, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AspectRuleTest,

@@ -1,5 +1,6 @@
 // The development keys as the desktop delivers them: SDL key events in the off-screen window.
 #include "src/core/DesktopKeys.h"
+#include "src/core/GameRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
         engine.Tick(1.0 / 90.0);
     }
 
+    lumatrek::GameRoot root;
     engine::Engine engine;
     std::unique_ptr<engine::Desktop> desktop;
     DesktopKeys* keys = nullptr;

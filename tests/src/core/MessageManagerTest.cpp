@@ -36,9 +36,6 @@ public:
 
 class MessageManagerTest : public testsupport::GameFixture {
 protected:
-    MessageManagerTest() { MessageManager::ClearAllMessage(); }
-    ~MessageManagerTest() override { MessageManager::ClearAllMessage(); }
-
     std::vector<std::string> calls;
     Listener a{calls, "A"};
     Listener b{calls, "B"};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "src/core/GameRoot.h"
+
 namespace {
 
 class Counted final : public lumatrek::Singleton<Counted> {
@@ -23,6 +25,7 @@ private:
 };
 
 TEST(SingletonTest, FirstReadRunsInitOnceAndInitSeesTheInstanceUnderConstruction) {
+    const lumatrek::GameRoot root;
     Counted& first = Counted::Instance();
     Counted& second = Counted::Instance();
     EXPECT_EQ(&first, &second);

@@ -1,3 +1,4 @@
+#include "src/core/GameRoot.h"
 #include "src/core/Timer.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ TEST_F(TimerTest, ATimerRegisteredDuringATickIsFirstAdvancedOnTheNextTick) {
 }
 
 TEST(TimerShutdownTest, ATimerCancelledAfterTheEngineIsGoneEndsQuietly) {
+    const lumatrek::GameRoot root;
     std::shared_ptr<Timer> timer;
     {
         const engine::Engine engine;
@@ -108,7 +110,6 @@ TEST(TimerShutdownTest, ATimerCancelledAfterTheEngineIsGoneEndsQuietly) {
     }
     timer->Cancel();
     EXPECT_TRUE(timer->IsDone());
-    lumatrek::TimerManager::Instance().Dispose();
 }
 
 }  // namespace

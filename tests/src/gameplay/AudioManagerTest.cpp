@@ -32,7 +32,6 @@ protected:
         // A closed port on this machine: the request fails at once.
         engine.GetSettings().Set("song.serverBaseAddress", "https://127.0.0.1:9");
     }
-    ~AudioManagerTest() override { lumatrek::GameCtrl::Instance().GameState = lumatrek::GameState::None; }
 
     // Request steps until `done`; the bound only keeps a lost request from hanging the test.
     void PumpRequests(const std::function<bool()>& done) {

@@ -83,24 +83,24 @@ TEST_F(BlockBaseTest, AColourStepRecoloursBeforeItsOwnBurstOnceWhetherHitOrMisse
         PlaceCharacter(0.0f, blocks[index].ZValue() + 0.05f);
         StepLevel(0.5f);
     };
-    ASSERT_NE(BlockBase::shareMaterial, nullptr);
-    EXPECT_EQ(BlockBase::shareMaterial->GetFloat("_Index", -1.0f), 0.0f);
+    ASSERT_NE(BlockBase::shareMaterial(), nullptr);
+    EXPECT_EQ(BlockBase::shareMaterial()->GetFloat("_Index", -1.0f), 0.0f);
     step(0);
-    EXPECT_EQ(BlockBase::colorIndex, 1);
+    EXPECT_EQ(BlockBase::colorIndex(), 1);
     EXPECT_EQ(effects.EffectCount(EffectPoolType::BlockBomb1), 0u) << "its own burst used the next set";
     EXPECT_EQ(effects.EffectCount(EffectPoolType::BlockBomb2), 1u);
     EXPECT_EQ(effects.EffectCount(EffectPoolType::BlockEffect1b), 1u);
     step(1);
     step(2);
     EXPECT_EQ(HeardCounts(), (std::vector<int32_t>{1, 2, -1}));
-    EXPECT_EQ(BlockBase::colorIndex, 2) << "a missed colour step counts too";
+    EXPECT_EQ(BlockBase::colorIndex(), 2) << "a missed colour step counts too";
     step(3);
     step(4);
-    EXPECT_EQ(BlockBase::colorIndex, 2);
+    EXPECT_EQ(BlockBase::colorIndex(), 2);
     EXPECT_GE(effects.EffectCount(EffectPoolType::BlockBomb3), 1u);
     EXPECT_GE(effects.EffectCount(EffectPoolType::BlockEffect1c), 1u);
     EXPECT_EQ(effects.EffectCount(EffectPoolType::BlockEffect1a), 0u);
-    EXPECT_EQ(BlockBase::shareMaterial->GetFloat("_Index", -1.0f), 2.0f) << "every block shares the colour";
+    EXPECT_EQ(BlockBase::shareMaterial()->GetFloat("_Index", -1.0f), 2.0f) << "every block shares the colour";
 }
 
 TEST_F(BlockBaseTest, AMovingBlockStartsTheWayItsSpeedPointsAndTurnsAtTwo) {

@@ -12,14 +12,13 @@ namespace {
 using lumatrek::BlockBase;
 using lumatrek::BlockKind;
 using lumatrek::BlockManager;
-using lumatrek::Common;
 using runtest::Event;
 
 class BlockManagerTest : public runtest::RunFixture {};
 
 TEST_F(BlockManagerTest, BlocksDueBeforeThreeSecondsStandInPlaceAndLaterOnesWaitFarBeyond) {
     BlockManager& blocks = LayOut(runtest::SongAt14, {Event(2.7f, BlockKind::Plain, -0.6f), Event(2.8f)});
-    EXPECT_EQ(Common::Speed, 14.0f);
+    EXPECT_EQ(blocks.Speed(), 14.0f);
     ASSERT_EQ(blocks.BlockTotal(), 2);
     const BlockBase& early = blocks.BlockList()[0];
     EXPECT_FLOAT_EQ(early.BlockTime(), 2.9f);

@@ -124,14 +124,15 @@ TEST_F(GameCtrlTest, TheDashStartsOnceDrivesTheRootAloneAndPaysDiamondsPlusStarG
 
     engine::Transform* root = lumatrek::Common::PlayerTrans();
     // The dash takes the root from where the song's speed put it at that clock.
-    const float from = lumatrek::Common::Speed * run.TotalTime();
+    const float from = lumatrek::BlockManager::Instance().Speed() * run.TotalTime();
     const float start = root->WorldPosition().z;
     EXPECT_NEAR(start, from + 70.0f / 270.0f, 1e-3f) << "its first step is in the same tick";
     // What a listener of the progress sees in the middle of a dash frame: the dash's place, never the
     // place the song's speed would give.
     std::vector<float> lead;
     lumatrek::MessageManager::AddListener<float>("OnHandleProgress", [&](float) {
-        lead.push_back(root->WorldPosition().z - lumatrek::Common::Speed * run.TotalTime());
+        lead.push_back(root->WorldPosition().z -
+                       lumatrek::BlockManager::Instance().Speed() * run.TotalTime());
     });
     std::vector<float> steps;
     float previous = start;

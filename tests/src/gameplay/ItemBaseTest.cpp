@@ -33,7 +33,7 @@ TEST_F(ItemBaseTest, AnObstacleIsTouchedWithinHalfAUnitOnBothAxes) {
         for (int i = 0; i < 3; ++i) StepLevel(1.2f, 0.05);
         blocks.CheckBlock(0);
         HeardCounts().clear();
-        BlockBase::HitCount = 5;
+        BlockBase::HitCount() = 5;
         const ItemBase& obstacle = blocks.ObstacleList()[0];
         engine::Handle<engine::SceneObject> object = &obstacle.ItemTrans()->Owner();
         const glm::vec3 at = *obstacle.WorldPosition();
@@ -42,7 +42,7 @@ TEST_F(ItemBaseTest, AnObstacleIsTouchedWithinHalfAUnitOnBothAxes) {
         EXPECT_EQ(obstacle.CheckState(), each.touched) << each.along << ", " << each.aside;
         EXPECT_EQ(object.IsAlive(), !each.touched) << "a touched obstacle is destroyed at once";
         EXPECT_EQ(HeardCounts(), each.touched ? std::vector<int32_t>{-1} : std::vector<int32_t>{});
-        EXPECT_EQ(BlockBase::HitCount, 5) << "an obstacle leaves the hit count alone";
+        EXPECT_EQ(BlockBase::HitCount(), 5) << "an obstacle leaves the hit count alone";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "src/core/GameRoot.h"
 #include "src/gameplay/PaintManager.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ protected:
     }
 
     testsupport::ScratchFolder folder;
+    lumatrek::GameRoot root;
     engine::Engine engine;
     PaintManager& paint = PaintManager::Instance();
 };

@@ -29,7 +29,6 @@ protected:
                 {"name": "001"}, {"name": "002"}, {"name": "003"},
                 {"name": "Body", "children": [{"name": "Hat"}]}]})");
         }
-        Common::Speed = 15.0f;
     }
     ~PlayerManagerTest() override { engine.Pointer().Release(); }
 

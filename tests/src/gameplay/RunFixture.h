@@ -65,10 +65,8 @@ protected:
         WriteAnchorScene(built / "Resources" / "Scenes" / "Game.json", withAdverts);
         engine.GetResources().SetRoot(resources);
         engine.App().SetStreamingAssetsPath(built / "StreamingAssets");
-        Reset();
         EXPECT_TRUE(engine.LoadScene("Test/Anchors"));
         lumatrek::Common::OnAwaken();
-        lumatrek::ConfigData::Instance().RequestTables();
         for (int i = 0; i < 100 && !lumatrek::ConfigData::Instance().AllTablesArrived(); ++i)
             lumatrek::AssetBundleManager::Instance().OnUpdaten();
         EXPECT_TRUE(lumatrek::ConfigData::Instance().AllTablesArrived());
@@ -76,27 +74,6 @@ protected:
             "OnHandleScore", [this](int32_t, int32_t count) { counts.push_back(count); });
         capture.Clear();
     }
-    ~RunFixture() override { Reset(); }
-
-    static void Reset() {
-        lumatrek::GameCtrl::Instance().GameState = lumatrek::GameState::None;
-        lumatrek::BlockManager::Instance().GameEnd();
-        lumatrek::PlayerManager::Instance().GameEnd();
-        lumatrek::SceneManager::Instance().GameEnd();
-        lumatrek::EffectManager::Instance().Dispose();
-        lumatrek::GamePoolManager::Instance().Dispose();
-        lumatrek::UIPanelManager::Instance().Dispose();
-        lumatrek::AssetBundleManager::Instance().Dispose();
-        lumatrek::ConfigManager::Instance().Dispose();
-        if (lumatrek::UserDataManager::Exists()) lumatrek::UserDataManager::Instance().Dispose();
-        lumatrek::SongConfigScriptObject::Unload();
-        lumatrek::MessageManager::ClearAllMessage();
-        lumatrek::BlockBase::HitCount = 0;
-        lumatrek::BlockBase::colorIndex = 0;
-        lumatrek::BlockBase::shareMaterial.reset();
-        lumatrek::BlockBase::BlockPoolType = lumatrek::PoolType::Block;
-    }
-
     // The level asset with these songs' events, read afresh on its next use.
     void WriteLevels(const std::vector<lumatrek::SongConfigArr>& levels) {
         lumatrek::SongConfigScriptObject asset;

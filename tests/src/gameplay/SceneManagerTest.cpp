@@ -62,7 +62,6 @@ protected:
         Resource("Scenes/Track", TrackTemplate("Track"));
         Resource("Scenes/Other", TrackTemplate("Other"));
     }
-    ~SceneManagerTest() override { Common::AspectRatio = 1.0f; }
 
     [[nodiscard]] engine::SceneObject& Part(const std::string& path) {
         return scenes.CurScene()->SceneObj()->GetTransform().FindByPath(path)->Owner();
@@ -163,7 +162,7 @@ TEST_F(SceneManagerTest, TheSceneryTravelsWithTheCharacterAndTheBackdropFollowsT
 }
 
 TEST_F(SceneManagerTest, BackdropsAreScaledByTheScreenAspect) {
-    Common::AspectRatio = 1.25f;
+    Common::SetAspectRatio(1.25f);
     scenes.LoadSceneByID(1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Part("ENV/Env" + std::to_string(i) + "/Bg_002").GetTransform().LocalScale(),

@@ -48,30 +48,12 @@ protected:
         BuildAnchors();
         lumatrek::Common::OnAwaken();
         engine.GetLog().SetPrinting(false);
-        ResetServices();
         // The character service takes this engine's camera, and its start place, on first use.
         static_cast<void>(lumatrek::PlayerManager::Instance().CameraPos());
-        lumatrek::TimerManager& timers = lumatrek::TimerManager::Instance();
-        const lumatrek::CallBack step = lumatrek::CallBack::Of<&lumatrek::TimerManager::OnUpdaten>(&timers);
-        lumatrek::MonoUpdateManager::RemoveUpdate(step);
-        lumatrek::MonoUpdateManager::RegisterUpdate(step);
         // Every sound the services play, so that no test leaves a remembered miss behind for the next.
         for (const char* sound : {"coin", "Shoot2", "Click_002"})
             Resource(std::string("Audio/") + sound, Wav(static_cast<int>(SoundSeconds * 8000)), "wav");
     }
-    ~ServicesFixture() override { ResetServices(); }
-
-    static void ResetServices() {
-        lumatrek::EffectManager::Instance().Dispose();
-        // Made on first use, so that its configuration comes from the test's resources.
-        if (lumatrek::GamePoolManager::Exists()) lumatrek::GamePoolManager::Instance().Dispose();
-        lumatrek::PlayerManager::Instance().DisposeAllPlayer();
-        lumatrek::SceneManager::Instance().Dispose();
-        lumatrek::AtlasManager::Instance().Dispose();
-        lumatrek::TimerManager::Instance().Dispose();
-        lumatrek::PoolConfigScriptableObject::Unload();
-    }
-
     void Resource(const std::string& path, const std::string& content,
                   const std::string& extension = "json") {
         testsupport::WriteFile(resources.Path() / (path + "." + extension), content);

@@ -15,11 +15,9 @@ using lumatrek::SongConfigScriptObject;
 class SongConfigScriptObjectTest : public testsupport::GameFixture {
 protected:
     SongConfigScriptObjectTest() {
-        SongConfigScriptObject::Unload();
         engine.GetResources().SetRoot(data.Path() / "Resources");
         std::filesystem::create_directories(data.Path() / "Resources" / "Configs");
     }
-    ~SongConfigScriptObjectTest() override { SongConfigScriptObject::Unload(); }
 
     void WriteAsset(const std::string& text) const {
         std::ofstream(data.Path() / "Resources" / "Configs" / "SongConfig.json") << text;

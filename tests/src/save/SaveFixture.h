@@ -26,9 +26,7 @@ inline constexpr const char* storageName = "lumatrek.tavimo";
 
 class SaveFixture : public testsupport::GameFixture {
 protected:
-    SaveFixture() { Reset(); }
-    ~SaveFixture() override { Reset(); }
-
+    // Forgets the record read and the listeners, so that the next use reads the files again.
     static void Reset() {
         if (lumatrek::UserDataManager::Exists()) lumatrek::UserDataManager::Instance().Dispose();
         lumatrek::MessageManager::ClearAllMessage();

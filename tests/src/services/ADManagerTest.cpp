@@ -32,7 +32,6 @@ using sdk::ads::AdvertKind;
 class ADManagerTest : public testsupport::GameFixture {
 protected:
     ADManagerTest() {
-        ResetStatics();
         const std::filesystem::path tables =
             std::filesystem::path(LUMATREK_BUILD_DIR) / "data/StreamingAssets/Configs";
         std::filesystem::create_directories(engine.App().StreamingAssetsPath());
@@ -42,17 +41,6 @@ protected:
         Set("ads.splashSeconds", 1.0f);
         Set("ads.closeEarlySeconds", 0.5f);
     }
-    ~ADManagerTest() override { ResetStatics(); }
-
-    static void ResetStatics() {
-        lumatrek::Game::InitState = false;
-        lumatrek::LoadingLogic::GameStart = false;
-        lumatrek::UIPanelManager::Instance().Dispose();
-        lumatrek::PanelConfigScriptObject::Unload();
-        lumatrek::PanelClasses::RestoreDefaults();
-        lumatrek::MessageManager::ClearAllMessage();
-    }
-
     void Set(const std::string& key, nlohmann::json value) {
         engine.GetSettings().Set(key, std::move(value));
     }
@@ -65,7 +53,7 @@ protected:
     }
     // Launched, the loading screen already over (so the splash stays away), every preload answered.
     void LaunchPastTheLoadingScreen() {
-        lumatrek::LoadingLogic::GameStart = true;
+        lumatrek::LoadingLogic::GameStart() = true;
         Launch();
         TickSeconds(0.8f);
     }
@@ -89,7 +77,7 @@ protected:
 };
 
 TEST_F(ADManagerTest, StartUpSetsTheSDKUpWithTheGamesAccountAndPreloadsEveryKind) {
-    lumatrek::LoadingLogic::GameStart = true;
+    lumatrek::LoadingLogic::GameStart() = true;
     Launch();
     const sdk::ads::AdsHost* host = sdk::ads::AdsHost::Find();
     ASSERT_NE(host, nullptr);
@@ -143,7 +131,7 @@ TEST_F(ADManagerTest, TheSplashStopsGameTimeWhileItShowsAndTheGameGoesOnWhenItCl
 
 TEST_F(ADManagerTest, ASplashThatRendersAfterTheLoadingScreenIsOverIsNeverShown) {
     Launch();
-    lumatrek::LoadingLogic::GameStart = true;
+    lumatrek::LoadingLogic::GameStart() = true;
     TickSeconds(1.5f);
     EXPECT_EQ(OnScreen("Splash"), nullptr);
     EXPECT_EQ(TimeScale(), 1.0f);

@@ -51,11 +51,6 @@ protected:
                                                                tipPanelOpenAtTip.push_back(TipPanelOpen());
                                                            });
     }
-    ~AssetBundleManagerTest() override {
-        manager.Dispose();
-        lumatrek::ConfigManager::Instance().Dispose();
-    }
-
     [[nodiscard]] bool TipPanelOpen() {
         const engine::SceneObject* tip = Find("Game/UIRoot/ThirdLayer/TipPanel");
         return lumatrek::UIPanelManager::Instance().Find(PanelType::TipPanel) != nullptr && tip != nullptr &&

@@ -1,3 +1,4 @@
+#include "src/core/GameRoot.h"
 #include "src/tools/LevelBuilder.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,8 @@ TEST(LevelBuilderTest, ReportsTheFileAndLineOfABadRow) {
 }
 
 TEST(LevelBuilderTest, LeavesOutEverySongWithABadRowAndKeepsTheOthers) {
+    // The built asset is asked for a song it lacks, which also looks among the added songs of the root.
+    const lumatrek::GameRoot root;
     const engine::Engine engine;
     const testsupport::ScratchFolder folder;
     const auto write = [&](const std::string& name, const std::string& rows) {

@@ -9,11 +9,11 @@ namespace {
 
 // Opening a panel that is already created: show it again, bring it to the front and refresh it.
 void OpenPanelAlreadyCreated(benchmark::State& state) {
+    const lumatrek::GameRoot root;
     engine::Engine engine;
     engine.GetLog().SetPrinting(false);
     engine.GetResources().SetRoot(std::filesystem::path(LUMATREK_SOURCE_DIR) / "content/resources");
     lumatrek::RegisterGameComponents(engine.Registry());
-    lumatrek::Game::InitState = false;
     if (!engine.LoadScene("Scenes/Game")) state.SkipWithError("no first scene");
     engine.Tick(1.0 / 90.0);
     engine.GetLog().SetPrinting(false);

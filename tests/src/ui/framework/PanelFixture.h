@@ -49,8 +49,6 @@ private:
 class PanelFixture : public GameFixture {
 protected:
     PanelFixture() {
-        ResetStatics();
-        lumatrek::Game::InitState = false;
         // The first scene's ad manager finds no advert, so no splash covers the panels under test.
         engine.GetSettings().Set("ads.fill", false);
         // Start-up asks for the tables; without them each failed request would open the tip panel.
@@ -61,15 +59,6 @@ protected:
         EXPECT_TRUE(engine.LoadScene("Scenes/Game"));
         Tick();
     }
-    ~PanelFixture() override { ResetStatics(); }
-
-    static void ResetStatics() {
-        lumatrek::UIPanelManager::Instance().Dispose();
-        lumatrek::PanelConfigScriptObject::Unload();
-        lumatrek::PanelClasses::RestoreDefaults();
-        lumatrek::MessageManager::ClearAllMessage();
-    }
-
     // Views of `type` record into the returned calls.
     std::shared_ptr<PanelCalls> Record(lumatrek::PanelType type) {
         auto calls = std::make_shared<PanelCalls>();

@@ -44,7 +44,7 @@ TEST_F(CommonPanelTest, TheTabStateShowsTheSelectedTab) {
     for (const Case& each : {Case{2, true, "Home_001b", "Shop_001a", 1.0f, 1.2f, 270.0f},
                              Case{1, false, "Home_001a", "Shop_001b", 1.2f, 1.0f, -270.0f}}) {
         panel->SetBtnState(each.tab);
-        EXPECT_EQ(CommonPanel::PlayerShowState, each.shop) << each.tab;
+        EXPECT_EQ(CommonPanel::PlayerShowState(), each.shop) << each.tab;
         EXPECT_EQ(Icon(tabs + "HomeBtn/HomeIcon"), each.homeIcon) << each.tab;
         EXPECT_EQ(Icon(tabs + "ShopBtn/ShopIcon"), each.shopIcon) << each.tab;
         EXPECT_EQ(Find(tabs + "SelectTrans")->GetTransform().LocalPosition(),
@@ -62,17 +62,17 @@ TEST_F(CommonPanelTest, TheTabsSwitchBetweenTheSongListAndTheShopAndTheStateOutl
     lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::SongPanel);
     OpenBar();
     Tap(tabs + "ShopBtn");
-    EXPECT_TRUE(CommonPanel::PlayerShowState);
+    EXPECT_TRUE(CommonPanel::PlayerShowState());
     EXPECT_TRUE(IsOpen(PanelType::ShopPanel));
     EXPECT_FALSE(IsOpen(PanelType::SongPanel));
 
     lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::CommonPanel);
     OpenBar();
-    EXPECT_TRUE(CommonPanel::PlayerShowState) << "reopening the bar keeps the tab";
+    EXPECT_TRUE(CommonPanel::PlayerShowState()) << "reopening the bar keeps the tab";
     EXPECT_EQ(Icon(tabs + "ShopBtn/ShopIcon"), "Shop_001a");
 
     Tap(tabs + "HomeBtn");
-    EXPECT_FALSE(CommonPanel::PlayerShowState);
+    EXPECT_FALSE(CommonPanel::PlayerShowState());
     EXPECT_TRUE(IsOpen(PanelType::SongPanel));
     EXPECT_FALSE(IsOpen(PanelType::ShopPanel));
 }
@@ -107,10 +107,10 @@ TEST_F(CommonPanelTest, TheTopButtonsOpenTheirDialogsAndTheVipButtonDoesNothing)
     // Hidden in the template; shown here to tap it.
     Find(bar + "TopBar/VIPBtn")->SetActiveFlag(true);
     QuietEffects();
-    const bool before = CommonPanel::PlayerShowState;
+    const bool before = CommonPanel::PlayerShowState();
     Tap(bar + "TopBar/VIPBtn");
     EXPECT_FALSE(ClickSounded());
-    EXPECT_EQ(CommonPanel::PlayerShowState, before);
+    EXPECT_EQ(CommonPanel::PlayerShowState(), before);
     for (const PanelType type : {PanelType::LackPanel, PanelType::SignPanel, PanelType::SettingPanel})
         EXPECT_FALSE(IsOpen(type));
 }

@@ -27,19 +27,6 @@ inline bool IsOpen(lumatrek::PanelType type) {
 
 class GamePanelFixture : public runtest::RunFixture {
 protected:
-    GamePanelFixture() {
-        RestoreFrameSteps();
-        // The timer service steps in this engine's dispatcher too (it registers only once a process).
-        lumatrek::TimerManager& timers = lumatrek::TimerManager::Instance();
-        const lumatrek::CallBack step = lumatrek::CallBack::Of<&lumatrek::TimerManager::OnUpdaten>(&timers);
-        lumatrek::MonoUpdateManager::RemoveUpdate(step);
-        lumatrek::MonoUpdateManager::RegisterUpdate(step);
-    }
-    ~GamePanelFixture() override {
-        lumatrek::TimerManager::Instance().Dispose();
-        lumatrek::AtlasManager::Instance().Dispose();
-    }
-
     // A run of the song made ready as a song row does it, until its audio opens the run screen.
     void ReadyScreen(const std::vector<lumatrek::SongConfig>& events, bool returningPlayer = true) {
         if (returningPlayer) lumatrek::UserDataManager::Instance().UpdateNewPlayer(1);

@@ -19,8 +19,6 @@ constexpr const char* LackPath = "Game/UIRoot/SecondLayer/LackPanel";
 
 class LackPanelTest : public resultstest::ResultsFixture {
 protected:
-    ~LackPanelTest() override { lumatrek::CommonPanel::PlayerShowState = false; }
-
     [[nodiscard]] engine::Button* Button(const std::string& name) {
         return Find(std::string(LackPath) + "/Dialog/" + name)->Get<engine::Button>();
     }
@@ -32,7 +30,7 @@ TEST_F(LackPanelTest, TheSkinDisplayIsHiddenBehindTheDialogOnlyWhileTheShopShows
     ASSERT_NE(display, nullptr);
     for (const bool shopShowing : {false, true}) {
         SCOPED_TRACE(shopShowing);
-        lumatrek::CommonPanel::PlayerShowState = shopShowing;
+        lumatrek::CommonPanel::PlayerShowState() = shopShowing;
         display->SetEnabled(true);
         lumatrek::UIPanelManager::Instance().OpenPanel(PanelType::LackPanel);
         EXPECT_EQ(display->IsEnabled(), !shopShowing);

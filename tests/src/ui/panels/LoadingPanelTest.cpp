@@ -31,7 +31,6 @@ using lumatrek::PanelType;
 class LoadingPanelTest : public testsupport::GameFixture {
 protected:
     LoadingPanelTest() {
-        ResetStatics();
         const std::filesystem::path built = std::filesystem::path(LUMATREK_BUILD_DIR) / "data";
         engine.GetResources().SetRoot(built / "Resources");
         engine.GetSettings().Set("ads.fill", false);
@@ -42,20 +41,6 @@ protected:
         std::filesystem::copy(built / "StreamingAssets" / "Configs",
                               engine.App().StreamingAssetsPath() / "Configs");
     }
-    ~LoadingPanelTest() override { ResetStatics(); }
-
-    static void ResetStatics() {
-        lumatrek::UIPanelManager::Instance().Dispose();
-        lumatrek::SongConfigScriptObject::Unload();
-        lumatrek::PanelConfigScriptObject::Unload();
-        lumatrek::PanelClasses::RestoreDefaults();
-        lumatrek::MessageManager::ClearAllMessage();
-        lumatrek::Game::InitState = false;
-        lumatrek::LoadingLogic::GameStart = false;
-        lumatrek::GameCtrl::Instance().GameState = lumatrek::GameState::None;
-        if (lumatrek::UserDataManager::Exists()) lumatrek::UserDataManager::Instance().Dispose();
-    }
-
     void Launch() {
         ASSERT_TRUE(engine.LoadScene("Scenes/Game"));
         Tick();
@@ -130,7 +115,7 @@ TEST_F(LoadingPanelTest, AFreshSaveGoesFromTheBarStraightIntoARunOfTheLastSong) 
     ASSERT_TRUE(panel.progressText.IsAlive());
     EXPECT_EQ(panel.progressText->Value().rfind("Loading...", 0), 0u);
     EXPECT_EQ(RunOutTheBar(), "Loading...100%");
-    EXPECT_TRUE(lumatrek::LoadingLogic::GameStart);
+    EXPECT_TRUE(lumatrek::LoadingLogic::GameStart());
     EXPECT_EQ(lumatrek::UIPanelManager::Instance().Find(PanelType::LoadingPanel), nullptr) << "destroyed";
     EXPECT_EQ(lumatrek::GameCtrl::Instance().GameState, lumatrek::GameState::GameReady);
     EXPECT_EQ(lumatrek::GameCtrl::Instance().PlayingID(), 1090);
@@ -143,7 +128,7 @@ TEST_F(LoadingPanelTest, APlayerWhoFinishedARunGoesToTheSongListWithTheTopBar) {
     Tick(3);
     ASSERT_NE(Panel(), nullptr);
     RunOutTheBar();
-    EXPECT_TRUE(lumatrek::LoadingLogic::GameStart);
+    EXPECT_TRUE(lumatrek::LoadingLogic::GameStart());
     EXPECT_TRUE(IsOpen(PanelType::SongPanel));
     EXPECT_TRUE(IsOpen(PanelType::CommonPanel));
     EXPECT_EQ(lumatrek::GameCtrl::Instance().GameState, lumatrek::GameState::None) << "no run started";
@@ -188,7 +173,7 @@ TEST_F(LoadingPanelTest, ASignOutVerdictWhileTheBarFillsStopsIt) {
     EXPECT_FALSE(Shown(Panel()->progressObj));
     Run(6.0f);
     EXPECT_NE(Panel(), nullptr) << "the stopped bar leads nowhere";
-    EXPECT_FALSE(lumatrek::LoadingLogic::GameStart);
+    EXPECT_FALSE(lumatrek::LoadingLogic::GameStart());
     EXPECT_EQ(lumatrek::GameCtrl::Instance().GameState, lumatrek::GameState::None);
 }
 

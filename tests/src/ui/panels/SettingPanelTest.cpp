@@ -40,7 +40,7 @@ TEST_F(SettingPanelTest, TheSkinPreviewCameraIsOffWhileTheMenuCoversTheShopAndLe
     engine::Camera* camera = lumatrek::Common::DisplayCamera();
     ASSERT_NE(camera, nullptr);
     for (const bool shop : {true, false}) {
-        CommonPanel::PlayerShowState = shop;
+        CommonPanel::PlayerShowState() = shop;
         for (const bool enabledBefore : {true, false}) {
             if (shop && !enabledBefore) continue;  // the shop always has its preview on
             camera->SetEnabled(enabledBefore);
@@ -75,7 +75,7 @@ TEST_F(SettingPanelTest, TheShopItemClosesTheMenuAndSelectsTheShopTab) {
     EXPECT_FALSE(IsOpen(PanelType::SettingPanel));
     EXPECT_TRUE(IsOpen(PanelType::ShopPanel));
     EXPECT_FALSE(IsOpen(PanelType::SongPanel));
-    EXPECT_TRUE(CommonPanel::PlayerShowState) << "the top bar shows the shop as its tab";
+    EXPECT_TRUE(CommonPanel::PlayerShowState()) << "the top bar shows the shop as its tab";
     EXPECT_FALSE(BannerShowing());
 }
 

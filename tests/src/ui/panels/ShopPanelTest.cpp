@@ -120,7 +120,7 @@ TEST_P(ShopBuyTest, BuyingNeedsABalanceOfAtLeastThePrice) {
 
     EXPECT_EQ(lumatrek::UIPanelManager::Instance().Find(PanelType::LackPanel) != nullptr, !bought);
     EXPECT_EQ(Offer(Row(*shop, 2)), bought ? "EquippedState" : "GoldBtn");
-    EXPECT_EQ(ShopItem::SelectID, bought ? 2 : 1);
+    EXPECT_EQ(ShopItem::SelectID(), bought ? 2 : 1);
     const lumatrek::UserData& stored = Stored();
     EXPECT_EQ(stored.totalGold, bought ? 0 : skin->gold - shortBy);
     EXPECT_EQ(stored.playerList, bought ? std::vector<int32_t>({1, 2}) : std::vector<int32_t>({1}));
@@ -149,13 +149,13 @@ TEST_F(ShopPanelTest, OpeningShowsTheEquippedSkinAndARowClickShowsItsSkinInstead
     EXPECT_FALSE(camera->IsActiveAndEnabled()) << "a run's character is not drawn a second time";
     ShopPanel* shop = OpenShop();
     EXPECT_TRUE(camera->IsActiveAndEnabled());
-    EXPECT_EQ(ShopItem::SelectID, 3);
+    EXPECT_EQ(ShopItem::SelectID(), 3);
     EXPECT_EQ(ShownModels(), std::vector<std::string>({"Player3"}));
     EXPECT_TRUE(
         Row(*shop, 3)->GetTransform().FindByPath("SelectImage")->Owner().Get<engine::Image>()->IsEnabled());
 
     Click(Row(*shop, 4), "");
-    EXPECT_EQ(ShopItem::SelectID, 4);
+    EXPECT_EQ(ShopItem::SelectID(), 4);
     EXPECT_EQ(ShownModels(), std::vector<std::string>({"Player4"}));
     EXPECT_EQ(Row(*shop, 4)->GetTransform().LocalScale(), glm::vec3(1.05f));
     EXPECT_EQ(Row(*shop, 3)->GetTransform().LocalScale(), glm::vec3(1.0f));
@@ -167,7 +167,7 @@ TEST_F(ShopPanelTest, OpeningShowsTheEquippedSkinAndARowClickShowsItsSkinInstead
     Tick();
     EXPECT_FALSE(camera->IsActiveAndEnabled());
     EXPECT_TRUE(ShownModels().empty());
-    EXPECT_EQ(ShopItem::SelectID, 4) << "the selection outlives the shop";
+    EXPECT_EQ(ShopItem::SelectID(), 4) << "the selection outlives the shop";
 }
 
 TEST_F(ShopPanelTest, ClosingAShopThatIsNotShownKeepsTheRunsCharacter) {

@@ -196,7 +196,7 @@ TEST_F(SignPanelTest, TheDialogHidesTheShopPreviewWhileTheShopTabIsSelected) {
     engine::Camera* camera = lumatrek::Common::DisplayCamera();
     for (const bool shopTab : {true, false}) {
         SCOPED_TRACE(shopTab);
-        lumatrek::CommonPanel::PlayerShowState = shopTab;
+        lumatrek::CommonPanel::PlayerShowState() = shopTab;
         camera->SetEnabled(shopTab);
         OpenSign();
         EXPECT_FALSE(camera->IsEnabled());
@@ -204,7 +204,7 @@ TEST_F(SignPanelTest, TheDialogHidesTheShopPreviewWhileTheShopTabIsSelected) {
         EXPECT_FALSE(IsOpen());
         EXPECT_EQ(camera->IsEnabled(), shopTab);
     }
-    lumatrek::CommonPanel::PlayerShowState = false;
+    lumatrek::CommonPanel::PlayerShowState() = false;
 }
 
 TEST_F(SignPanelTest, TheGoldButtonOpensTheLackOfGoldDialog) {

@@ -15,9 +15,6 @@ namespace songstest {
 
 class SongListFixture : public runtest::RunFixture {
 protected:
-    SongListFixture() { lumatrek::SongPanel::AudioMusicID = -1; }
-    ~SongListFixture() override { lumatrek::SongPanel::AudioMusicID = -1; }
-
     static lumatrek::SongPanel* Panel() {
         const lumatrek::BaseLogic* logic =
             lumatrek::UIPanelManager::Instance().Find(lumatrek::PanelType::SongPanel);

@@ -211,10 +211,10 @@ TEST_F(SongPanelTest, OnlyTheRowsOfTheLastStartedPreviewAreHighlightedInEveryTab
     EXPECT_TRUE(highlighted(1082));
     // Other notices of a row change nothing.
     panel.OnHandleItemClick(1, 1081);
-    EXPECT_EQ(SongPanel::AudioMusicID, 1082);
+    EXPECT_EQ(SongPanel::AudioMusicID(), 1082);
     // Stopping swaps the buttons back at once; the highlight stays until the row is refreshed.
     Click(*Item(panel, 1082), "Icon/PauseBtn");
-    EXPECT_EQ(SongPanel::AudioMusicID, -1);
+    EXPECT_EQ(SongPanel::AudioMusicID(), -1);
     EXPECT_TRUE(Shown(*Item(panel, 1082), "Icon/AudioBtn"));
     EXPECT_FALSE(Shown(*Item(panel, 1082), "Icon/PauseBtn"));
     EXPECT_EQ(Item(panel, 1082)->itemTrans.Get()->GetTransform().LocalScale(), glm::vec3(1.05f));
@@ -228,7 +228,7 @@ TEST_F(SongPanelTest, APreviewThatARunStoppedIsNotShownAsPlayingWhenTheListRetur
     lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::SongPanel);
     // Nothing plays on the preview source, as after a run began.
     Open();
-    EXPECT_EQ(SongPanel::AudioMusicID, -1);
+    EXPECT_EQ(SongPanel::AudioMusicID(), -1);
     EXPECT_TRUE(Shown(*Item(panel, 1081), "Icon/AudioBtn"));
     EXPECT_FALSE(Shown(*Item(panel, 1081), "Icon/PauseBtn"));
 }
