@@ -105,7 +105,7 @@ TEST_F(BlockManagerTest, KindsAreReadByIndexAndOnlyObstacleBlocksAreHiddenOnACon
     EXPECT_EQ(blocks.BlockList()[2].CheckState(), BlockBase::InPlace);
     blocks.CheckBlock(1);
     EXPECT_EQ(blocks.BlockList()[1].CheckState(), BlockBase::Resolved);
-    EXPECT_EQ(blocks.BlockList()[1].BlockTrans()->WorldPosition(), Common::HidePos);
+    EXPECT_EQ(blocks.BlockList()[1].BlockTrans()->WorldPosition(), lumatrek::Common::HidePos);
 }
 
 TEST_F(BlockManagerTest, EveryObstacleBlockGetsOneObstacleInLevelOrder) {

@@ -26,8 +26,6 @@ bool IsOpen(PanelType type) {
 
 class GameCtrlTest : public runtest::RunFixture {
 protected:
-    GameCtrlTest() { RestoreFrameSteps(); }
-
     // Ticks of the whole game until `done` holds or `limit` ticks have passed.
     template <class Done>
     int TickUntil(Done done, int limit = 3000, double seconds = 1.0 / 90.0) {

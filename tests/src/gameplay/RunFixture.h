@@ -108,20 +108,6 @@ protected:
     // The hit counts the run controller broadcasts with the score, in order (-1 for a miss).
     std::vector<int32_t>& HeardCounts() { return counts; }
 
-    // The frame steps of the request manager and the run controller, in start-up order. The dispatcher
-    // forgets its steps with the engine that held it, and services register theirs only once a process.
-    static void RestoreFrameSteps() {
-        using lumatrek::CallBack;
-        lumatrek::MonoUpdateManager::Instance()->Startup();
-        const CallBack requests =
-            CallBack::Of<&lumatrek::AssetBundleManager::OnUpdaten>(&lumatrek::AssetBundleManager::Instance());
-        const CallBack run = CallBack::Of<&lumatrek::GameCtrl::OnUpdaten>(&lumatrek::GameCtrl::Instance());
-        lumatrek::MonoUpdateManager::RemoveUpdate(requests);
-        lumatrek::MonoUpdateManager::RemoveUpdate(run);
-        lumatrek::MonoUpdateManager::RegisterUpdate(requests);
-        lumatrek::MonoUpdateManager::RegisterUpdate(run);
-    }
-
     // One frame tick of `seconds`, then the level's own step at run clock `time`.
     void StepLevel(float time, double seconds = 1.0 / 90.0) {
         engine.Tick(seconds);

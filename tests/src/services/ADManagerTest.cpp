@@ -15,8 +15,6 @@
 #include "src/core/Game.h"
 #include "src/core/MessageManager.h"
 #include "src/services/MediationLocalConfig.h"
-#include "src/ui/framework/PanelClasses.h"
-#include "src/ui/framework/PanelConfigScriptObject.h"
 #include "src/ui/framework/PanelLogics.h"
 #include "src/ui/framework/UIPanelManager.h"
 #include "support/GameFixture.h"
