@@ -1,6 +1,6 @@
 // Driver commands of the run: "state" (the run, the level, the song's position, open panels, the last
 // tip and the save as JSON) and "game ready ID | start | pause | resume | revive | end", which set the
-// run's state and call its handler exactly as the panels do.
+// run's state and call its handler exactly as the panels do; "start" is the run screen's tap itself.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -12,6 +12,8 @@
 #include "engine/driver/ScriptDriver.h"
 #include "src/config/ConfigData.h"
 #include "src/gameplay/GameCtrl.h"
+#include "src/ui/framework/UIPanelManager.h"
+#include "src/ui/panels/GamePanel.h"
 
 namespace lumatrek {
 
@@ -19,12 +21,25 @@ namespace {
 
 // The state a panel sets before it calls the handler, and the handler.
 const std::vector<std::pair<std::string, std::pair<GameState, void (GameCtrl::*)()>>> transitions{
-    {"start", {GameState::GameStart, &GameCtrl::GameStart}},
     {"pause", {GameState::GamePause, &GameCtrl::GamePause}},
     {"resume", {GameState::GameResume, &GameCtrl::GameResume}},
     {"revive", {GameState::GameRevive, &GameCtrl::GameRevive}},
     {"end", {GameState::GameEnd, &GameCtrl::GameEnd}},
 };
+
+// The tap on the run screen that starts the run (or carries it on after a revive), so the screen leaves its
+// ready face as it does for a player.
+nlohmann::json TapToStart() {
+    const BaseLogic* logic = UIPanelManager::Instance().Find(PanelType::GamePanel);
+    GamePanel* screen = logic != nullptr ? dynamic_cast<GamePanel*>(logic->uiPanel.get()) : nullptr;
+    const engine::SceneObject* root = screen != nullptr ? screen->panelObj.Get() : nullptr;
+    if (root == nullptr || !root->ActiveInTree())
+        throw engine::DriverError("game start: the run screen is not open");
+    if (!GamePanel::RunWaitsForTap())
+        throw engine::DriverError("game start: the run is not waiting for a tap");
+    screen->OnHandlePointDown({});
+    return RunState();
+}
 
 constexpr const char* usage = "game ready ID | start | pause | resume | revive | end";
 
@@ -48,6 +63,7 @@ nlohmann::json Game(const std::vector<std::string>& arguments) {
         return RunState();
     }
     if (arguments.size() != 1) throw engine::DriverError(std::string("usage: ") + usage);
+    if (arguments[0] == "start") return TapToStart();
     for (const auto& [name, transition] : transitions) {
         if (name != arguments[0]) continue;
         run.GameState = transition.first;

@@ -2,8 +2,10 @@
 // play, and the refusals of bad commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -121,11 +123,10 @@ TEST(GameCommandsTest, FromTheThirdRunOnEverySecondEndShowsAFullScreenAdvertBefo
         const nlohmann::json& ended = run.answers[first + 4];
         EXPECT_EQ(ended["save"]["playGameCount"], each + 1) << "every ended run counts";
         EXPECT_EQ(ended["panels"]["CelebratePanel"], !advert) << "run " << each + 1;
+        // The tap's banner may still be up under the full-screen advert.
         const nlohmann::json showing = run.answers[first + 5]["sdk"]["showing"];
-        EXPECT_EQ(showing.size(), advert ? 1u : 0u) << "run " << each + 1;
-        if (advert && !showing.empty()) {
-            EXPECT_EQ(showing[0], "FullScreenVideo");
-        }
+        EXPECT_EQ(std::count(showing.begin(), showing.end(), "FullScreenVideo"), advert ? 1 : 0)
+            << "run " << each + 1 << ": " << showing.dump();
         const int waited = run.answers[first + 6]["frames"];
         if (advert) {
             EXPECT_GE(waited, 60) << "the result waits for the end of the advert";
@@ -147,6 +148,25 @@ TEST(GameCommandsTest, AnAdvertThatFailsToLoadNeverHoldsTheResultBack) {
     EXPECT_EQ(run.answers[run.answers.size() - 2]["state"]["save"]["playGameCount"], 5);
 }
 
+TEST(GameCommandsTest, GameStartLeavesTheReadyFaceAsTheFirstTapDoes) {
+    const std::string hud = "Game/UIRoot/FirstLayer/GamePanel/GameAnchor";
+    for (const char* start : {"click Game/UIRoot/FirstLayer/GamePanel/GameAnchor/StartObj", "game start"}) {
+        const GameRun run = RunGame(
+            "wait 5\nuntil panels.LoadingPanel=false 30\ngame ready 1081\n"
+            "until panels.GamePanel=true 30\n" +
+            std::string(start) + "\nstep 9\ndump " + hud + "\nstate\n");
+        ASSERT_EQ(run.exitCode, 0) << start << ": " << run.answers.back().dump();
+        EXPECT_EQ(run.answers.back()["GameState"], "GameRunning") << start;
+        std::map<std::string, bool> shown;
+        for (const nlohmann::json& child : run.answers[run.answers.size() - 2]["object"]["children"])
+            shown[child["name"]] = child["active"];
+        for (const char* hidden : {"StartObj", "ReadyObj", "SongNameBG", "GoldBtn", "EquipBtn"})
+            EXPECT_FALSE(shown.at(hidden)) << hidden << " after " << start;
+        for (const char* running : {"ProgressBG", "ScoreText", "PerfectText"})
+            EXPECT_TRUE(shown.at(running)) << running << " after " << start;
+    }
+}
+
 TEST(GameCommandsTest, BadGameCommandsAreRefusedWithTheirUsage) {
     const std::pair<const char*, const char*> cases[] = {
         {"game\n", "usage: game ready ID | start | pause | resume | revive | end"},
@@ -154,6 +174,7 @@ TEST(GameCommandsTest, BadGameCommandsAreRefusedWithTheirUsage) {
         {"game ready\n", "usage: game ready ID"},
         {"game ready soon\n", "the song id must be a whole number, not \"soon\""},
         {"game start now\n", "usage: game ready ID | start | pause | resume | revive | end"},
+        {"game start\n", "game start: the run screen is not open"},
         {"state now\n", "state takes no arguments"},
         {"until tablesReady=true 10\ngame ready 99999\n", "there is no song 99999"},
     };

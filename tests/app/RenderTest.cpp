@@ -321,8 +321,8 @@ TEST(RenderTest, TheRunScreensHeartsAndGoldSitInsideTheSafeAreaOnTallAndWideScre
         const testsupport::ScratchFolder folder;
         const std::filesystem::path shot = folder.Path() / "run.png";
         const testsupport::GameRun run = testsupport::RunGame(
-            "until panels.GamePanel=true 30\nautoplay on\ngame start\nstep 90\nscreenshot " + shot.string() +
-                "\ndump\n",
+            // The ready face, which shows the gold as well as the hearts.
+            "until panels.GamePanel=true 30\nstep 90\nscreenshot " + shot.string() + "\ndump\n",
             "--render --screen " + std::to_string(width) + "x" + std::to_string(height) +
                 " --set ads.fill=false --set store.presetAccount=true");
         ASSERT_EQ(run.exitCode, 0) << (run.answers.empty() ? "no answer" : run.answers.back().dump());

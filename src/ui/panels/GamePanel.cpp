@@ -305,10 +305,14 @@ void GamePanel::CancelCountdown() {
     timer.reset();
 }
 
+bool GamePanel::RunWaitsForTap() {
+    const GameState state = GameCtrl::Instance().GameState;
+    return state == GameState::GameReady || state == GameState::GameRevive;
+}
+
 void GamePanel::OnHandlePointDown(const engine::PointerEventData& /*data*/) {
+    if (!RunWaitsForTap()) return;
     GameCtrl& run = GameCtrl::Instance();
-    // Only a run waiting for its first tap, or for the tap after a revive, starts.
-    if (run.GameState != GameState::GameReady && run.GameState != GameState::GameRevive) return;
     ShowBanner(true);
     ClickSound();
     SetReadyState(false);

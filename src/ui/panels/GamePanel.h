@@ -60,6 +60,8 @@ public:
 
     // A touch on the tap area: starts the run (or carries it on after a revive).
     void OnHandlePointDown(const engine::PointerEventData& data);
+    // Only a run waiting for its first tap, or for the tap after a revive, takes one.
+    [[nodiscard]] static bool RunWaitsForTap();
     void OnHandleExitBtn();
     void OnHandleContinueBtn();
     void OnHandlePauseBtn();
