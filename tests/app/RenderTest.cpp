@@ -1,7 +1,9 @@
-// The game drawn off screen (--headless --render): the loading panel and a running run, checked from the
-// screenshots the driver writes.
+// The game drawn off screen (--headless --render): the loading panel, a running run and the shop's preview,
+// checked from the screenshots the driver writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/ui/Color.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
@@ -369,6 +372,72 @@ TEST(RenderTest, TheRunScreensHeartsAndGoldSitInsideTheSafeAreaOnTallAndWideScre
         for (size_t i = 0; i < hearts.size(); ++i) {
             for (size_t j = i + 1; j < hearts.size(); ++j) EXPECT_FALSE(Overlap(hearts[i], hearts[j]));
         }
+    }
+}
+
+// Hue in degrees and saturation (0..1) of a colour.
+glm::vec2 HueAndSaturation(const glm::vec3& colour) {
+    const float high = std::max({colour.r, colour.g, colour.b});
+    const float low = std::min({colour.r, colour.g, colour.b});
+    if (high <= 0.0f || high == low) return {0.0f, 0.0f};
+    const float span = high - low;
+    float hue = high == colour.r   ? std::fmod((colour.g - colour.b) / span, 6.0f)
+                : high == colour.g ? (colour.b - colour.r) / span + 2.0f
+                                   : (colour.r - colour.g) / span + 4.0f;
+    if (hue < 0.0f) hue += 6.0f;
+    return {hue * 60.0f, span / high};
+}
+
+TEST(RenderTest, TheShopPreviewShowsEachSkinInItsOwnColoursAndShading) {
+    const testsupport::ScratchFolder folder;
+    const std::string data = "--data " + (folder.Path() / "data").string();
+    // One run given up, so the next start is a returning player's: the menu, without a track or its light.
+    const testsupport::GameRun once = testsupport::RunGame(
+        "wait 5\nuntil panels.LoadingPanel=false 30\nuntil panels.GamePanel=true 30\ngame start\nstep 9\n"
+        "game end\nuntil panels.CelebratePanel=true 30\n",
+        data);
+    ASSERT_EQ(once.exitCode, 0) << once.answers.back().dump();
+    const std::string rows = "Game/UIRoot/SecondLayer/ShopPanel/ListBg/ShopList/Content/ShopItem";
+    std::string script = "wait 5\nuntil panels.LoadingPanel=false 30\nshop open\n";
+    // The first three rows hold skins 1 to 3.
+    for (int skin = 1; skin <= 3; ++skin) {
+        script += "click " + rows + std::to_string(skin - 1) + "\nstep 30\nscreenshot " +
+                  (folder.Path() / (std::to_string(skin) + ".png")).string() + "\n";
+    }
+    const testsupport::GameRun run = testsupport::RunGame(script, data + " --render");
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+
+    for (int skin = 1; skin <= 3; ++skin) {
+        SCOPED_TRACE("skin " + std::to_string(skin));
+        const engine::Result<std::string> material =
+            engine::ReadWholeFile(std::filesystem::path(LUMATREK_BUILD_DIR) / "data/Resources/Materials" /
+                                  ("Player" + std::to_string(skin) + "Body.json"));
+        ASSERT_TRUE(material) << material.Error();
+        const glm::vec2 body = HueAndSaturation(glm::vec3(
+            *engine::ParseColor(nlohmann::json::parse(material.Value())["color"].get<std::string>())));
+        const Picture shot = Load(folder.Path() / (std::to_string(skin) + ".png"));
+        // The model stands over the list, on a dark backdrop.
+        int model = 0;
+        int inBodyColour = 0;
+        float darkest = 1.0f;
+        float brightest = 0.0f;
+        for (int y = 120; y < 460; ++y) {
+            for (int x = 100; x < 440; ++x) {
+                const glm::vec3 pixel = shot.At(x, y);
+                if (std::max({pixel.r, pixel.g, pixel.b}) < 0.3f) continue;
+                ++model;
+                const glm::vec2 seen = HueAndSaturation(pixel);
+                const float hueGap = std::abs(std::remainder(seen.x - body.x, 360.0f));
+                if (hueGap > 20.0f || seen.y < 0.6f * body.y) continue;
+                ++inBodyColour;
+                darkest = std::min(darkest, std::max({pixel.r, pixel.g, pixel.b}));
+                brightest = std::max(brightest, std::max({pixel.r, pixel.g, pixel.b}));
+            }
+        }
+        ASSERT_GT(model, 4000) << "the model is drawn";
+        EXPECT_GT(inBodyColour, model / 3)
+            << "of " << model << " pixels, in the body's hue " << body.x << " and saturation " << body.y;
+        EXPECT_GT(brightest - darkest, 0.15f) << "its faces are shaded apart";
     }
 }
 

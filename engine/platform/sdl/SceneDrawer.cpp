@@ -23,6 +23,9 @@ namespace engine {
 namespace {
 
 constexpr int maxLights = 4;
+// The key light of a view that has none: with its ambient share and a surface's usual glow, a face turned
+// to it shows about its own colour.
+constexpr float unlitSceneKey = 0.3f;
 
 const char* const litVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -361,13 +364,14 @@ void SceneDrawer::DrawMeshes(const SceneSnapshot& snapshot, const SceneSnapshot:
         ranges[i] = light.range;
         ambient += light.color * 0.35f;
     }
-    // With no light at all (the menus' skin preview) a soft key light from above and in front keeps the
-    // flat-shaded faces apart, rather than showing black or a flat silhouette.
+    // With no light at all (the menus' skin preview) a plain white key light from above and in front, with
+    // the ambient share any light gives, shows the models as a dim track does: their own colours, faces
+    // shaded apart, rather than washed out to white or lost in black.
     if (lightCount == 0) {
         lightCount = 1;
         directions[0] = glm::normalize(glm::vec3(0.4f, -0.7f, 0.6f));
-        colors[0] = glm::vec3(0.75f);
-        ambient = glm::vec3(0.3f);
+        colors[0] = glm::vec3(unlitSceneKey);
+        ambient = colors[0] * 0.35f;
     }
     glUniform1i(litProgram.Uniform("uLightCount"), lightCount);
     glUniform3fv(litProgram.Uniform("uLightDirection"), maxLights, glm::value_ptr(directions[0]));
