@@ -19,6 +19,11 @@ bool IsNetworkAddress(std::string_view url) {
     return url.starts_with("https://") || url.starts_with("http://");
 }
 
+// A redirect may lead only where the first address went: never from HTTPS down to plain HTTP.
+const char* SchemeOf(std::string_view url) {
+    return url.starts_with("https://") ? "https" : "http";
+}
+
 long Milliseconds(float seconds) {
     return static_cast<long>(std::max(0.0f, seconds) * 1000.0f);
 }
@@ -68,6 +73,13 @@ void WebRequest::StartTransfer(const RequestOptions& options) {
     errorBuffer[0] = '\0';
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options.maxRedirects);
+    maxRedirects = options.maxRedirects;
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, SchemeOf(url));
+    maxBodyBytes = options.maxBodyBytes;
+    // Refuses an announced size above the limit before any of the body is taken.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer.get());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -99,8 +111,15 @@ void WebRequest::StartTransfer(const RequestOptions& options) {
 
 size_t WebRequest::Receive(char* data, size_t size, size_t count, void* self) {
     auto* request = static_cast<WebRequest*>(self);
-    request->body.append(data, size * count);
-    return size * count;
+    const size_t bytes = size * count;
+    // A body of no announced size (chunked, or ended by closing) is stopped once it passes the limit;
+    // answering fewer bytes than given makes the library abandon the transfer.
+    if (static_cast<int64_t>(request->body.size() + bytes) > request->maxBodyBytes) {
+        request->tooLarge = true;
+        return 0;
+    }
+    request->body.append(data, bytes);
+    return bytes;
 }
 
 void WebRequest::Poll() {
@@ -123,8 +142,7 @@ void WebRequest::Poll() {
         if (message->msg != CURLMSG_DONE) continue;
         const CURLcode result = message->data.result;
         if (result != CURLE_OK) {
-            Fail(errorBuffer[0] != '\0' ? std::string(errorBuffer.get())
-                                        : std::string(curl_easy_strerror(result)));
+            Fail(TransferError(result));
             return;
         }
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
@@ -132,6 +150,15 @@ void WebRequest::Poll() {
         Release();
         return;
     }
+}
+
+std::string WebRequest::TransferError(int result) const {
+    if (tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        return "the download is larger than the limit of " + std::to_string(maxBodyBytes) + " bytes";
+    if (result == CURLE_TOO_MANY_REDIRECTS)
+        return "the server redirects more than " + std::to_string(maxRedirects) + " times (a loop?)";
+    if (errorBuffer[0] != '\0') return errorBuffer.get();
+    return curl_easy_strerror(static_cast<CURLcode>(result));
 }
 
 void WebRequest::ReadLocalFile() {

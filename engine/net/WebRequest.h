@@ -1,5 +1,6 @@
-// One GET request that never blocks: HTTPS (and HTTP) through libcurl's multi interface, or a local
-// file for "file://" addresses and plain paths. Nothing happens in the background; the owner calls
+// One GET request that never blocks: HTTPS (and HTTP) through libcurl's multi interface, following a few
+// redirects and refusing a body over the size limit, or a local file for "file://" addresses and plain
+// paths. Nothing happens in the background; the owner calls
 // Poll once per frame tick and reads the state afterwards.
 #pragma once
 
@@ -46,6 +47,8 @@ private:
     void ReadLocalFile();
     void Fail(std::string text);
     void Release();
+    // The reason a transfer ended with the library's `result` code, in words of this layer where it can.
+    [[nodiscard]] std::string TransferError(int result) const;
     static size_t Receive(char* data, size_t size, size_t count, void* self);
 
     std::string url;
@@ -55,6 +58,9 @@ private:
     long responseCode = 0;
     int64_t expectedBytes = -1;
     std::string body;
+    int64_t maxBodyBytes = 0;
+    long maxRedirects = 0;
+    bool tooLarge = false;
     std::string trustedAuthorities;
     std::unique_ptr<char[]> errorBuffer;
     void* multi = nullptr;

@@ -12,6 +12,8 @@ engine::RequestOptions WebRequestCert::Options() {
         settings.GetFloat("net.connectTimeoutSeconds", options.connectTimeoutSeconds);
     options.lowSpeedBytesPerSecond = settings.GetInt("net.lowSpeedBytesPerSecond", 1);
     options.lowSpeedSeconds = settings.GetFloat("net.lowSpeedSeconds", options.lowSpeedSeconds);
+    // No limit at all is no choice: a value below one byte keeps the default.
+    if (const int limit = settings.GetInt("net.maxDownloadBytes", 0); limit > 0) options.maxBodyBytes = limit;
     // Empty or missing: the system's trust store alone.
     options.extraCaFile = settings.GetPath("net.extraCaFile", {});
     return options;

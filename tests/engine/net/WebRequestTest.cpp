@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include "engine/net/TestHttpsServer.h"
@@ -85,6 +87,87 @@ TEST_F(WebRequestTest, TransportFailuresEndInAnError) {
         EXPECT_FALSE(request.Error().empty());
         EXPECT_NE(request.Error().find(each.errorPart), std::string::npos) << request.Error();
         EXPECT_NE(request.Body().size(), payload.size());
+    }
+}
+
+// The address of a 302 redirect to `target` on the same server.
+std::string RedirectTo(std::string_view target) {
+    std::string encoded;
+    for (const char c : target) {
+        static constexpr std::string_view plain = "-._~";
+        if (std::isalnum(static_cast<unsigned char>(c)) || plain.find(c) != std::string_view::npos) {
+            encoded += c;
+        } else {
+            constexpr std::string_view hex = "0123456789ABCDEF";
+            encoded +=
+                {'%', hex[static_cast<unsigned char>(c) >> 4], hex[static_cast<unsigned char>(c) & 15]};
+        }
+    }
+    return "/to?" + encoded;
+}
+
+TEST_F(WebRequestTest, ABodyOverTheLimitIsRefusedAsSoonAsItsAnnouncedSizeOrItsBytesShowIt) {
+    ASSERT_TRUE(server.Ok());
+    const struct {
+        const char* what;
+        std::string path;
+        int64_t limit;
+        bool refused;
+    } cases[] = {
+        {"a terabyte announced and never sent", "/announce/1099511627776", options.maxBodyBytes, true},
+        {"a file whose announced size passes the limit", "/song.mp3", 100000, true},
+        {"chunked bytes passing the limit", "/chunked/300000", 100000, true},
+        {"chunked bytes within the limit", "/chunked/60000", 100000, false},
+        {"a file of exactly the limit", "/song.mp3", static_cast<int64_t>(payload.size()), false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        engine::RequestOptions limited = options;
+        limited.maxBodyBytes = each.limit;
+        engine::WebRequest request(server.Base() + each.path, limited);
+        Finish(request);
+        ASSERT_TRUE(request.IsDone());
+        EXPECT_EQ(request.HasError(), each.refused) << request.Error();
+        EXPECT_LE(static_cast<int64_t>(request.Body().size()), each.limit);
+        if (each.refused) {
+            EXPECT_EQ(request.Error(),
+                      "the download is larger than the limit of " + std::to_string(each.limit) + " bytes");
+        } else {
+            EXPECT_EQ(request.ResponseCode(), 200);
+        }
+    }
+}
+
+TEST_F(WebRequestTest, AFewRedirectsToTheSameSchemeAreFollowedWithCertificatesCheckedAndALoopIsRefused) {
+    ASSERT_TRUE(stranger.Ok() && server.Ok());
+    testsupport::TestHttpsServer untrusted{root, stranger};
+    ASSERT_TRUE(untrusted.Ok());
+    const std::string plainHttp = "http" + server.Base().substr(5) + "/song.mp3";
+    const struct {
+        const char* what;
+        std::string path;
+        std::string errorPart;  // empty: the song arrives
+    } cases[] = {
+        {"one redirect", RedirectTo("/song.mp3"), ""},
+        {"three redirects in a row", RedirectTo(RedirectTo(RedirectTo("/song.mp3"))), ""},
+        {"a redirect to itself", "/loop", "redirects more than 5 times"},
+        {"a redirect from HTTPS to plain HTTP", RedirectTo(plainHttp), "http"},
+        {"a redirect to a server whose certificate is not trusted",
+         RedirectTo(untrusted.Base() + "/song.mp3"), "certificate"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        engine::WebRequest request(server.Base() + each.path, options);
+        Finish(request);
+        ASSERT_TRUE(request.IsDone());
+        if (each.errorPart.empty()) {
+            EXPECT_FALSE(request.HasError()) << request.Error();
+            EXPECT_EQ(request.ResponseCode(), 200);
+            EXPECT_EQ(request.Body(), payload);
+        } else {
+            EXPECT_TRUE(request.HasError());
+            EXPECT_NE(request.Error().find(each.errorPart), std::string::npos) << request.Error();
+        }
     }
 }
 
