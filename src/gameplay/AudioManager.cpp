@@ -45,7 +45,10 @@ engine::AudioSource* AudioManager::soundSource() {
 }
 
 void AudioManager::LoadAudio(int32_t _id, const IntCallBack& _success, const CallBack& _failCallBack) {
+    wantedRunSong = _id;
     const ObjectCallBack loaded([this, _id, _success](const std::any& result) {
+        if (!StillWanted(_id)) return;
+        wantedRunSong = noSong;
         const std::shared_ptr<engine::AudioClip> clip = ClipOf(result);
         // Replacing the source's clip and the kept one lets go of the previous song's clip.
         lastAudioID = _id;
@@ -54,14 +57,29 @@ void AudioManager::LoadAudio(int32_t _id, const IntCallBack& _success, const Cal
         if (_success) _success(_id);
         UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
     });
-    const FloatCallBack progress(
-        [](float fraction) { MessageManager::BroadMessageIfHeard<float>("OnHandleDownLoad", fraction); });
-    const StringCallBack failed([_failCallBack](const std::string& message) {
+    const FloatCallBack progress([this, _id](float fraction) {
+        if (wantedRunSong == _id) MessageManager::BroadMessageIfHeard<float>("OnHandleDownLoad", fraction);
+    });
+    const StringCallBack failed([this, _id, _failCallBack](const std::string& message) {
+        if (!StillWanted(_id)) return;
+        wantedRunSong = noSong;
         if (_failCallBack) _failCallBack();
         UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
         ShowTip(message);
     });
     AssetBundleManager::Instance().DownLoadSong(_id, loaded, progress, failed);
+}
+
+void AudioManager::CancelLoadAudio() {
+    wantedRunSong = noSong;
+}
+
+bool AudioManager::StillWanted(int32_t id) const {
+    if (wantedRunSong == id) return true;
+    // Another song was asked for since, or the wait was given up: the panel and the tip are not this
+    // answer's any more.
+    engine::Engine::Current().GetLog().Info("the audio answer is no longer wanted" + std::to_string(id));
+    return false;
 }
 
 void AudioManager::Play(float pitch) {

@@ -21,7 +21,10 @@ public:
     // Obtains the clip of song `_id` for a run and puts it on the run-song source: `_success(_id)` when it
     // is there, `_failCallBack` then the tip dialog when it cannot be had. Download progress goes out as
     // "OnHandleDownLoad"; the download panel (opened by the caller) closes either way.
+    // Only the latest request is answered: an answer for a song asked for earlier is dropped quietly.
     void LoadAudio(int32_t _id, const IntCallBack& _success, const CallBack& _failCallBack);
+    // Gives up waiting for the run song: its answer, should one still come, is dropped.
+    void CancelLoadAudio();
     // The run song once (not looping) at `pitch`; a paused song resumes.
     void Play(float pitch);
     void Pause();
@@ -61,11 +64,17 @@ private:
     [[nodiscard]] static engine::AudioSource* clipSource();
     [[nodiscard]] static engine::AudioSource* soundSource();
     [[nodiscard]] std::shared_ptr<engine::AudioClip> EffectClip(const std::string& audio);
+    // Whether an answer for song `id` is the one the run waits for; logs the ones it is not.
+    [[nodiscard]] bool StillWanted(int32_t id) const;
+
+    static constexpr int32_t noSong = -1;
 
     // Empty entries stand for clips that could not be loaded, so they are not tried on every hit.
     std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clipDic;
     int32_t lastAudioID = -1;
     std::shared_ptr<engine::AudioClip> lastAudioClip;
+    // The run song asked for and not answered yet; noSong when none.
+    int32_t wantedRunSong = noSong;
 };
 
 }  // namespace lumatrek

@@ -62,6 +62,7 @@ void GameCtrl::GameReady(int32_t id, const CallBack& callBack) {
     missTotal = 0;
     diamondTotal = 0;
     runSetUp = false;
+    audioLoaded = false;
     const ConfigData& config = ConfigData::Instance();
     playingName = config.GetSongName(id);
     sceneID = config.GetSongSceneId(id);
@@ -73,12 +74,35 @@ void GameCtrl::GameReady(int32_t id, const CallBack& callBack) {
         SceneManager::Instance().GameEnd();
         GameState = ::lumatrek::GameState::None;
         UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+        ReturnToSongList();
         ShowTip(std::string(MissingLevelTip));
         return;
     }
     runSetUp = true;
     UIPanelManager::Instance().OpenPanel(PanelType::DownLoadPanel);
-    AudioManager::Instance().LoadAudio(id, IntCallBack::Of<&GameCtrl::OnHandleLoadAudio>(this), callBack);
+    AudioManager::Instance().LoadAudio(id, IntCallBack::Of<&GameCtrl::OnHandleLoadAudio>(this),
+                                       [this, id, callBack] {
+                                           if (id == playingID) ReturnToSongList();
+                                           if (callBack) callBack();
+                                       });
+}
+
+void GameCtrl::CancelReady() {
+    if (!runSetUp || audioLoaded) return;
+    AudioManager::Instance().CancelLoadAudio();
+    AssetBundleManager::Instance().DisposeDownRequest();
+    UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+    ReturnToSongList();
+}
+
+void GameCtrl::ReturnToSongList() {
+    UIPanelManager& panels = UIPanelManager::Instance();
+    if (panels.IsOpen(PanelType::SongPanel)) return;
+    // Whatever screen asked for the song, it has nothing more to offer without it.
+    for (const PanelType screen : {PanelType::GamePanel, PanelType::CelebratePanel})
+        if (panels.IsOpen(screen)) panels.ClosePanel(screen);
+    panels.OpenPanel(PanelType::CommonPanel);
+    panels.OpenPanel(PanelType::SongPanel);
 }
 
 void GameCtrl::OnHandleLoadAudio(int32_t id) {
@@ -86,6 +110,7 @@ void GameCtrl::OnHandleLoadAudio(int32_t id) {
         GameLog().Info("the audio is not of the song being played" + std::to_string(id));
         return;
     }
+    audioLoaded = true;
     AudioManager::Instance().StopAudionMusic();
     AssetBundleManager::Instance().DisposeDownRequest();
     UserDataManager::Instance().UpdateLastSongID(id);
@@ -100,6 +125,12 @@ void GameCtrl::GameStart() {
     if (!runSetUp) {
         GameLog().Error("the run is not set up, it cannot start" + std::to_string(playingID));
         GameState = ::lumatrek::GameState::None;
+        return;
+    }
+    if (!audioLoaded) {
+        // The source still holds the previous song: the level must not run to that music.
+        GameLog().Error("the song's audio has not arrived, the run cannot start" + std::to_string(playingID));
+        GameState = ::lumatrek::GameState::GameReady;
         return;
     }
     PlayerManager::Instance().SetPlayerShadow();

@@ -46,8 +46,12 @@ public:
     [[nodiscard]] int32_t MissTotal() const { return missTotal; }
     [[nodiscard]] int32_t DiamondTotal() const { return diamondTotal; }
 
-    // Sets up a run of song `id`; `callBack` runs when its audio cannot be loaded.
+    // Sets up a run of song `id`; `callBack` runs when its audio cannot be loaded. Without its audio (or
+    // its level) the run cannot start, and the player is taken to the song list to choose again.
     void GameReady(int32_t id, const CallBack& callBack);
+    // Gives up waiting for the song's audio (the download panel's cancel): the request stops and the song
+    // list shows.
+    void CancelReady();
     void GameStart();
     void GamePause();
     void GameResume();
@@ -73,6 +77,8 @@ private:
     GameCtrl() = default;
 
     void ShowResult();
+    // Opens the song list (with the top bar) in place of the screen a song was chosen from.
+    void ReturnToSongList();
     // The character root, nullptr when the first scene has none.
     [[nodiscard]] engine::SceneObject* Root();
     void PlaceRoot(float z);
@@ -95,6 +101,8 @@ private:
     int32_t diamondTotal = 0;
     // A level is laid out and the run has not ended yet.
     bool runSetUp = false;
+    // This run's own song has been put on the run-song source.
+    bool audioLoaded = false;
     // The dash; while it runs it alone moves the character root along the track.
     engine::TweenHandle diamondTween;
 };

@@ -9,7 +9,6 @@
 #include "src/config/ConfigData.h"
 #include "src/core/AppConstant.h"
 #include "src/core/MonoUpdateManager.h"
-#include "src/ui/framework/ShowTip.h"
 
 namespace lumatrek {
 
@@ -30,7 +29,6 @@ std::string WithId(std::string pattern, int32_t songId) {
     return pattern;
 }
 
-// The dialog opens first, so that it is there to show the text.
 // A package file downloaded into the persistent data wins over the one the game was built with.
 std::string DownloadedOrBuiltIn(const std::string& relative) {
     const std::string downloaded = AppConstant::PersistentDataPath() + relative;
@@ -100,15 +98,15 @@ void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ObjectCallBac
     } else if (builtIn) {
         address = BuiltInSongPath(songId);
     } else if (!std::filesystem::exists(path)) {
+        // The operation has logged the library's reason; the player hears the game's own words.
         HttpSend(
             SongServerAddress(songId), AssetObjectType::Bytes,
             [this, songId, callBack, progress, fail, reloads](const std::any& result) {
                 StoreDownloadedSong(songId, result, callBack, progress, fail, reloads);
             },
             progress,
-            [fail](const std::string& text) {
-                if (fail) fail(text);
-                ShowTip(text);
+            [fail](const std::string&) {
+                if (fail) fail(std::string(NetworkFailureTip));
             });
         return;
     } else {
@@ -119,7 +117,10 @@ void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ObjectCallBac
         [this, songId, address, builtIn, callBack, progress, fail, reloads](const std::any& result) {
             CheckSongClip(songId, address, builtIn, result, callBack, progress, fail, reloads);
         },
-        progress, fail);
+        progress,
+        [fail](const std::string&) {
+            if (fail) fail(std::string(SongFailureTip));
+        });
 }
 
 void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& result,
@@ -138,8 +139,7 @@ void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& res
     if (!written) {
         const std::string text = "the song cannot be stored: " + written.Error();
         GameLog().Error(text);
-        if (fail) fail(text);
-        ShowTip(text);
+        if (fail) fail(std::string(SongFailureTip));
         return;
     }
     DownLoadSongAttempt(songId, callBack, progress, fail, reloads);
@@ -170,9 +170,8 @@ void AssetBundleManager::CheckSongClip(int32_t songId, const std::string& addres
             return;
         }
     }
-    const std::string text = "the song file is damaged: " + std::to_string(songId);
-    GameLog().Error(text);
-    if (fail) fail(text);
+    GameLog().Error("the song file is damaged: " + std::to_string(songId));
+    if (fail) fail(std::string(SongFailureTip));
 }
 
 void AssetBundleManager::DownLoadAsset(const std::string& url, AssetObjectType type,

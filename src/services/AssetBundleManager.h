@@ -21,8 +21,13 @@ namespace lumatrek {
 
 class AssetBundleManager final : public Singleton<AssetBundleManager> {
 public:
-    // Tells `callBack` the song's audio clip (std::shared_ptr<engine::AudioClip>) or `fail` the error text;
-    // `progress` hears every tick while a request for it runs.
+    // What a song's failure tells the player: the server could not give it, or its file could not be
+    // stored, read or decoded. The reason itself goes to the log.
+    static constexpr std::string_view NetworkFailureTip = "网络连接异常!";
+    static constexpr std::string_view SongFailureTip = "歌曲加载失败!";
+
+    // Tells `callBack` the song's audio clip (std::shared_ptr<engine::AudioClip>) or `fail` one of the two
+    // failure texts above (the caller shows it); `progress` hears every tick while a request for it runs.
     void DownLoadSong(int32_t songId, const ObjectCallBack& callBack, const FloatCallBack& progress,
                       const StringCallBack& fail);
     // One shared operation per address: a repeated request joins it, or is answered at once when the result

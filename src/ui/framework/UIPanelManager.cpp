@@ -18,6 +18,13 @@ BaseLogic* UIPanelManager::Find(PanelType type) const {
     return found != panelDic.end() ? found->second.get() : nullptr;
 }
 
+bool UIPanelManager::IsOpen(PanelType type) const {
+    const BaseLogic* logic = Find(type);
+    if (logic == nullptr || !logic->uiPanel) return false;
+    const engine::SceneObject* root = logic->uiPanel->panelObj.Get();
+    return root != nullptr && root->ActiveInTree();
+}
+
 void UIPanelManager::OpenPanel(PanelType type) {
     if (const auto found = panelDic.find(type); found != panelDic.end()) {
         const std::shared_ptr<BaseLogic> logic = found->second;

@@ -21,6 +21,8 @@ public:
 
     // The logic of a created panel, or nullptr.
     [[nodiscard]] BaseLogic* Find(PanelType type) const;
+    // Created and showing.
+    [[nodiscard]] bool IsOpen(PanelType type) const;
 
 protected:
     void Init() override;

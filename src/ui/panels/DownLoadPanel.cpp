@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "src/gameplay/GameCtrl.h"
+#include "src/ui/panels/ClickSound.h"
+
 namespace lumatrek {
 
 namespace {
@@ -21,7 +24,10 @@ void DownLoadPanel::OnAwaken() {
     if (PanelContainer* container = panelContainer.Get()) {
         progressImage = container->Get<engine::Image>("ProgressBar");
         progressText = container->Get<engine::Text>("ProgressText");
+        cancelBtn = container->Get<engine::Button>("CancelBtn");
     }
+    if (engine::Button* button = cancelBtn.Get())
+        button->onClick.AddListener([this] { OnHandleCancelBtn(); });
     AddMessageListener<float>("OnHandleDownLoad", [this](float p) { OnHandleDownLoad(p); });
 }
 
@@ -34,6 +40,11 @@ void DownLoadPanel::OnOpenPanel() {
 void DownLoadPanel::OnHandleDownLoad(float p) {
     if (engine::Image* bar = progressImage.Get()) bar->SetFillAmount(Held(p));
     if (engine::Text* text = progressText.Get()) text->SetValue(ProgressText(p));
+}
+
+void DownLoadPanel::OnHandleCancelBtn() {
+    PlayClickSound();
+    GameCtrl::Instance().CancelReady();
 }
 
 }  // namespace lumatrek

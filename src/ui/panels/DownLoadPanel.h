@@ -1,9 +1,11 @@
-// Shows how far a song's audio has arrived while a run is being prepared: a bar and "Loading...46%".
+// Shows how far a song's audio has arrived while a run is being prepared: a bar and "Loading...46%", and a
+// cancel button that gives the song up and returns to the song list.
 #pragma once
 
 #include <string>
 
 #include "engine/object/Handle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/ui/framework/BasePanel.h"
@@ -17,6 +19,7 @@ public:
 
     // `p` from 0 to 1.
     void OnHandleDownLoad(float p);
+    void OnHandleCancelBtn();
 
     // "Loading..." and the progress as a whole percentage; outside 0..1 (or not a number) it is held there.
     [[nodiscard]] static std::string ProgressText(float p);
@@ -24,6 +27,7 @@ public:
 private:
     engine::Handle<engine::Image> progressImage;
     engine::Handle<engine::Text> progressText;
+    engine::Handle<engine::Button> cancelBtn;
 };
 
 }  // namespace lumatrek

@@ -4,12 +4,14 @@
 #   /announce/<n>[/anything] announces n bytes and sends none (the client must refuse before reading);
 #   /chunked/<n>[/anything]  sends n bytes in chunks, with no length announced;
 #   /to?<address>            a 302 redirect to the URL-encoded address (which may be another /to?...);
-#   /loop                    a 302 redirect to itself.
+#   /loop                    a 302 redirect to itself;
+#   /stall[/anything]        answers nothing for two minutes (a download that hangs).
 import argparse
 import functools
 import http.server
 import ssl
 import sys
+import time
 import urllib.parse
 
 
@@ -24,6 +26,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.write(b"x" * (size // 2))
             self.wfile.flush()
             self.close_connection = True
+            return
+        if self.path.startswith("/stall"):
+            time.sleep(120)
             return
         if self.path.startswith("/announce/"):
             self.send_response(200)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -154,22 +155,50 @@ TEST_F(AudioManagerTest, APreviewArrivingDuringARunIsDroppedAndLeavesTheLastSong
     EXPECT_EQ(audio.LastAudioID(), songA);
 }
 
-TEST_F(AudioManagerTest, AFailedRunSongCallsTheFailureBeforeTheTipAppears) {
+TEST_F(AudioManagerTest, AFailedRunSongCallsTheFailureThenShowsThePlayersTipOnceAndLogsTheReason) {
     std::vector<std::string> events;
     lumatrek::MessageManager::AddListener<std::string>(
         "OnHandleTipMessage", [&](const std::string& text) { events.push_back("tip: " + text); });
     const int32_t before = audio.LastAudioID();
+    capture.Clear();
     audio.LoadAudio(
         lostSong, [&](int32_t) { events.emplace_back("loaded"); }, [&] { events.emplace_back("failed"); });
     PumpRequests([&] { return !events.empty(); });
-    // The request manager shows the tip of a failed server download as well.
-    ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events[0], "failed");
-    for (size_t i = 1; i < events.size(); ++i) {
-        EXPECT_EQ(events[i].rfind("tip: ", 0), 0u) << events[i];
-        EXPECT_GT(events[i].size(), 5u);
-    }
+    Step(5);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "failed", "tip: " + std::string(lumatrek::AssetBundleManager::NetworkFailureTip)}));
+    const auto reason =
+        std::find_if(capture.errors.begin(), capture.errors.end(),
+                     [](const std::string& line) { return line.find("127.0.0.1") != std::string::npos; });
+    EXPECT_NE(reason, capture.errors.end()) << "the network library's reason is logged";
     EXPECT_EQ(audio.LastAudioID(), before);
+}
+
+TEST_F(AudioManagerTest, ALateAnswerForASongAskedForEarlierIsDroppedQuietly) {
+    constexpr int32_t otherLostSong = 1004;
+    // The earlier song answers first: built in it is read on the first tick, off the server it fails.
+    for (const int32_t earlier : {songA, otherLostSong}) {
+        SCOPED_TRACE(earlier);
+        std::vector<std::string> events;
+        lumatrek::MessageManager::ClearAllMessage();
+        lumatrek::MessageManager::AddListener<std::string>(
+            "OnHandleTipMessage", [&](const std::string& text) { events.push_back("tip: " + text); });
+        const int32_t before = audio.LastAudioID();
+        const engine::AudioClip* clipBefore = runSong.Clip().get();
+        audio.LoadAudio(
+            earlier, [&](int32_t) { events.emplace_back("earlier loaded"); },
+            [&] { events.emplace_back("earlier failed"); });
+        audio.LoadAudio(
+            lostSong, [&](int32_t) { events.emplace_back("later loaded"); },
+            [&] { events.emplace_back("later failed"); });
+        PumpRequests([] { return lumatrek::AssetBundleManager::Instance().RunningCount() == 0; });
+        Step(5);
+        EXPECT_EQ(events, (std::vector<std::string>{
+                              "later failed",
+                              "tip: " + std::string(lumatrek::AssetBundleManager::NetworkFailureTip)}));
+        EXPECT_EQ(audio.LastAudioID(), before);
+        EXPECT_EQ(runSong.Clip().get(), clipBefore) << "the earlier song's clip is not put on the source";
+    }
 }
 
 }  // namespace

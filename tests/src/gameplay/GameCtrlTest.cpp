@@ -18,10 +18,7 @@ using lumatrek::UserDataManager;
 using runtest::Event;
 
 bool IsOpen(PanelType type) {
-    const lumatrek::BaseLogic* logic = lumatrek::UIPanelManager::Instance().Find(type);
-    if (logic == nullptr || !logic->uiPanel) return false;
-    const engine::SceneObject* root = logic->uiPanel->panelObj.Get();
-    return root != nullptr && root->ActiveInTree();
+    return lumatrek::UIPanelManager::Instance().IsOpen(type);
 }
 
 class GameCtrlTest : public runtest::RunFixture {
@@ -35,6 +32,12 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+    // A run made ready whose song has arrived: the ready screen is up and the tap can start it.
+    void ReadyWithAudio(int32_t songId, const std::vector<lumatrek::SongConfig>& events) {
+        ReadyRun(songId, events);
+        TickUntil([] { return IsOpen(PanelType::GamePanel); }, 900);
+        ASSERT_TRUE(IsOpen(PanelType::GamePanel));
     }
     // The state set and its handler called, as a panel does it.
     static void Panel(GameState state) { GameCtrl::Instance().OnHandleGameState(state); }
@@ -61,7 +64,7 @@ TEST_F(GameCtrlTest, TheHitCountBandGivesTheScoreAndTheTrail) {
 }
 
 TEST_F(GameCtrlTest, TheFourthMissOpensTheReviveScreenAndEveryMissIsBroadcast) {
-    ReadyRun(runtest::SongAt14, {Event(0.5f), Event(1.0f), Event(1.5f), Event(2.0f), Event(2.5f)});
+    ReadyWithAudio(runtest::SongAt14, {Event(0.5f), Event(1.0f), Event(1.5f), Event(2.0f), Event(2.5f)});
     Panel(GameState::GameStart);
     run.OnHandleHitCount(1);
     int bloodMessages = 0;
@@ -87,7 +90,7 @@ TEST_F(GameCtrlTest, TheFourthMissOpensTheReviveScreenAndEveryMissIsBroadcast) {
 }
 
 TEST_F(GameCtrlTest, StarsFollowTheShareOfTheLevelPlayed) {
-    ReadyRun(runtest::SongAt14, {Event(100.0f, BlockKind::Plain, 2.4f)});
+    ReadyWithAudio(runtest::SongAt14, {Event(100.0f, BlockKind::Plain, 2.4f)});
     std::vector<float> progress;
     lumatrek::MessageManager::AddListener<float>("OnHandleProgress",
                                                  [&progress](float value) { progress.push_back(value); });
@@ -109,7 +112,7 @@ TEST_F(GameCtrlTest, StarsFollowTheShareOfTheLevelPlayed) {
 }
 
 TEST_F(GameCtrlTest, TheDashStartsOnceDrivesTheRootAloneAndPaysDiamondsPlusStarGold) {
-    ReadyRun(runtest::SongAt14, {Event(0.5f), Event(1.0f)});
+    ReadyWithAudio(runtest::SongAt14, {Event(0.5f), Event(1.0f)});
     const int32_t levelCount = UserDataManager::Instance().Record().levelCount;
     const int32_t plays = UserDataManager::Instance().PlayGameCount();
     Panel(GameState::GameStart);
@@ -160,7 +163,7 @@ TEST_F(GameCtrlTest, TheDashStartsOnceDrivesTheRootAloneAndPaysDiamondsPlusStarG
 }
 
 TEST_F(GameCtrlTest, ADeathDuringTheDashLeavesTheDieScreenInChargeAndAReviveFinishesTheSameDash) {
-    ReadyRun(runtest::SongAt14, {Event(0.5f), Event(1.0f)});
+    ReadyWithAudio(runtest::SongAt14, {Event(0.5f), Event(1.0f)});
     Panel(GameState::GameStart);
     for (int i = 0; i < 3; ++i) run.OnHandleHitCount(-1);
     TickUntil([this] { return run.GameState != GameState::GameRunning; });
@@ -187,7 +190,7 @@ TEST_F(GameCtrlTest, ADeathDuringTheDashLeavesTheDieScreenInChargeAndAReviveFini
 }
 
 TEST_F(GameCtrlTest, APauseHoldsTheDashAndAResumeAfterTheEndStartsNothing) {
-    ReadyRun(runtest::SongAt14, {Event(0.5f), Event(1.0f)});
+    ReadyWithAudio(runtest::SongAt14, {Event(0.5f), Event(1.0f)});
     Panel(GameState::GameStart);
     TickUntil([this] { return run.GameState != GameState::GameRunning; });
     ASSERT_EQ(run.GameState, GameState::GameDiamond);
@@ -212,7 +215,7 @@ TEST_F(GameCtrlTest, APauseHoldsTheDashAndAResumeAfterTheEndStartsNothing) {
 }
 
 TEST_F(GameCtrlTest, PauseStopsTheClockAndResumeGoesOn) {
-    ReadyRun(runtest::SongAt14, {Event(30.0f)});
+    ReadyWithAudio(runtest::SongAt14, {Event(30.0f)});
     Panel(GameState::GameStart);
     TickUntil([] { return false; }, 45);
     const float clock = run.TotalTime();
@@ -302,6 +305,45 @@ TEST_F(GameCtrlTest, ASongWithoutALevelDoesNotStartAndSaysSo) {
     }
     ReadyRun(runtest::SongAt14, {Event(0.5f)});
     EXPECT_EQ(BlockManager::Instance().BlockTotal(), 1) << "the next song chosen plays";
+}
+
+TEST_F(GameCtrlTest, ARunWhoseSongCannotBeHadNeverStartsAndLeadsToTheSongList) {
+    // 1083 is not built in, and nothing listens on the discard port.
+    engine.GetSettings().Set("song.serverBaseAddress", "https://127.0.0.1:9");
+    const struct {
+        const char* what;
+        bool cancelled;
+    } cases[] = {{"the download fails", false}, {"the player cancels the download", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        lumatrek::UIPanelManager& panels = lumatrek::UIPanelManager::Instance();
+        panels.ClosePanel(PanelType::SongPanel);
+        panels.ClosePanel(PanelType::CommonPanel);
+        std::vector<std::string> tips;
+        lumatrek::MessageManager::ClearAllMessage();
+        lumatrek::MessageManager::AddListener<std::string>(
+            "OnHandleTipMessage", [&tips](const std::string& text) { tips.push_back(text); });
+        int failures = 0;
+        WriteLevels({{runtest::SongAt20, {Event(0.5f)}}});
+        run.GameReady(runtest::SongAt20, [&failures] { ++failures; });
+        ASSERT_TRUE(IsOpen(PanelType::DownLoadPanel));
+        if (each.cancelled) run.CancelReady();
+        TickUntil([] { return !IsOpen(PanelType::DownLoadPanel); }, 900);
+        TickUntil([] { return false; }, 30);
+        EXPECT_EQ(lumatrek::AssetBundleManager::Instance().RunningCount(), 0u);
+        EXPECT_EQ(failures, each.cancelled ? 0 : 1);
+        EXPECT_EQ(tips, each.cancelled ? std::vector<std::string>{}
+                                       : std::vector<std::string>{
+                                             std::string(lumatrek::AssetBundleManager::NetworkFailureTip)});
+        EXPECT_TRUE(IsOpen(PanelType::SongPanel));
+        EXPECT_TRUE(IsOpen(PanelType::CommonPanel));
+        EXPECT_FALSE(IsOpen(PanelType::DownLoadPanel));
+        Panel(GameState::GameStart);
+        TickUntil([] { return false; }, 30);
+        EXPECT_EQ(run.GameState, GameState::GameReady) << "no tap starts it with another song's music";
+        EXPECT_FALSE(lumatrek::AudioManager::Instance().IsAudioPlaying());
+        EXPECT_EQ(run.TotalTime(), 0.0f);
+    }
 }
 
 }  // namespace

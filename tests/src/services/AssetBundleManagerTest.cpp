@@ -21,13 +21,12 @@ namespace {
 
 using lumatrek::AssetBundleManager;
 using lumatrek::AssetObjectType;
-using lumatrek::PanelType;
 using testsupport::WriteFile;
 
 constexpr int songFrames = 11025;
 
 // The game's first scene, started with the built tables (copied in by the panel fixture), so that the song
-// table decides which songs are built in and a tip can open its dialog.
+// table decides which songs are built in.
 class AssetBundleManagerTest : public testsupport::PanelFixture {
 protected:
     AssetBundleManagerTest() {
@@ -45,16 +44,8 @@ protected:
         EXPECT_TRUE(lumatrek::ConfigData::Instance().AllTablesArrived());
         engine.GetSettings().Set("net.extraCaFile", authority.CaFile().string());
         engine.GetSettings().Set("song.serverBaseAddress", server.Base());
-        lumatrek::MessageManager::AddListener<std::string>("OnHandleTipMessage",
-                                                           [this](const std::string& text) {
-                                                               tips.push_back(text);
-                                                               tipPanelOpenAtTip.push_back(TipPanelOpen());
-                                                           });
-    }
-    [[nodiscard]] bool TipPanelOpen() {
-        const engine::SceneObject* tip = Find("Game/UIRoot/ThirdLayer/TipPanel");
-        return lumatrek::UIPanelManager::Instance().Find(PanelType::TipPanel) != nullptr && tip != nullptr &&
-               tip->ActiveInTree();
+        lumatrek::MessageManager::AddListener<std::string>(
+            "OnHandleTipMessage", [this](const std::string& text) { tips.push_back(text); });
     }
 
     [[nodiscard]] static std::string Read(const std::filesystem::path& file) {
@@ -103,7 +94,6 @@ protected:
     std::vector<float> progress;
     std::vector<std::string> failures;
     std::vector<std::string> tips;
-    std::vector<bool> tipPanelOpenAtTip;
 };
 
 TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfterARestart) {
@@ -156,7 +146,7 @@ TEST_F(AssetBundleManagerTest, TheSongTableNotAStreamingFileDecidesWhetherASongI
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"1091.mp3"});
 }
 
-TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothingInTheCache) {
+TEST_F(AssetBundleManagerTest, AFailedDownloadTellsThePlayersTextOnceLogsTheReasonAndLeavesNoCache) {
     ASSERT_TRUE(server.Ok());
     testsupport::TestAuthority stranger{data.Path() / "stranger", "Unknown CA"};
     testsupport::TestHttpsServer untrusted{www, stranger};
@@ -165,33 +155,29 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsItsFailureOnceAndLeavesNothin
     const struct {
         const char* what;
         std::string base;
-        std::string failure;  // exact text, or empty when only its presence is checked
+        int sizeLimit;       // 0: the default
+        std::string reason;  // a part of the logged reason
     } cases[] = {
-        {"not on the server", server.Base() + "/missing", "HTTP 404"},
-        {"connection cut in the middle", server.Base() + "/cut/100000", ""},
-        {"server certificate not trusted", untrusted.Base(), ""},
+        {"not on the server", server.Base() + "/missing", 0, "HTTP 404"},
+        {"connection cut in the middle", server.Base() + "/cut/100000", 0, ""},
+        {"server certificate not trusted", untrusted.Base(), 0, "certificate"},
+        {"larger than the set limit", server.Base(), 1000, "larger than the limit of 1000 bytes"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         failures.clear();
-        tips.clear();
-        tipPanelOpenAtTip.clear();
-        lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::TipPanel);
-        ASSERT_FALSE(TipPanelOpen());
+        capture.errors.clear();
         engine.GetSettings().Set("song.serverBaseAddress", each.base);
+        engine.GetSettings().Set("net.maxDownloadBytes", each.sizeLimit);
         RunSong(1086);
         Tick(5);
-        ASSERT_EQ(failures.size(), 1u);
-        if (!each.failure.empty()) {
-            EXPECT_EQ(failures[0], each.failure);
-        }
-        EXPECT_EQ(tips, failures);
-        EXPECT_EQ(tipPanelOpenAtTip, std::vector<bool>{true}) << "the dialog opens before the text is sent";
-        EXPECT_TRUE(TipPanelOpen());
+        EXPECT_EQ(failures, std::vector<std::string>{std::string(AssetBundleManager::NetworkFailureTip)});
+        EXPECT_TRUE(tips.empty()) << "the caller shows the tip, once";
         EXPECT_TRUE(clips.empty());
         EXPECT_TRUE(CacheFiles().empty());
         EXPECT_EQ(manager.RunningCount(), 0u);
-        EXPECT_EQ(capture.errors.back(), failures[0]);
+        ASSERT_EQ(capture.errors.size(), 1u);
+        EXPECT_NE(capture.errors[0].find(each.reason), std::string::npos) << capture.errors[0];
     }
 }
 
@@ -210,7 +196,8 @@ TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFail
     RunSong(1089);
     Tick(30);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "the song file is damaged: 1089");
+    EXPECT_EQ(failures[0], AssetBundleManager::SongFailureTip);
+    EXPECT_EQ(capture.errors.back(), "the song file is damaged: 1089");
     EXPECT_TRUE(clips.empty());
     EXPECT_FALSE(std::filesystem::exists(cache / "1089.mp3"));
     EXPECT_EQ(manager.RunningCount(), 0u);

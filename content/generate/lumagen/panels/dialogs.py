@@ -171,7 +171,7 @@ def tip_panel():
 
 
 def download_panel():
-    card = ui.element("Dialog", "center", (860, 440), (0, 0),
+    card = ui.element("Dialog", "center", (860, 600), (0, 0),
                       components=[ui.image(WHITE, common("Panel_Bg"), raycast=True, sliced=True)],
                       children=[
                           ui.element("Icon", "top", (128, 128), (0, -40),
@@ -184,11 +184,16 @@ def download_panel():
                                                                                fill_amount=0)])]),
                           ui.label("ProgressText", "Loading...0%", "top", (700, 80), (0, -300), font=44,
                                    colour_value=INK),
+                          # A stalled or slow download must never hold the player: this gives up on it.
+                          ui.sprite_button("CancelBtn", common("Btn_Blue"), "bottom", (360, 120), (0, 40),
+                                           sliced=True, caption="取消", font=46),
                       ])
-    # The dim takes every touch, so no other song can be started while this one arrives.
+    # The dim takes every touch, so no other song can be started while this one arrives; the cancel button
+    # leads back to the song list.
     return ui.panel("DownLoadPanel", [
         ("ProgressBar", "Dialog/ProgressBg/ProgressBar", "Image"),
         ("ProgressText", "Dialog/ProgressText", "Text"),
+        ("CancelBtn", "Dialog/CancelBtn", "Button"),
     ], [mask(), card])
 
 
