@@ -1,5 +1,5 @@
 // A song that must be downloaded, chosen from the result screen, on the built game: when it cannot be had,
-// or the player gives up waiting for it, the song list shows and the run cannot start without its music.
+// or the player gives up waiting for it, the song list shows and the run does not start without its music.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,8 +25,9 @@ const std::string ToNextSong =
     "until tablesReady=true 10\nstep 2\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n"
     "game start\nstep 30\ngame end\nuntil panels.CelebratePanel=true 60\nwait 1.5\nclick " +
     Result + "Card/NextBtn\n";
-// Where the player lands, then a tap's try to start the run.
-const std::string Landing = "until panels.SongPanel=true 60\nstate\ngame start\nstep 30\nstate\n";
+// Where the player lands, a moment later, and a try to start the run there, which must be refused (and so
+// ends the script).
+const std::string Landing = "until panels.SongPanel=true 60\nstep 30\nstate\ngame start\n";
 
 TEST(SongDownloadTest, ASongThatCannotBeHadFromTheResultScreenLeadsToTheSongListAndNeverPlays) {
     const testsupport::ScratchFolder folder;
@@ -54,17 +55,18 @@ TEST(SongDownloadTest, ASongThatCannotBeHadFromTheResultScreenLeadsToTheSongList
         SCOPED_TRACE(each.what);
         const GameRun run = RunGame(ToNextSong + each.steps + Landing,
                                     "--set store.presetAccount=true --set ads.fill=false " + each.options);
-        ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
-        const nlohmann::json& landed = run.answers[run.answers.size() - 3];
+        ASSERT_GE(run.answers.size(), 2u);
+        const nlohmann::json& landed = run.answers[run.answers.size() - 2];
+        ASSERT_EQ(landed.value("command", ""), "state") << run.answers.back().dump();
         EXPECT_EQ(landed["PlayingID"], 1091);
         for (const char* open : {"SongPanel", "CommonPanel"}) EXPECT_EQ(landed["panels"][open], true) << open;
         for (const char* closed : {"CelebratePanel", "DownLoadPanel", "GamePanel"})
             EXPECT_EQ(landed["panels"][closed], false) << closed;
         EXPECT_EQ(landed["tip"] == "网络连接异常!", each.failed) << landed["tip"];
-        const nlohmann::json& tapped = run.answers.back();
-        EXPECT_EQ(tapped["GameState"], "GameReady") << "no music of its own, no run";
-        EXPECT_EQ(tapped["musicPlaying"], false);
-        EXPECT_EQ(tapped["totalTime"], 0.0);
+        EXPECT_EQ(landed["musicPlaying"], false);
+        EXPECT_EQ(landed["totalTime"], 0.0);
+        EXPECT_EQ(run.exitCode, 1) << "the run cannot be started without its song";
+        EXPECT_EQ(run.answers.back().value("ok", true), false) << run.answers.back().dump();
     }
 }
 
