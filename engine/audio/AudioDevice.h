@@ -21,6 +21,9 @@ public:
     virtual void FrameTick(double realDelta) = 0;
     // Seconds from a sample leaving the mixer to the listener hearing it (a sound card's buffers).
     [[nodiscard]] virtual double LatencySeconds() const { return 0.0; }
+    // Whether anybody hears the mix: a device that does not only moves the mixer on, so songs need no
+    // decoding.
+    [[nodiscard]] virtual bool Listens() const { return true; }
     // Seconds of sound heard so far by the device's own clock; 0 for a device without one.
     [[nodiscard]] virtual double HeardSeconds() const { return 0.0; }
 };

@@ -35,6 +35,10 @@ void AudioSource::PushSettings() {
     voice->Apply({volume, pitch, looping, mute});
 }
 
+void AudioSource::Feed() {
+    if (system != nullptr && system->Listening()) voice->Feed(AudioSystem::streamAheadSeconds);
+}
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
     clip = value;
     voice->SetClip(std::move(value));
@@ -47,6 +51,8 @@ void AudioSource::Play() {
     if (compensateLatency && fromStart && system != nullptr && system->OutputLatencySeconds() > 0.0) {
         voice->SetPlaySeconds(static_cast<float>(system->OutputLatencySeconds()) * std::max(pitch, 0.0f));
     }
+    // The device's next pull may come before the next frame tick.
+    Feed();
 }
 
 void AudioSource::Pause() {
@@ -56,6 +62,7 @@ void AudioSource::Pause() {
 void AudioSource::Resume() {
     PushSettings();
     voice->Resume();
+    Feed();
 }
 
 void AudioSource::Stop() {
@@ -77,6 +84,7 @@ float AudioSource::PlaySeconds() const {
 
 void AudioSource::SetPlaySeconds(float seconds) {
     voice->SetPlaySeconds(seconds);
+    Feed();
 }
 
 int64_t AudioSource::PlaySamples() const {
@@ -85,6 +93,7 @@ int64_t AudioSource::PlaySamples() const {
 
 void AudioSource::SetPlaySamples(int64_t samples) {
     voice->SetPlaySamples(samples);
+    Feed();
 }
 
 void AudioSource::Load(const nlohmann::json& properties) {

@@ -60,6 +60,8 @@ public:
 
     // Hands volume, pitch, looping and mute to the mixer.
     void PushSettings();
+    // Decodes a streamed clip ahead of the play position when the output is heard.
+    void Feed();
 
     void Load(const nlohmann::json& properties) override;
     void Describe(nlohmann::json& summary) const override;

@@ -78,7 +78,10 @@ void AudioSystem::OpenDevice() {
 
 void AudioSystem::FrameTick(double realDelta) {
     if (!open) OpenDevice();
-    for (AudioSource* source : sources) source->PushSettings();
+    for (AudioSource* source : sources) {
+        source->PushSettings();
+        source->Feed();
+    }
     device->FrameTick(realDelta);
 }
 

@@ -38,14 +38,18 @@ public:
     // the old device keeps playing).
     [[nodiscard]] Result<void> SetDevice(std::unique_ptr<AudioDevice> device);
     [[nodiscard]] bool IsOpen() const { return open; }
+    // Whether the output device hears the mix (headless, nothing does).
+    [[nodiscard]] bool Listening() const { return device && device->Listens(); }
+    // How far ahead of the play position a streamed song is decoded for a listening device.
+    static constexpr double streamAheadSeconds = 1.0;
     // The output device's latency: what is mixed now is heard this many seconds later.
     [[nodiscard]] double OutputLatencySeconds() const { return device ? device->LatencySeconds() : 0.0; }
     // Seconds heard by the output device's clock (0 without one). The device may be replaced when it cannot
     // open, so callers ask here instead of keeping the device.
     [[nodiscard]] double HeardSeconds() const { return device ? device->HeardSeconds() : 0.0; }
 
-    // The engine calls this at the start of every frame tick: sources hand over their settings, then the
-    // device has the tick's real time.
+    // The engine calls this at the start of every frame tick: sources hand over their settings and decode
+    // their streams ahead, then the device has the tick's real time.
     void FrameTick(double realDelta);
 
     // Audio sources join the mix while they exist in the scene.

@@ -37,31 +37,53 @@ bool KeepWithin(PlayCursor& cursor, int64_t count, bool looping) {
     return true;
 }
 
+// Silence for frames a stream has not delivered yet; wide enough for any channel count read.
+constexpr float silentFrame[2] = {0.0f, 0.0f};
+
+// The frames of a clip held in memory.
+struct MemoryFrames {
+    const float* samples;
+    size_t channels;
+    [[nodiscard]] const float* At(int64_t frame) const {
+        return samples + static_cast<size_t>(frame) * channels;
+    }
+};
+
+// The decoded stretch of a streamed clip; a frame it does not hold (an underrun) is silent.
+struct WindowFrames {
+    const StreamWindow& window;
+    int64_t count;
+    size_t channels;
+    [[nodiscard]] const float* At(int64_t frame) const {
+        const float* held = window.At(frame, count, channels);
+        return held != nullptr ? held : silentFrame;
+    }
+};
+
 // Adds `clip` from `cursor` into `stereo` at `gain`, interpolating between neighbouring frames; false
 // once a clip that does not loop has run out (the cursor then rests at its end).
-bool MixClip(const AudioClip& clip, PlayCursor& cursor, float pitch, int64_t denominator, float gain,
-             bool looping, std::span<float> stereo) {
+template <class Frames>
+bool MixClip(const AudioClip& clip, const Frames& source, PlayCursor& cursor, float pitch,
+             int64_t denominator, float gain, bool looping, std::span<float> stereo) {
     const auto count = static_cast<int64_t>(clip.FrameCount());
     if (count == 0 || clip.SampleRate() <= 0) {
         cursor = {};
         return false;
     }
-    const std::vector<float>& samples = clip.Samples();
-    const auto channels = static_cast<size_t>(clip.Channels());
     // A mono clip feeds both sides; beyond two channels only the first two are heard.
-    const size_t right = channels > 1 ? 1 : 0;
+    const size_t right = clip.Channels() > 1 ? 1 : 0;
     const Step step = StepOf(clip, pitch, denominator);
     const double perPhase = 1.0 / static_cast<double>(denominator);
     const size_t frames = stereo.size() / 2;
     for (size_t i = 0; i < frames; ++i) {
         if (!KeepWithin(cursor, count, looping)) return false;
-        const size_t at = static_cast<size_t>(cursor.frame) * channels;
         int64_t nextFrame = cursor.frame + 1;
         if (nextFrame >= count) nextFrame = looping ? 0 : cursor.frame;
-        const size_t next = static_cast<size_t>(nextFrame) * channels;
+        const float* at = source.At(cursor.frame);
+        const float* next = source.At(nextFrame);
         const auto t = static_cast<float>(static_cast<double>(cursor.phase) * perPhase);
-        const float left = samples[at] + (samples[next] - samples[at]) * t;
-        const float rightValue = samples[at + right] + (samples[next + right] - samples[at + right]) * t;
+        const float left = at[0] + (next[0] - at[0]) * t;
+        const float rightValue = at[right] + (next[right] - at[right]) * t;
         stereo[2 * i] += gain * left;
         stereo[2 * i + 1] += gain * rightValue;
         cursor.frame += step.whole;
@@ -73,6 +95,19 @@ bool MixClip(const AudioClip& clip, PlayCursor& cursor, float pitch, int64_t den
     }
     // A clip whose last frame was just played is over now, not at the next pull.
     return KeepWithin(cursor, count, looping);
+}
+
+// A clip held in memory; a streamed one given as a one-shot is not decoded and stays silent.
+bool MixMemoryClip(const AudioClip& clip, PlayCursor& cursor, float pitch, int64_t denominator, float gain,
+                   bool looping, std::span<float> stereo) {
+    const auto channels = static_cast<size_t>(clip.Channels());
+    if (clip.IsStreamed()) {
+        const StreamWindow none;
+        return MixClip(clip, WindowFrames{none, static_cast<int64_t>(clip.FrameCount()), channels}, cursor,
+                       pitch, denominator, 0.0f, looping, stereo);
+    }
+    return MixClip(clip, MemoryFrames{clip.Samples().data(), channels}, cursor, pitch, denominator, gain,
+                   looping, stereo);
 }
 
 // Moves `cursor` on by `frames` output frames in one step, landing where MixClip's frame by frame walk
@@ -119,10 +154,13 @@ void AudioVoice::Apply(const VoiceSettings& value) {
 }
 
 void AudioVoice::SetClip(std::shared_ptr<AudioClip> value) {
+    std::unique_ptr<ClipStream> previous;
     const std::lock_guard lock(mutex);
     clip = std::move(value);
     cursor = {};
     state = State::Stopped;
+    window.Release();
+    previous = std::move(stream);
 }
 
 void AudioVoice::Play() {
@@ -205,18 +243,82 @@ void AudioVoice::MixInto(std::span<float> stereo, int rate) {
     RescaleTo(rate);
     const float gain = settings.mute ? 0.0f : settings.volume;
     const int64_t denominator = Denominator();
-    if (state == State::Playing && clip &&
-        !MixClip(*clip, cursor, settings.pitch, denominator, gain, settings.looping, stereo)) {
-        state = State::Stopped;
+    if (state == State::Playing && clip) {
+        const bool going =
+            clip->IsStreamed()
+                ? MixClip(*clip,
+                          WindowFrames{window, static_cast<int64_t>(clip->FrameCount()),
+                                       static_cast<size_t>(clip->Channels())},
+                          cursor, settings.pitch, denominator, gain, settings.looping, stereo)
+                : MixMemoryClip(*clip, cursor, settings.pitch, denominator, gain, settings.looping, stereo);
+        if (!going) state = State::Stopped;
     }
     bool anyEnded = false;
     for (OneShot& shot : oneShots) {
         if (shot.paused) continue;
-        shot.ended = !MixClip(*shot.clip, shot.cursor, settings.pitch, denominator, gain * shot.volumeScale,
-                              false, stereo);
+        shot.ended = !MixMemoryClip(*shot.clip, shot.cursor, settings.pitch, denominator,
+                                    gain * shot.volumeScale, false, stereo);
         anyEnded = anyEnded || shot.ended;
     }
     if (anyEnded) std::erase_if(oneShots, [](const OneShot& shot) { return shot.ended; });
+}
+
+void AudioVoice::Feed(double aheadSeconds) {
+    // Frames decoded per read: small, so the device's thread never waits long for the lock.
+    constexpr int64_t chunkFrames = 4096;
+    std::shared_ptr<AudioClip> streamed;
+    std::unique_ptr<ClipStream> released;
+    int64_t end = 0;
+    int64_t target = 0;
+    int64_t seekTo = -1;
+    bool loops = false;
+    size_t channels = 0;
+    {
+        const std::lock_guard lock(mutex);
+        if (!clip || !clip->IsStreamed() || state == State::Stopped) {
+            window.Release();
+            released = std::move(stream);
+            return;
+        }
+        const auto count = static_cast<int64_t>(clip->FrameCount());
+        channels = static_cast<size_t>(std::max(clip->Channels(), 1));
+        const int64_t at = stream ? window.Locate(cursor.frame, count, channels) : -1;
+        if (at < 0) {
+            window.Restart(cursor.frame);
+            seekTo = cursor.frame;
+        } else {
+            window.DropBefore(at, count, channels);
+        }
+        const double ahead = aheadSeconds * clip->SampleRate() * std::max(settings.pitch, 1.0f);
+        end = window.End(channels);
+        target = window.Start() + std::min(count, static_cast<int64_t>(ahead));
+        streamed = clip;
+        loops = settings.looping;
+    }
+    if (seekTo >= 0) {
+        if (!stream) stream = streamed->OpenStream();
+        if (!stream || !stream->Seek(seekTo)) {
+            stream.reset();
+            return;
+        }
+    }
+    std::vector<float> chunk;
+    bool restarted = false;
+    while (end < target) {
+        chunk.resize(static_cast<size_t>(std::min(target - end, chunkFrames)) * channels);
+        const size_t read = stream->Read(chunk);
+        if (read == 0) {
+            // A loop goes on from the start; a clip that does not loop has nothing more.
+            if (!loops || restarted || !stream->Seek(0)) break;
+            restarted = true;
+            continue;
+        }
+        restarted = false;
+        const std::lock_guard lock(mutex);
+        if (clip != streamed) return;
+        window.Append(std::span<const float>(chunk).first(read * channels));
+        end += static_cast<int64_t>(read);
+    }
 }
 
 void AudioVoice::Skip(int64_t frames, int rate) {

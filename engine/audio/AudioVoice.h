@@ -1,7 +1,9 @@
 // What the mixer plays for one audio source: its clip with a play position, the one-shots laid over it and
 // the source's volume, pitch, looping and mute. The main thread changes it and the mixer renders it, maybe
 // from the output device's thread, so every access takes the voice's own small lock: a position read by
-// the game is always one the mixer actually reached.
+// the game is always one the mixer actually reached. A streamed clip is decoded on the main thread by
+// Feed, a little ahead of the play position, and only while it plays or is paused; one-shots are clips
+// held in memory.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/StreamWindow.h"
 
 namespace engine {
 
@@ -57,6 +60,10 @@ public:
     // Adds this voice into `stereo` (interleaved left, right) at `outputRate` frames a second and moves
     // its positions on by that many frames.
     void MixInto(std::span<float> stereo, int outputRate);
+    // Main thread: decodes a streamed clip up to `aheadSeconds` past the play position and lets go of what
+    // was played; a stopped voice lets go of its stream and its decoded frames.
+    void Feed(double aheadSeconds);
+
     // Moves the positions on by `frames` output frames exactly as MixInto would, ends and loops included,
     // without making a sound: for an output nobody hears.
     void Skip(int64_t frames, int outputRate);
@@ -80,6 +87,9 @@ private:
     PlayCursor cursor;
     State state = State::Stopped;
     std::vector<OneShot> oneShots;
+    // A streamed clip's decoded frames, guarded by the lock; its reading, touched by the main thread only.
+    StreamWindow window;
+    std::unique_ptr<ClipStream> stream;
     // The rate the phases are counted in; the voice follows the mixer's rate when it changes.
     int outputRate = 48000;
 };

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/Mp3Handle.h"
+
 namespace engine {
 
 namespace {
@@ -14,62 +16,10 @@ namespace {
 // No MP3 frame yields more than a few dozen sample frames per byte (the thinnest, 8 kbit/s at 8 kHz,
 // gives 8); with room to spare.
 constexpr size_t maxFramesPerByte = 64;
-constexpr size_t id3HeaderSize = 10;
 // Encoders may pad between the ID3v2 tag and the first frame; a real file's first frame is near.
 constexpr size_t maxSyncSearch = 64 * 1024;
 // No layer III frame is longer (320 kbit/s at 32 kHz gives 1441 bytes).
 constexpr size_t maxFrameBytes = 2048;
-
-class DecoderHandle {
-public:
-    DecoderHandle() : handle(mpg123_new(nullptr, &status)) {}
-    ~DecoderHandle() {
-        if (handle != nullptr) {
-            mpg123_close(handle);
-            mpg123_delete(handle);
-        }
-    }
-    DecoderHandle(const DecoderHandle&) = delete;
-    DecoderHandle& operator=(const DecoderHandle&) = delete;
-
-    [[nodiscard]] mpg123_handle* Get() const { return handle; }
-    [[nodiscard]] int Status() const { return status; }
-
-private:
-    int status = MPG123_OK;
-    mpg123_handle* handle;
-};
-
-// The byte length of the layer III frame whose header starts `bytes`, or nothing when it is none.
-std::optional<size_t> LayerThreeFrameSize(std::string_view bytes) {
-    if (bytes.size() < 4) return std::nullopt;
-    const auto b1 = static_cast<uint8_t>(bytes[1]);
-    const auto b2 = static_cast<uint8_t>(bytes[2]);
-    if (static_cast<uint8_t>(bytes[0]) != 0xFF || (b1 & 0xE0) != 0xE0) return std::nullopt;
-    const int version = (b1 >> 3) & 3;  // 0 MPEG 2.5, 1 reserved, 2 MPEG 2, 3 MPEG 1
-    const int layer = (b1 >> 1) & 3;    // 1 is layer III
-    const int bitrateIndex = b2 >> 4;
-    const int rateIndex = (b2 >> 2) & 3;
-    if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
-        return std::nullopt;
-    static constexpr int mpeg1Kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-    static constexpr int mpeg2Kbps[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
-    static constexpr int mpeg1Rates[] = {44100, 48000, 32000};
-    const bool mpeg1 = version == 3;
-    const int kbps = mpeg1 ? mpeg1Kbps[bitrateIndex] : mpeg2Kbps[bitrateIndex];
-    const int rate = mpeg1Rates[rateIndex] / (version == 3 ? 1 : version == 2 ? 2 : 4);
-    const int padding = (b2 >> 1) & 1;
-    return static_cast<size_t>((mpeg1 ? 144 : 72) * kbps * 1000 / rate + padding);
-}
-
-// Where the audio starts: after an ID3v2 tag (and its footer) when there is one.
-size_t AudioStart(std::string_view bytes) {
-    if (bytes.size() < id3HeaderSize || bytes.substr(0, 3) != "ID3") return 0;
-    size_t size = 0;
-    for (size_t i = 6; i < id3HeaderSize; ++i) size = (size << 7) | (static_cast<uint8_t>(bytes[i]) & 0x7F);
-    const bool footer = (static_cast<uint8_t>(bytes[5]) & 0x10) != 0;
-    return id3HeaderSize + size + (footer ? id3HeaderSize : 0);
-}
 
 std::string Latin1ToUtf8(std::string_view text) {
     std::string utf8;
@@ -113,7 +63,7 @@ bool LooksLikeMp3(std::string_view bytes) {
 }
 
 struct Mp3Decoding::State {
-    DecoderHandle decoder;
+    Mp3Handle decoder;
     std::string name;
     size_t totalBytes = 0;
     // The file's last bytes, where a cut-off frame would be.
@@ -163,15 +113,7 @@ struct Mp3Decoding::State {
         done = true;
         if (channels <= 0 || rate <= 0 || samples.empty()) return Fail("the data holds no MP3 audio");
         mpg123_handle* handle = decoder.Get();
-        // A stream whose encoder tag states its exact length must deliver all of it; one whose length comes
-        // from a frame count or a length frame alone, nearly all. Less means a cut-off file.
-        long delay = -1;
-        double unused = 0.0;
-        const off_t announced = mpg123_length(handle);
-        const bool exact =
-            mpg123_getstate(handle, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay >= 0;
-        const auto frames = static_cast<off_t>(Frames());
-        if (announced > 0 && (exact ? frames < announced : frames < announced / 10 * 9))
+        if (EndsEarly(handle, mpg123_length(handle), static_cast<off_t>(Frames())))
             return Fail("the MP3 data ends early");
         // Without a tag a cut shows as a last frame whose header promises more bytes than are left.
         const size_t left = BufferFill();
@@ -191,17 +133,8 @@ Mp3Decoding::Mp3Decoding(std::string_view bytes, std::string name) : state(std::
     s.tail = bytes.substr(bytes.size() - std::min(bytes.size(), maxFrameBytes));
     mpg123_handle* handle = s.decoder.Get();
     if (handle == nullptr) {
-        s.Fail(std::string("the MP3 decoder cannot start: ") + mpg123_plain_strerror(s.decoder.Status()));
+        s.Fail(s.decoder.Error());
         return;
-    }
-    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_FORCE_FLOAT, 0.0);
-    // Float output at whatever rate and channel count the stream has.
-    mpg123_format_none(handle);
-    const long* rates = nullptr;
-    size_t rateCount = 0;
-    mpg123_rates(&rates, &rateCount);
-    for (size_t i = 0; i < rateCount; ++i) {
-        mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
     }
     if (mpg123_open_feed(handle) != MPG123_OK) {
         s.Fail(std::string("the MP3 decoder cannot start: ") + mpg123_strerror(handle));

@@ -51,7 +51,7 @@ engine::Task GameTools::CaptureScreen(engine::Rect rect) {
 }
 
 void GameTools::SaveAudioClip(const engine::AudioClip& audioClip) {
-    const std::vector<float>& samples = audioClip.Samples();
+    const std::vector<float> samples = audioClip.ReadAll();
     const size_t count = std::min(audioClip.FrameCount(), samples.size());
     std::string bytes;
     bytes.reserve(count * 2);

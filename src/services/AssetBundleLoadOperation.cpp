@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/audio/Mp3Decoder.h"
+#include "engine/audio/Mp3Stream.h"
 #include "engine/resources/AssetPackage.h"
 #include "engine/resources/PackageIndex.h"
 #include "src/services/WebRequestCert.h"
@@ -84,13 +84,15 @@ std::any AssetBundleLoadOperation::ReadResult(std::string& problem) {
     }
     switch (objectType) {
         case AssetObjectType::AudioClip: {
-            engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(www->Body(), ClipName(assetName));
+            // Measured now, decoded as it plays: a song nobody hears costs no decoding.
+            engine::Result<std::shared_ptr<engine::AudioClip>> opened =
+                engine::OpenMp3Clip(www->TakeBody(), ClipName(assetName));
             // An undecodable clip is no clip: the song service decides whether to fetch it again.
-            if (!decoded.clip) {
-                GameLog().Warning(decoded.error + ": " + assetName);
+            if (!opened) {
+                GameLog().Warning(opened.Error() + ": " + assetName);
                 return std::shared_ptr<engine::AudioClip>();
             }
-            return decoded.clip;
+            return std::move(opened).Value();
         }
         case AssetObjectType::Bytes: {
             const std::string& body = www->Body();

@@ -23,7 +23,7 @@ size_t HopsIn(float milliseconds, double hopSeconds) {
 }  // namespace
 
 SongAnalyser::SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const AnalyserOptions& options)
-    : clip(std::move(clip)), options(options) {
+    : clip(engine::HeldInMemory(std::move(clip))), options(options) {
     if (!this->clip || this->clip->FrameCount() == 0) {
         error = "the clip holds no audio";
         done = true;

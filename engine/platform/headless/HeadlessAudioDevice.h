@@ -14,6 +14,7 @@ public:
     [[nodiscard]] Result<void> Open(AudioMixer& mixer) override;
     void Close() override;
     void FrameTick(double realDelta) override;
+    [[nodiscard]] bool Listens() const override { return false; }
 
     // Frames pulled since Open.
     [[nodiscard]] int64_t PulledFrames() const { return pulledFrames; }
