@@ -7,7 +7,6 @@
 #include "src/config/ConfigManager.h"
 #include "src/core/GameTools.h"
 #include "src/save/UserDataManager.h"
-#include "src/services/AddedSongs.h"
 
 namespace lumatrek {
 
@@ -30,8 +29,6 @@ const T* FindIn(const std::map<int32_t, T>& dic, int32_t id, std::string_view te
 void ConfigData::Init() {
     Singleton::Init();
     RequestTables();
-    // The player's own songs join the list from the start.
-    AddedSongs::Instance().StartUp();
 }
 
 void ConfigData::RequestTables() {
@@ -43,7 +40,9 @@ void ConfigData::RequestTables() {
 }
 
 const SongConfigure* ConfigData::Song(int32_t id) const {
-    return FindIn(songConfigureDic, id, "the song id is not exist");
+    const SongConfigure* song = SongCatalogue::Instance().Find(id);
+    if (song == nullptr) LogMissing("the song id is not exist", id);
+    return song;
 }
 
 const SceneConfigure* ConfigData::Scene(int32_t id) const {
@@ -62,7 +61,7 @@ std::string ConfigData::GetLanguage(int32_t id) const {
 
 bool ConfigData::InLocal(int32_t id) const {
     const SongConfigure* song = Song(id);
-    return song != nullptr && song->inLocal == 1;
+    return song != nullptr && SongCatalogue::Instance().IsBuiltIn(id);
 }
 
 std::string ConfigData::GetSongName(int32_t id) const {
@@ -93,6 +92,7 @@ SongConfigure ConfigData::GetSongConfigByID(int32_t id) const {
 }
 
 int32_t ConfigData::GetNextSong(int32_t id) const {
+    const std::vector<SongConfigure>& songDataArr = SongCatalogue::Instance().Songs();
     if (songDataArr.empty()) return -1;
     for (size_t i = 0; i + 1 < songDataArr.size(); ++i) {
         if (songDataArr[i].id == id) return songDataArr[i + 1].id;
@@ -101,6 +101,7 @@ int32_t ConfigData::GetNextSong(int32_t id) const {
 }
 
 std::vector<SongConfigure> ConfigData::GetSongADArr() const {
+    const std::vector<SongConfigure>& songDataArr = SongCatalogue::Instance().Songs();
     const UserDataManager& save = UserDataManager::Instance();
     std::vector<SongConfigure> ordered;
     ordered.reserve(songDataArr.size());
@@ -115,6 +116,7 @@ std::vector<SongConfigure> ConfigData::GetSongADArr() const {
 }
 
 int32_t ConfigData::GetADSong() const {
+    const std::vector<SongConfigure>& songDataArr = SongCatalogue::Instance().Songs();
     const UserDataManager& save = UserDataManager::Instance();
     for (const int32_t index : GameTools::GetRandomArr(0, static_cast<int32_t>(songDataArr.size()))) {
         const SongConfigure& song = songDataArr[static_cast<size_t>(index)];
@@ -160,30 +162,7 @@ glm::vec4 ConfigData::GetSceneColorByIndex(int32_t colorId, int32_t colorIndex) 
     return engine::ParseColor(colors->colorArr[static_cast<size_t>(colorIndex)]).value_or(glm::vec4(0.0f));
 }
 
-void ConfigData::SetAddedSongs(std::vector<SongConfigure> songs) {
-    addedSongArr = std::move(songs);
-    MergeAddedSongs();
-}
-
-void ConfigData::MergeAddedSongs() {
-    std::map<int32_t, SongConfigure> made;
-    std::vector<SongConfigure> ordered;
-    ordered.reserve(addedSongArr.size() + tableSongArr.size());
-    for (const SongConfigure& song : tableSongArr) made.emplace(song.id, song);
-    for (const SongConfigure& song : addedSongArr) {
-        if (!made.emplace(song.id, song).second) {
-            LogMissing("the added song id is in the table", song.id);
-            continue;
-        }
-        ordered.push_back(song);
-    }
-    ordered.insert(ordered.end(), tableSongArr.begin(), tableSongArr.end());
-    songConfigureDic = std::move(made);
-    songDataArr = std::move(ordered);
-}
-
 void ConfigData::Dispose() {
-    songConfigureDic.clear();
     playerDic.clear();
     sceneDic.clear();
 }

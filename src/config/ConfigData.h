@@ -1,6 +1,7 @@
 // Lookups over the five catalogue tables for the run, the panels and the downloads. Each table is asked
-// for at start-up and, once it arrives, kept twice: keyed by id and in file order. An id missing from its
-// table answers empty or zero and logs an error line.
+// for at start-up and, once it arrives, kept twice: keyed by id and in file order; the songs go to the song
+// catalogue, which lists the player's added songs with them. An id missing from its table answers empty or
+// zero and logs an error line.
 #pragma once
 
 #include <bitset>
@@ -17,6 +18,7 @@
 #include "src/config/PlayerConfigure.h"
 #include "src/config/SceneColorConfigure.h"
 #include "src/config/SceneConfigure.h"
+#include "src/config/SongCatalogue.h"
 #include "src/config/SongConfigure.h"
 #include "src/config/TableRecords.h"
 #include "src/core/Singleton.h"
@@ -51,7 +53,9 @@ public:
     // Colour `colorIndex` of colour set `colorId`; transparent black when it is missing or not a colour.
     [[nodiscard]] glm::vec4 GetSceneColorByIndex(int32_t colorId, int32_t colorIndex) const;
 
-    [[nodiscard]] const std::vector<SongConfigure>& SongDataArr() const { return songDataArr; }
+    [[nodiscard]] const std::vector<SongConfigure>& SongDataArr() const {
+        return SongCatalogue::Instance().Songs();
+    }
     [[nodiscard]] const std::vector<PlayerConfigure>& PlayerDataArr() const { return playerDataArr; }
     [[nodiscard]] const std::vector<SceneConfigure>& SceneArr() const { return sceneArr; }
     [[nodiscard]] const std::vector<SceneColorConfigure>& ColorArr() const { return colorArr; }
@@ -62,10 +66,8 @@ public:
     // Asks the table loader for the five tables, in the order song, skin, scene, colour, text; each is
     // handed over when it arrives. Init does it once; a later call asks again.
     void RequestTables();
-    // Empties the song, skin and scene maps; colours, texts and the arrays stay.
+    // Empties the skin and scene maps; colours, texts, the arrays and the catalogue's songs stay.
     void Dispose() override;
-    // The player's added songs: listed before the table's songs, and kept when the song table arrives.
-    void SetAddedSongs(std::vector<SongConfigure> songs);
 
 protected:
     void Init() override;
@@ -82,7 +84,6 @@ private:
     };
     template <class T>
     [[nodiscard]] Kept<T> KeptFor() {
-        if constexpr (std::is_same_v<T, SongConfigure>) return {songConfigureDic, songDataArr};
         if constexpr (std::is_same_v<T, PlayerConfigure>) return {playerDic, playerDataArr};
         if constexpr (std::is_same_v<T, SceneConfigure>) return {sceneDic, sceneArr};
         if constexpr (std::is_same_v<T, SceneColorConfigure>) return {colorDic, colorArr};
@@ -91,6 +92,14 @@ private:
     // Replaces what the table of T filled before.
     template <class T>
     void OnTable(const ConfigTable<T>& table) {
+        arrived.set(TableRecordIndex<T>());
+        if constexpr (std::is_same_v<T, SongConfigure>) {
+            std::vector<SongConfigure> ordered;
+            ordered.reserve(table.Count());
+            for (const auto& [key, record] : table.Entries()) ordered.push_back(record);
+            SongCatalogue::Instance().SetTableSongs(std::move(ordered));
+            return;
+        }
         std::map<int32_t, T> made;
         std::vector<T> ordered;
         ordered.reserve(table.Count());
@@ -101,21 +110,10 @@ private:
         const Kept<T> kept = KeptFor<T>();
         kept.dic = std::move(made);
         kept.arr = std::move(ordered);
-        arrived.set(TableRecordIndex<T>());
-        if constexpr (std::is_same_v<T, SongConfigure>) {
-            tableSongArr = songDataArr;
-            MergeAddedSongs();
-        }
     }
-    // The song map and array from the table's songs and the added ones.
-    void MergeAddedSongs();
     [[nodiscard]] const SongConfigure* Song(int32_t id) const;
     [[nodiscard]] const SceneConfigure* Scene(int32_t id) const;
 
-    std::map<int32_t, SongConfigure> songConfigureDic;
-    std::vector<SongConfigure> songDataArr;
-    std::vector<SongConfigure> tableSongArr;
-    std::vector<SongConfigure> addedSongArr;
     std::map<int32_t, PlayerConfigure> playerDic;
     std::vector<PlayerConfigure> playerDataArr;
     std::map<int32_t, SceneConfigure> sceneDic;

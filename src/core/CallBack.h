@@ -3,9 +3,14 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "src/core/Delegate.h"
+
+namespace engine {
+class AudioClip;
+}  // namespace engine
 
 namespace lumatrek {
 
@@ -16,5 +21,7 @@ using FloatCallBack = Delegate<float>;
 using ObjectCallBack = Delegate<const std::any&>;
 using StringCallBack = Delegate<const std::string&>;
 using TwoIntCallBack = Delegate<int32_t, int32_t>;
+// A song's decoded audio, as the song loader hands it over.
+using ClipCallBack = Delegate<const std::shared_ptr<engine::AudioClip>&>;
 
 }  // namespace lumatrek

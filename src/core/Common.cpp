@@ -9,6 +9,7 @@
 #include "src/config/ConfigManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/gameplay/GameCtrl.h"
+#include "src/services/AddedSongs.h"
 #include "src/services/AssetBundleManager.h"
 #include "src/ui/framework/UIPanelManager.h"
 
@@ -82,6 +83,8 @@ void Common::OnStarten() {
     ConfigManager::Instance().StartUp();
     AssetBundleManager::Instance().StartUp();
     ConfigData::Instance().StartUp();
+    // The player's own songs join the catalogue from the start.
+    AddedSongs::Instance().StartUp();
     GameCtrl::Instance().StartUp();
     UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
 }

@@ -1,6 +1,5 @@
 #include "src/gameplay/AudioManager.h"
 
-#include <any>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -13,15 +12,6 @@
 #include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
-
-namespace {
-
-[[nodiscard]] std::shared_ptr<engine::AudioClip> ClipOf(const std::any& result) {
-    const auto* clip = std::any_cast<std::shared_ptr<engine::AudioClip>>(&result);
-    return clip != nullptr ? *clip : nullptr;
-}
-
-}  // namespace
 
 void AudioManager::Init() {
     Singleton::Init();
@@ -46,10 +36,9 @@ engine::AudioSource* AudioManager::soundSource() {
 
 void AudioManager::LoadAudio(int32_t _id, const IntCallBack& _success, const CallBack& _failCallBack) {
     wantedRunSong = _id;
-    const ObjectCallBack loaded([this, _id, _success](const std::any& result) {
+    const ClipCallBack loaded([this, _id, _success](const std::shared_ptr<engine::AudioClip>& clip) {
         if (!StillWanted(_id)) return;
         wantedRunSong = noSong;
-        const std::shared_ptr<engine::AudioClip> clip = ClipOf(result);
         // Replacing the source's clip and the kept one lets go of the previous song's clip.
         lastAudioID = _id;
         lastAudioClip = clip;
@@ -117,7 +106,7 @@ void AudioManager::PlayAuditionMusic(int32_t songId, const FloatCallBack& progre
         if (callBack) callBack();
         return;
     }
-    const ObjectCallBack loaded([this, songId, callBack](const std::any& result) {
+    const ClipCallBack loaded([this, songId, callBack](const std::shared_ptr<engine::AudioClip>& clip) {
         engine::AudioSource* source = bgmAudioSource();
         if (source != nullptr) {
             source->SetClip(nullptr);
@@ -126,7 +115,7 @@ void AudioManager::PlayAuditionMusic(int32_t songId, const FloatCallBack& progre
         // A run started while the clip was on its way: the preview must not sound over it.
         if (GameCtrl::Instance().GameState == GameState::GameRunning) return;
         lastAudioID = songId;
-        lastAudioClip = ClipOf(result);
+        lastAudioClip = clip;
         if (source != nullptr) {
             source->SetClip(lastAudioClip);
             source->looping = true;

@@ -13,9 +13,9 @@
 #include "engine/object/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/tween/TweenHandle.h"
+#include "src/config/SongConfig.h"
 #include "src/core/GameRoot.h"
 #include "src/gameplay/PoolType.h"
-#include "src/gameplay/SongConfig.h"
 
 namespace lumatrek {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/Fields.h"
-#include "src/gameplay/SongConfig.h"
+#include "src/config/SongConfig.h"
 
 namespace lumatrek {
 

@@ -5,16 +5,17 @@
 
 #include "engine/Engine.h"
 #include "engine/reflect/JsonFields.h"
+#include "src/config/SongCatalogue.h"
 #include "src/core/GameRoot.h"
 
 namespace lumatrek {
 
-SongConfigScriptObject::Held& SongConfigScriptObject::Shared() {
-    return GameRoot::Current().Slot<Held>();
+std::unique_ptr<SongConfigScriptObject>& SongConfigScriptObject::Held() {
+    return GameRoot::Current().Slot<std::unique_ptr<SongConfigScriptObject>>();
 }
 
 SongConfigScriptObject* SongConfigScriptObject::Instance() {
-    std::unique_ptr<SongConfigScriptObject>& instance = Shared().instance;
+    std::unique_ptr<SongConfigScriptObject>& instance = Held();
     if (instance) return instance.get();
     engine::Engine& current = engine::Engine::Current();
     const engine::Result<std::shared_ptr<const nlohmann::json>> json =
@@ -35,7 +36,7 @@ SongConfigScriptObject* SongConfigScriptObject::Instance() {
 }
 
 void SongConfigScriptObject::Unload() {
-    Shared().instance.reset();
+    Held().reset();
 }
 
 void SongConfigScriptObject::InitSongConfigDic() {
@@ -52,18 +53,10 @@ void SongConfigScriptObject::InitSongConfigDic() {
 const std::vector<SongConfig>* SongConfigScriptObject::GetSongConfigArr(int32_t id) const {
     const auto found = songConfigDic.find(id);
     if (found != songConfigDic.end()) return &songConfigArr[found->second].ConfigArr;
-    if (const auto added = Shared().addedLevels.find(id); added != Shared().addedLevels.end())
-        return &added->second;
+    if (const SongCatalogue::AddedSongFiles* added = SongCatalogue::Instance().AddedFiles(id))
+        return &added->levelRows;
     engine::Engine::Current().GetLog().Error("the songid is not in dic" + std::to_string(id));
     return nullptr;
-}
-
-void SongConfigScriptObject::AddLevel(int32_t songId, std::vector<SongConfig> configArr) {
-    Shared().addedLevels[songId] = std::move(configArr);
-}
-
-void SongConfigScriptObject::RemoveLevel(int32_t songId) {
-    Shared().addedLevels.erase(songId);
 }
 
 void SongConfigScriptObject::InitSongConfigArr(int32_t length) {

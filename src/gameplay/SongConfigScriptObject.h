@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/reflect/Fields.h"
-#include "src/gameplay/SongConfig.h"
+#include "src/config/SongConfig.h"
 #include "src/gameplay/SongConfigArr.h"
 
 namespace lumatrek {
@@ -33,13 +33,9 @@ public:
 
     // Builds the look-up by song id from songConfigArr; the first entry of a repeated id wins.
     void InitSongConfigDic();
-    // The song's block events, or nullptr with the error line "the songid is not in dic" + id.
+    // The song's block events, or nullptr with the error line "the songid is not in dic" + id. The
+    // player's added songs are not in the asset: their levels are the song catalogue's.
     [[nodiscard]] const std::vector<SongConfig>* GetSongConfigArr(int32_t id) const;
-
-    // The levels of the player's added songs: kept beside the asset (through its reloads) and found by
-    // GetSongConfigArr after the asset's own.
-    static void AddLevel(int32_t songId, std::vector<SongConfig> configArr);
-    static void RemoveLevel(int32_t songId);
 
     // Authoring: makes songConfigArr `length` empty entries, then fills them one by one.
     void InitSongConfigArr(int32_t length);
@@ -48,12 +44,8 @@ public:
 private:
     // Song id to its index in songConfigArr.
     std::map<int32_t, size_t> songConfigDic;
-    // The loaded asset and the added songs' levels, held by the game root.
-    struct Held {
-        std::unique_ptr<SongConfigScriptObject> instance;
-        std::map<int32_t, std::vector<SongConfig>> addedLevels;
-    };
-    [[nodiscard]] static Held& Shared();
+    // The loaded asset, held by the game root.
+    [[nodiscard]] static std::unique_ptr<SongConfigScriptObject>& Held();
 };
 
 }  // namespace lumatrek

@@ -13,7 +13,7 @@
 #include "engine/Result.h"
 #include "engine/audio/Mp3Decoder.h"
 #include "engine/loop/Random.h"
-#include "src/gameplay/SongConfig.h"
+#include "src/config/SongConfig.h"
 #include "src/tools/AnalyserOptions.h"
 #include "src/tools/SongAnalyser.h"
 

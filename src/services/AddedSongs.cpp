@@ -11,11 +11,10 @@
 #include "engine/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/text/ParseNumber.h"
-#include "src/config/ConfigData.h"
+#include "src/config/SongCatalogue.h"
 #include "src/core/AppConstant.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
-#include "src/gameplay/SongConfigScriptObject.h"
 #include "src/save/UserData.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/AddedSongJob.h"
@@ -435,16 +434,15 @@ void AddedSongs::Adopt(std::vector<AddedSong> listed) {
                             (level.Ok() ? "its MP3 is missing" : level.problem) + " " + song.name);
             continue;
         }
-        SongConfigScriptObject::AddLevel(song.id, level.rows);
-        AssetBundleManager::Instance().SetAddedSongPath(song.id, Mp3Path(song.id).string());
+        SongCatalogue::Instance().SetAddedFiles(song.id, {Mp3Path(song.id).string(), level.rows});
         playable.insert(song.id);
     }
     songs = std::move(listed);
 }
 
 void AddedSongs::Unregister(int32_t id) const {
-    SongConfigScriptObject::RemoveLevel(id);
     AssetBundleManager::Instance().ForgetAddedSong(id);
+    SongCatalogue::Instance().ForgetAddedFiles(id);
 }
 
 void AddedSongs::PublishToTable() const {
@@ -453,7 +451,7 @@ void AddedSongs::PublishToTable() const {
     for (auto song = songs.rbegin(); song != songs.rend(); ++song) {
         if (playable.contains(song->id)) records.push_back(RecordOf(*song));
     }
-    ConfigData::Instance().SetAddedSongs(std::move(records));
+    SongCatalogue::Instance().SetAddedSongs(std::move(records));
 }
 
 void AddedSongs::EndAdd(engine::Result<AddedSong> outcome, bool fromWindow) {
@@ -476,7 +474,7 @@ void AddedSongs::Dispose() {
     nextId = FirstId;
     damaged = false;
     lastOutcome.reset();
-    if (ConfigData::Exists()) ConfigData::Instance().SetAddedSongs({});
+    if (SongCatalogue::Exists()) SongCatalogue::Instance().SetAddedSongs({});
 }
 
 }  // namespace lumatrek

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/AtomicFile.h"
 #include "src/config/ConfigData.h"
+#include "src/config/SongCatalogue.h"
 #include "src/core/AppConstant.h"
 #include "src/core/MonoUpdateManager.h"
 
@@ -81,20 +82,21 @@ std::string AssetBundleManager::PlatformFolderName() {
 #endif
 }
 
-void AssetBundleManager::DownLoadSong(int32_t songId, const ObjectCallBack& callBack,
+void AssetBundleManager::DownLoadSong(int32_t songId, const ClipCallBack& callBack,
                                       const FloatCallBack& progress, const StringCallBack& fail) {
     DownLoadSongAttempt(songId, callBack, progress, fail, 0);
 }
 
-void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ObjectCallBack& callBack,
+void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ClipCallBack& callBack,
                                              const FloatCallBack& progress, const StringCallBack& fail,
                                              int reloads) {
-    const auto added = addedSongPaths.find(songId);
-    const bool builtIn = added != addedSongPaths.end() || ConfigData::Instance().InLocal(songId);
-    const std::string path = added != addedSongPaths.end() ? std::string() : SongCachePath(songId);
+    // An added song is read from the player's file and never downloaded.
+    const SongCatalogue::AddedSongFiles* added = SongCatalogue::Instance().AddedFiles(songId);
+    const bool builtIn = added != nullptr || ConfigData::Instance().InLocal(songId);
+    const std::string path = added != nullptr ? std::string() : SongCachePath(songId);
     std::string address;
-    if (added != addedSongPaths.end()) {
-        address = std::string(filePrefix) + added->second;
+    if (added != nullptr) {
+        address = std::string(filePrefix) + added->audioPath;
     } else if (builtIn) {
         address = BuiltInSongPath(songId);
     } else if (!std::filesystem::exists(path)) {
@@ -124,7 +126,7 @@ void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ObjectCallBac
 }
 
 void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& result,
-                                             const ObjectCallBack& callBack, const FloatCallBack& progress,
+                                             const ClipCallBack& callBack, const FloatCallBack& progress,
                                              const StringCallBack& fail, int reloads) {
     const auto* bytes = std::any_cast<std::vector<uint8_t>>(&result);
     const std::string path = SongCachePath(songId);
@@ -146,12 +148,12 @@ void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& res
 }
 
 void AssetBundleManager::CheckSongClip(int32_t songId, const std::string& address, bool builtIn,
-                                       const std::any& result, const ObjectCallBack& callBack,
+                                       const std::any& result, const ClipCallBack& callBack,
                                        const FloatCallBack& progress, const StringCallBack& fail,
                                        int reloads) {
     const auto* clip = std::any_cast<std::shared_ptr<engine::AudioClip>>(&result);
     if (clip != nullptr && *clip && !(*clip)->IsDestroyed()) {
-        if (callBack) callBack(result);
+        if (callBack) callBack(*clip);
         return;
     }
     assetDic.erase(address);
@@ -239,20 +241,15 @@ void AssetBundleManager::DownLoadRemoteFile(const std::string& url, const CallBa
         progress, fail);
 }
 
-void AssetBundleManager::SetAddedSongPath(int32_t songId, std::string path) {
-    addedSongPaths[songId] = std::move(path);
-}
-
 void AssetBundleManager::ForgetAddedSong(int32_t songId) {
-    const auto added = addedSongPaths.find(songId);
-    if (added == addedSongPaths.end()) return;
-    if (const auto cached = assetDic.find(std::string(filePrefix) + added->second);
+    const SongCatalogue::AddedSongFiles* added = SongCatalogue::Instance().AddedFiles(songId);
+    if (added == nullptr) return;
+    if (const auto cached = assetDic.find(std::string(filePrefix) + added->audioPath);
         cached != assetDic.end()) {
         // A load still running finishes for whoever waits on it; only a kept clip is let go.
         if (cached->second->HasResult()) cached->second->Release();
         assetDic.erase(cached);
     }
-    addedSongPaths.erase(added);
 }
 
 void AssetBundleManager::OnUpdaten() {

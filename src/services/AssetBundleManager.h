@@ -26,9 +26,9 @@ public:
     static constexpr std::string_view NetworkFailureTip = "网络连接异常!";
     static constexpr std::string_view SongFailureTip = "歌曲加载失败!";
 
-    // Tells `callBack` the song's audio clip (std::shared_ptr<engine::AudioClip>) or `fail` one of the two
-    // failure texts above (the caller shows it); `progress` hears every tick while a request for it runs.
-    void DownLoadSong(int32_t songId, const ObjectCallBack& callBack, const FloatCallBack& progress,
+    // Tells `callBack` the song's audio clip or `fail` one of the two failure texts above (the caller shows
+    // it); `progress` hears every tick while a request for it runs.
+    void DownLoadSong(int32_t songId, const ClipCallBack& callBack, const FloatCallBack& progress,
                       const StringCallBack& fail);
     // One shared operation per address: a repeated request joins it, or is answered at once when the result
     // is there. Used for the table files (AssetObjectType::Bytes).
@@ -61,9 +61,7 @@ public:
     // Where a downloaded song lies; makes the song folder when missing.
     [[nodiscard]] static std::string SongCachePath(int32_t songId);
     [[nodiscard]] static std::string BuiltInSongPath(int32_t songId);
-    // Where an added song's MP3 lies; such a song is read from there and never downloaded.
-    void SetAddedSongPath(int32_t songId, std::string path);
-    // Forgets the added song's path and its decoded clip.
+    // Lets go of the added song's decoded clip; call it while the catalogue still knows the song's file.
     void ForgetAddedSong(int32_t songId);
     // The package index's folder name for the running platform.
     [[nodiscard]] static std::string PlatformFolderName();
@@ -80,12 +78,12 @@ private:
     friend class Singleton<AssetBundleManager>;
     AssetBundleManager() = default;
 
-    void DownLoadSongAttempt(int32_t songId, const ObjectCallBack& callBack, const FloatCallBack& progress,
+    void DownLoadSongAttempt(int32_t songId, const ClipCallBack& callBack, const FloatCallBack& progress,
                              const StringCallBack& fail, int reloads);
-    void StoreDownloadedSong(int32_t songId, const std::any& result, const ObjectCallBack& callBack,
+    void StoreDownloadedSong(int32_t songId, const std::any& result, const ClipCallBack& callBack,
                              const FloatCallBack& progress, const StringCallBack& fail, int reloads);
     void CheckSongClip(int32_t songId, const std::string& address, bool builtIn, const std::any& result,
-                       const ObjectCallBack& callBack, const FloatCallBack& progress,
+                       const ClipCallBack& callBack, const FloatCallBack& progress,
                        const StringCallBack& fail, int reloads);
     std::shared_ptr<AssetBundleLoadOperation> Start(const std::string& url, AssetObjectType type,
                                                     const ObjectCallBack& callBack,
@@ -101,7 +99,6 @@ private:
     std::map<std::string, std::vector<std::string>, std::less<>> dependencieDic;
     std::map<std::string, int32_t, std::less<>> assetUseDic;
     std::shared_ptr<engine::PackageIndex> assetBundleManifest;
-    std::map<int32_t, std::string> addedSongPaths;
 };
 
 }  // namespace lumatrek

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/gameplay/SongConfig.h"
+#include "src/config/SongConfig.h"
 #include "src/gameplay/SongConfigScriptObject.h"
 
 namespace lumatrek {

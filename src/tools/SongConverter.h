@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/loop/Random.h"
-#include "src/gameplay/SongConfig.h"
+#include "src/config/SongConfig.h"
 #include "src/tools/MusicAnalysis.h"
 
 namespace lumatrek {

@@ -63,10 +63,7 @@ protected:
 
     void RequestSong(int32_t songId) {
         manager.DownLoadSong(
-            songId,
-            [this](const std::any& result) {
-                clips.push_back(std::any_cast<std::shared_ptr<engine::AudioClip>>(result));
-            },
+            songId, [this](const std::shared_ptr<engine::AudioClip>& clip) { clips.push_back(clip); },
             [this](float value) { progress.push_back(value); },
             [this](const std::string& text) { failures.push_back(text); });
     }

@@ -1,4 +1,4 @@
-#include "src/gameplay/SongConfig.h"
+#include "src/config/SongConfig.h"
 
 namespace lumatrek {
 
