@@ -164,6 +164,8 @@ TEST_F(WebRequestTest, AFewRedirectsToTheSameSchemeAreFollowedWithCertificatesCh
             EXPECT_FALSE(request.HasError()) << request.Error();
             EXPECT_EQ(request.ResponseCode(), 200);
             EXPECT_EQ(request.Body(), payload);
+            EXPECT_EQ(request.ExpectedBytes(), static_cast<int64_t>(payload.size()))
+                << "the size announced by the last answer, not by a redirect";
         } else {
             EXPECT_TRUE(request.HasError());
             EXPECT_NE(request.Error().find(each.errorPart), std::string::npos) << request.Error();
