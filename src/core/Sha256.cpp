@@ -23,4 +23,8 @@ std::string Sha256Hex(std::span<const uint8_t> bytes) {
     return text;
 }
 
+std::string Sha256Hex(std::string_view bytes) {
+    return Sha256Hex(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
 }  // namespace lumatrek

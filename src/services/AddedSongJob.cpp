@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/storage/AtomicFile.h"
+#include "src/core/Sha256.h"
 #include "src/services/AddedSongs.h"
 #include "src/tools/SongConverter.h"
 
@@ -101,6 +102,7 @@ int32_t SpeedOfTempo(float bpm) {
 AddedSongJob::AddedSongJob(std::string bytes, std::filesystem::path source, std::string name,
                            const AnalyserOptions& options, engine::Random& random)
     : bytes(std::move(bytes)),
+      digest(Sha256Hex(this->bytes)),
       source(std::move(source)),
       name(std::move(name)),
       options(options),

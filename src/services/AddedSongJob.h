@@ -55,6 +55,8 @@ public:
 
     // What a finished job made.
     [[nodiscard]] const std::string& Bytes() const { return bytes; }
+    // SHA-256 of the bytes, in hexadecimal.
+    [[nodiscard]] const std::string& Digest() const { return digest; }
     [[nodiscard]] const std::filesystem::path& Source() const { return source; }
     [[nodiscard]] const std::string& Name() const { return name; }
     [[nodiscard]] float Seconds() const { return seconds; }
@@ -70,6 +72,7 @@ private:
     void Fail(std::string text);
 
     std::string bytes;
+    std::string digest;
     std::filesystem::path source;
     std::string name;
     AnalyserOptions options;

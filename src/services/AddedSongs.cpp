@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "src/core/AppConstant.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
+#include "src/core/Sha256.h"
 #include "src/save/UserData.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/AddedSongJob.h"
@@ -32,6 +34,8 @@ constexpr std::string_view indexName = "index.json";
 constexpr auto kSliceBudget = std::chrono::milliseconds(4);
 // A whole add at once reports its progress about this often.
 constexpr auto kReportBudget = std::chrono::milliseconds(30);
+// How often, in seconds of real time, a running game looks whether another process changed the index.
+constexpr float kIndexLookSeconds = 1.0f;
 constexpr std::string_view levels[] = {"Easy", "Normal", "Hard"};
 
 engine::Log& GameLog() {
@@ -69,11 +73,19 @@ std::optional<int32_t> OwnFileId(const std::filesystem::path& file) {
 }
 
 nlohmann::json ToJson(const AddedSong& song) {
-    return {{"id", song.id},
-            {"name", song.name},
-            {"seconds", song.seconds},
-            {"level", song.level},
-            {"speed", song.speed}};
+    nlohmann::json entry{{"id", song.id},
+                         {"name", song.name},
+                         {"seconds", song.seconds},
+                         {"level", song.level},
+                         {"speed", song.speed}};
+    if (!song.sha256.empty()) entry["sha256"] = song.sha256;
+    return entry;
+}
+
+bool IsSha256Hex(const std::string& text) {
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 // The song of one index entry, or why the entry is unsound.
@@ -88,6 +100,7 @@ engine::Result<AddedSong> SongFromJson(const nlohmann::json& entry) {
     const nlohmann::json* seconds = field("seconds");
     const nlohmann::json* level = field("level");
     const nlohmann::json* speed = field("speed");
+    const nlohmann::json* sha256 = field("sha256");
     if (id == nullptr || !id->is_number_integer() || id->get<int64_t>() < AddedSongs::FirstId ||
         id->get<int64_t>() > INT32_MAX)
         return engine::Failure("an entry has no id of the added range");
@@ -105,10 +118,13 @@ engine::Result<AddedSong> SongFromJson(const nlohmann::json& entry) {
     if (speed == nullptr || !speed->is_number_integer() || speed->get<int64_t>() <= 0 ||
         speed->get<int64_t>() > 1000)
         return engine::Failure("the speed" + which + " is not a run speed");
+    if (sha256 != nullptr && (!sha256->is_string() || !IsSha256Hex(sha256->get<std::string>())))
+        return engine::Failure("the digest" + which + " is not a SHA-256");
     song.name = name->get<std::string>();
     song.seconds = seconds->get<float>();
     song.level = level->get<std::string>();
     song.speed = speed->get<int32_t>();
+    if (sha256 != nullptr) song.sha256 = sha256->get<std::string>();
     return song;
 }
 
@@ -180,6 +196,32 @@ private:
     int fd;
 };
 
+// Why a song of `listed` makes an add of `job`'s file a second copy, if one does. A song stored before
+// the library kept digests is compared by its stored MP3, read only when the sizes agree.
+engine::Result<void> NotAlreadyListed(const std::vector<AddedSong>& listed, const AddedSongJob& job) {
+    for (const AddedSong& song : listed) {
+        bool same = song.sha256 == job.Digest();
+        if (song.sha256.empty()) {
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(Mp3Path(song.id), error);
+            if (!error && size == job.Bytes().size()) {
+                const engine::Result<std::string> stored = engine::ReadWholeFile(Mp3Path(song.id));
+                same = stored && Sha256Hex(stored.Value()) == job.Digest();
+            }
+        }
+        if (same)
+            return engine::Failure("the song is already added: " + std::to_string(song.id) + " " + song.name);
+    }
+    return {};
+}
+
+// The save keeps no favourite or last song that is gone; the disc button must not start it.
+void ForgetInSave(int32_t id) {
+    UserDataManager& save = UserDataManager::Instance();
+    if (save.HasCollect(id)) save.RemoveCollect(id);
+    if (save.LastSongID() == id) save.UpdateLastSongID(UserData{}.lastSongId);
+}
+
 SongConfigure RecordOf(const AddedSong& song) {
     SongConfigure record;
     record.id = song.id;
@@ -215,6 +257,12 @@ engine::Result<void> AddedSongs::Load() {
     Adopt({});
     nextId = FirstId;
     damaged = false;
+    if (!watching) {
+        MonoUpdateManager::RegisterUpdate(CallBack::Of<&AddedSongs::WatchIndex>(this));
+        watching = true;
+    }
+    // Taken before the read: a change made meanwhile is noticed at the next look.
+    indexStamp = IndexStamp();
     const std::filesystem::path folder = Folder();
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
@@ -317,13 +365,19 @@ engine::Result<AddedSong> AddedSongs::AddNow(const std::filesystem::path& mp3, s
 }
 
 engine::Result<std::unique_ptr<AddedSongJob>> AddedSongs::NewJob(const std::filesystem::path& mp3,
-                                                                 std::string name) {
+                                                                 std::string name) const {
     engine::Result<std::string> bytes = ReadSongFile(mp3);
     if (!bytes) return engine::Failure(bytes.Error());
     engine::Engine& current = engine::Engine::Current();
-    return std::make_unique<AddedSongJob>(std::move(bytes).Value(), mp3, std::move(name),
-                                          AnalyserOptions::FromSettings(current.GetSettings()),
-                                          current.GetRandom());
+    auto made = std::make_unique<AddedSongJob>(std::move(bytes).Value(), mp3, std::move(name),
+                                               AnalyserOptions::FromSettings(current.GetSettings()),
+                                               current.GetRandom());
+    // Refused before the work: the folder's index, which the command line may have changed, says best.
+    const engine::Result<Index> index = ReadIndex();
+    if (const engine::Result<void> fresh = NotAlreadyListed(index ? index.Value().songs : songs, *made);
+        !fresh)
+        return engine::Failure(fresh.Error());
+    return made;
 }
 
 engine::Result<void> AddedSongs::CanAdd() const {
@@ -347,6 +401,9 @@ engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
         damaged = true;
         return engine::Failure(current.Error());
     }
+    // Another process may have added the same file while this add ran.
+    if (const engine::Result<void> fresh = NotAlreadyListed(current.Value().songs, finished); !fresh)
+        return engine::Failure(fresh.Error());
     const int32_t id = std::max(nextId, current.Value().nextId);
     AddedSong song;
     song.id = id;
@@ -354,6 +411,7 @@ engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
     song.seconds = finished.Seconds();
     song.level = LevelOfDensity(static_cast<float>(finished.Rows().size()) / finished.Seconds());
     song.speed = SpeedOfTempo(finished.Bpm());
+    song.sha256 = finished.Digest();
     std::vector<AddedSong> listed = std::move(current.Value().songs);
     listed.push_back(song);
     // The index goes last: until it names the song, its files are an unfinished add that Load clears.
@@ -371,11 +429,58 @@ engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
     return song;
 }
 
-engine::Result<void> AddedSongs::WriteIndex(const std::vector<AddedSong>& listed, int32_t next) const {
+engine::Result<void> AddedSongs::WriteIndex(const std::vector<AddedSong>& listed, int32_t next) {
     nlohmann::json entries = nlohmann::json::array();
     for (const AddedSong& song : listed) entries.push_back(ToJson(song));
     const nlohmann::json index{{"nextId", next}, {"songs", std::move(entries)}};
-    return engine::WriteFileAtomically(Folder() / indexName, index.dump(2) + "\n");
+    engine::Result<void> written = engine::WriteFileAtomically(Folder() / indexName, index.dump(2) + "\n");
+    // This process's own change is not one to notice.
+    if (written) indexStamp = IndexStamp();
+    return written;
+}
+
+std::string AddedSongs::IndexStamp() {
+    struct stat info {};
+    if (::stat((Folder() / indexName).c_str(), &info) != 0) return {};
+    // A file replaced whole (as every write of the index is) gets a new inode, whatever its time and size.
+    return std::to_string(info.st_ino) + " " + std::to_string(info.st_size) + " " +
+           std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+}
+
+void AddedSongs::WatchIndex() {
+    const float now = engine::Engine::Current().GetClock().RealTime();
+    if (now < nextIndexLook) return;
+    nextIndexLook = now + kIndexLookSeconds;
+    std::string stamp = IndexStamp();
+    if (stamp == indexStamp) return;
+    if (damaged) {
+        // Mended by hand, perhaps: taken as a fresh start takes it.
+        if (const engine::Result<void> loaded = Load(); !loaded) GameLog().Error(loaded.Error());
+        MessageManager::BroadMessageIfHeard<>(ChangedMessage);
+        return;
+    }
+    indexStamp = std::move(stamp);
+    engine::Result<Index> index = ReadIndex();
+    if (!index) {
+        damaged = true;
+        GameLog().Error(index.Error());
+        return;
+    }
+    TakeChangedIndex(std::move(index.Value().songs), index.Value().nextId);
+}
+
+void AddedSongs::TakeChangedIndex(std::vector<AddedSong> listed, int32_t next) {
+    std::vector<int32_t> gone;
+    for (const AddedSong& song : songs) {
+        if (std::none_of(listed.begin(), listed.end(),
+                         [&](const AddedSong& kept) { return kept.id == song.id; }))
+            gone.push_back(song.id);
+    }
+    nextId = std::max(nextId, next);
+    Adopt(std::move(listed));
+    PublishToTable();
+    for (const int32_t id : gone) ForgetInSave(id);
+    MessageManager::BroadMessageIfHeard<>(ChangedMessage);
 }
 
 engine::Result<void> AddedSongs::Remove(int32_t id) {
@@ -395,16 +500,9 @@ engine::Result<void> AddedSongs::Remove(int32_t id) {
     // The index first: a removal cut off after it leaves files that the next Load clears.
     if (const engine::Result<void> written = WriteIndex(listed, current.Value().nextId); !written)
         return engine::Failure("the song cannot be removed: " + written.Error());
-    nextId = std::max(nextId, current.Value().nextId);
-    Adopt(std::move(listed));
     RemoveQuietly(Mp3Path(id));
     RemoveQuietly(LevelPath(id));
-    PublishToTable();
-    UserDataManager& save = UserDataManager::Instance();
-    if (save.HasCollect(id)) save.RemoveCollect(id);
-    // The disc button must not start a song that is gone.
-    if (save.LastSongID() == id) save.UpdateLastSongID(UserData{}.lastSongId);
-    MessageManager::BroadMessageIfHeard<>(ChangedMessage);
+    TakeChangedIndex(std::move(listed), current.Value().nextId);
     return {};
 }
 
@@ -469,6 +567,10 @@ void AddedSongs::EndAdd(engine::Result<AddedSong> outcome, bool fromWindow) {
 
 void AddedSongs::Dispose() {
     if (job) MonoUpdateManager::RemoveUpdate(CallBack::Of<&AddedSongs::OnUpdaten>(this));
+    if (watching) MonoUpdateManager::RemoveUpdate(CallBack::Of<&AddedSongs::WatchIndex>(this));
+    watching = false;
+    indexStamp.clear();
+    nextIndexLook = 0.0f;
     job.reset();
     Adopt({});
     nextId = FirstId;

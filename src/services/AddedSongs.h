@@ -29,6 +29,9 @@ struct AddedSong {
     std::string level;
     // The run speed, from the tempo, in the table's range.
     int32_t speed = 0;
+    // SHA-256 of the MP3 file as it was added, in hexadecimal, so the same file is not added twice; empty
+    // for songs stored before the library kept it.
+    std::string sha256;
 };
 
 class AddedSongJob;
@@ -55,7 +58,8 @@ public:
     // index means no songs.
     engine::Result<void> Load();
     // Starts adding `mp3` in slices on the frame ticks (decode, analyse, build the level, store). Refused at
-    // once (with the reason) while another add runs, or when the file cannot be read or is no MP3.
+    // once (with the reason) while another add runs, when the file cannot be read or is no MP3, or when the
+    // same file is already one of the songs.
     engine::Result<void> BeginAdd(const std::filesystem::path& mp3, std::string name = {});
     [[nodiscard]] bool IsAdding() const { return job != nullptr; }
     // 0..1 of the running add; 1 when none runs.
@@ -77,6 +81,9 @@ public:
 
     // The frame-tick step of a running add; registered only while one runs.
     void OnUpdaten();
+    // The frame-tick step that notices, once a second of real time, when another game process (the command
+    // line) has changed the index, and then takes the songs it lists; registered by Load.
+    void WatchIndex();
     // Drops a running add (nothing of it is stored before its end) and forgets the songs' registration.
     void Dispose() override;
 
@@ -90,11 +97,16 @@ private:
     // Why no add may start now, if so.
     [[nodiscard]] engine::Result<void> CanAdd() const;
     // An add of `mp3` ready to run, or why its file cannot be taken.
-    [[nodiscard]] static engine::Result<std::unique_ptr<AddedSongJob>> NewJob(
-        const std::filesystem::path& mp3, std::string name);
+    [[nodiscard]] engine::Result<std::unique_ptr<AddedSongJob>> NewJob(const std::filesystem::path& mp3,
+                                                                       std::string name) const;
     // Stores the finished job's song (MP3, level, then the index); the song or why it was not stored.
     engine::Result<AddedSong> Store(const AddedSongJob& finished);
-    [[nodiscard]] engine::Result<void> WriteIndex(const std::vector<AddedSong>& listed, int32_t next) const;
+    [[nodiscard]] engine::Result<void> WriteIndex(const std::vector<AddedSong>& listed, int32_t next);
+    // Takes the songs of an index another process wrote: registers and publishes them, and drops the
+    // songs gone from the save's favourites and last song.
+    void TakeChangedIndex(std::vector<AddedSong> listed, int32_t next);
+    // What the folder's index file is now, to tell a change by another process from this one's own.
+    [[nodiscard]] static std::string IndexStamp();
     // Takes `listed` as the songs: registers the new ones whose MP3 and level are sound (the level read
     // back from its file), unregisters those gone.
     void Adopt(std::vector<AddedSong> listed);
@@ -112,6 +124,10 @@ private:
     bool damaged = false;
     std::unique_ptr<AddedSongJob> job;
     std::optional<engine::Result<AddedSong>> lastOutcome;
+    // The index file as this process last read or wrote it, and when WatchIndex looks next.
+    std::string indexStamp;
+    float nextIndexLook = 0.0f;
+    bool watching = false;
 };
 
 }  // namespace lumatrek

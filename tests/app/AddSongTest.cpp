@@ -1,5 +1,6 @@
 // The player's own songs through the built game: lumatrek --add-song and --remove-song, the driver's song
-// commands, a whole run of an added song by the autoplay bot, restarts, and an add killed part-way.
+// commands, a whole run of an added song by the autoplay bot, restarts, an open game beside the command
+// line, and an add killed part-way.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/AtomicFile.h"
+#include "support/DriverSession.h"
 #include "support/Files.h"
 #include "support/GameProcess.h"
 #include "support/Mp3Frames.h"
@@ -140,6 +142,33 @@ TEST_F(AddSongTest, BadInputExitsWithItsReasonAndStoresNothing) {
     EXPECT_EQ(driven.answers[0]["ok"], false);
     EXPECT_NE(driven.answers[0]["error"].get<std::string>().find("the file is not an MP3"),
               std::string::npos);
+}
+
+TEST_F(AddSongTest, AnOpenGameFollowsTheCommandLinesAddsAndRemovalsAndTheSameFileIsAddedOnce) {
+    testsupport::DriverSession game({"--data", data.string(), "--set", "store.presetAccount=false"});
+    ASSERT_EQ(game.Send("until tablesReady=true 10")["ok"], true);
+    const testsupport::CommandRun added = Lumatrek("--add-song '" + shortSong.string() + "'");
+    ASSERT_EQ(added.exitCode, 0) << added.output;
+    game.Send("wait 1.5");
+    const nlohmann::json listed = game.Send("song list");
+    ASSERT_EQ(listed["songs"].size(), 1u) << listed.dump();
+    EXPECT_EQ(listed["songs"][0]["id"], 100000) << "the open game sees the command line's add";
+    game.Send("game ready 100000");
+    EXPECT_EQ(game.Send("until panels.GamePanel=true 30")["state"]["save"]["lastSongId"], 100000);
+
+    const testsupport::CommandRun twice = Lumatrek("--add-song '" + shortSong.string() + "'");
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_NE(twice.output.find("the song is already added: 100000"), std::string::npos) << twice.output;
+
+    ASSERT_EQ(Lumatrek("--remove-song 100000").exitCode, 0);
+    game.Send("wait 1.5");
+    EXPECT_EQ(game.Send("song list")["songs"].size(), 0u);
+    // A change of the save after the removal stores the whole record again.
+    EXPECT_EQ(game.Send("gold 5")["ok"], true);
+    EXPECT_EQ(game.Quit(), 0);
+    const GameRun after = Game("save\n");
+    ASSERT_EQ(after.exitCode, 0);
+    EXPECT_EQ(after.answers[0]["save"]["lastSongId"], 1090) << "the running game did not bring the song back";
 }
 
 // Starts `lumatrek --add-song`, waits for its first line of progress, lets it run `delay` more and kills it.

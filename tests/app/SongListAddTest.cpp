@@ -41,19 +41,22 @@ protected:
     // The synthesiser of the content build renders the song once for every case.
     static void SetUpTestSuite() {
         folder = std::make_unique<testsupport::ScratchFolder>();
-        const std::filesystem::path score = folder->Path() / "mine.score";
-        // Two passes of the loop: about 16 s, long enough to be added.
-        std::ofstream(score) << testsupport::LoopScore("Window Loop", 7, 2);
+        song = Render("mine", 7);
+        // Another song, under a name with a space and Chinese characters.
+        spaced = Render("我的 歌", 8);
+    }
+    // Two passes of the loop: about 16 s, long enough to be added.
+    static std::string Render(const std::string& name, int seed) {
+        const std::filesystem::path score = folder->Path() / (name + ".score");
+        std::ofstream(score) << testsupport::LoopScore("Window Loop", seed, 2);
         const std::filesystem::path synth =
             std::filesystem::path(LUMATREK_EXE).parent_path() / "lumatrek-synth";
-        const testsupport::CommandRun made = testsupport::RunCommand(synth.string() + " " + score.string() +
-                                                                     " " + folder->Path().string() + " 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.output;
-        song = (folder->Path() / "mine.mp3").string();
-        ASSERT_TRUE(std::filesystem::exists(song));
-        // The same song again under a name with a space and Chinese characters.
-        spaced = (folder->Path() / "我的 歌.mp3").string();
-        std::filesystem::copy_file(song, spaced);
+        const testsupport::CommandRun made = testsupport::RunCommand(
+            synth.string() + " '" + score.string() + "' " + folder->Path().string() + " 2>&1");
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+        const std::filesystem::path mp3 = folder->Path() / (name + ".mp3");
+        EXPECT_TRUE(std::filesystem::exists(mp3));
+        return mp3.string();
     }
     static void TearDownTestSuite() { folder.reset(); }
 

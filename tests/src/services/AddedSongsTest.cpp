@@ -7,6 +7,8 @@
 #include <fstream>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Mp3Decoder.h"
 #include "engine/storage/AtomicFile.h"
 #include "src/config/ConfigData.h"
@@ -59,6 +61,10 @@ protected:
     }
 
     [[nodiscard]] std::filesystem::path Folder() const { return AddedSongs::Folder(); }
+    // The song in a file of its own bytes (a title tag of `title`), so the library takes it as another one.
+    std::filesystem::path Tagged(const std::string& title) {
+        return Write(title + ".mp3", testsupport::WithTitleTag(SongMp3(), title));
+    }
 
     AddedSongs& library = AddedSongs::Instance();
 };
@@ -134,9 +140,8 @@ TEST_F(AddedSongsTest, TheNameIsTheGivenOneElseTheTitleTagElseTheFileName) {
 }
 
 TEST_F(AddedSongsTest, ARestartKeepsTheSongsAndRemovalTakesFilesLevelAndEntryWithoutReusingTheId) {
-    const std::filesystem::path mp3 = Write("song.mp3", SongMp3());
-    const engine::Result<AddedSong> first = library.AddNow(mp3, "first");
-    const engine::Result<AddedSong> second = library.AddNow(mp3, "second");
+    const engine::Result<AddedSong> first = library.AddNow(Tagged("first"), "first");
+    const engine::Result<AddedSong> second = library.AddNow(Tagged("second"), "second");
     ASSERT_TRUE(first && second);
 
     library.Dispose();
@@ -162,17 +167,16 @@ TEST_F(AddedSongsTest, ARestartKeepsTheSongsAndRemovalTakesFilesLevelAndEntryWit
 
     library.Dispose();
     ASSERT_TRUE(library.Load());
-    const engine::Result<AddedSong> third = library.AddNow(mp3, "third");
+    const engine::Result<AddedSong> third = library.AddNow(Tagged("third"), "third");
     ASSERT_TRUE(third) << third.Error();
     EXPECT_EQ(third.Value().id, second.Value().id + 1);
 }
 
 TEST_F(AddedSongsTest, AnAddOrRemovalKeepsWhatAnotherGameProcessAddedMeanwhile) {
-    const std::filesystem::path mp3 = Write("song.mp3", SongMp3());
-    ASSERT_TRUE(library.AddNow(mp3, "first"));
+    ASSERT_TRUE(library.AddNow(Tagged("first"), "first"));
     const std::filesystem::path before = data.Path() / "before";
     std::filesystem::copy(Folder(), before);
-    ASSERT_TRUE(library.AddNow(mp3, "second"));
+    ASSERT_TRUE(library.AddNow(Tagged("second"), "second"));
     const std::filesystem::path after = data.Path() / "after";
     std::filesystem::copy(Folder(), after);
     // This process knows only the first song; the command line then adds the second beside it.
@@ -183,7 +187,7 @@ TEST_F(AddedSongsTest, AnAddOrRemovalKeepsWhatAnotherGameProcessAddedMeanwhile) 
         after, Folder(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 
-    const engine::Result<AddedSong> third = library.AddNow(mp3, "third");
+    const engine::Result<AddedSong> third = library.AddNow(Tagged("third"), "third");
     ASSERT_TRUE(third) << third.Error();
     EXPECT_EQ(third.Value().id, AddedSongs::FirstId + 2);
     ASSERT_EQ(library.Songs().size(), 3u);
@@ -196,6 +200,93 @@ TEST_F(AddedSongsTest, AnAddOrRemovalKeepsWhatAnotherGameProcessAddedMeanwhile) 
     ASSERT_EQ(library.Songs().size(), 2u);
     EXPECT_EQ(library.Songs()[0].name, "second");
     EXPECT_EQ(library.Songs()[1].name, "third");
+}
+
+TEST_F(AddedSongsTest, TheSameFileIsNotAddedTwiceHoweverItComes) {
+    const std::filesystem::path mp3 = Tagged("once");
+    ASSERT_TRUE(library.AddNow(mp3, "once"));
+    const std::string already = "the song is already added: 100000 once";
+    const std::filesystem::path copy = data.Path() / "elsewhere" / "renamed.mp3";
+    testsupport::WriteFile(copy, engine::ReadWholeFile(mp3).Value());
+
+    const engine::Result<AddedSong> again = library.AddNow(copy, "again");
+    EXPECT_EQ(again.Error(), already) << "from the command line, under another name";
+    const engine::Result<void> window = library.BeginAdd(copy, "again");
+    EXPECT_EQ(window.Error(), already) << "from the window, refused before the work";
+    EXPECT_FALSE(library.IsAdding());
+
+    // An index written before the library kept digests: the stored copy tells.
+    nlohmann::json index = nlohmann::json::parse(engine::ReadWholeFile(Folder() / "index.json").Value());
+    ASSERT_TRUE(index["songs"][0].contains("sha256"));
+    index["songs"][0].erase("sha256");
+    testsupport::WriteFile(Folder() / "index.json", index.dump());
+    ASSERT_TRUE(library.Load());
+    EXPECT_EQ(library.AddNow(copy, "again").Error(), already) << "a song stored without its digest";
+
+    // The command line adds the same file while the window's add of it runs.
+    const std::filesystem::path added = data.Path() / "added";
+    std::filesystem::copy(Folder(), added);
+    std::filesystem::remove_all(Folder());
+    ASSERT_TRUE(library.Load());
+    ASSERT_TRUE(library.BeginAdd(copy, "again"));
+    std::filesystem::copy(added, Folder());
+    for (int ticks = 0; library.IsAdding() && ticks < 2000; ++ticks) Tick();
+    ASSERT_TRUE(library.LastOutcome().has_value());
+    EXPECT_EQ(library.LastOutcome()->Error(), already) << "meanwhile, from another process";
+    EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"100000.csv", "100000.mp3", "index.json"}));
+}
+
+TEST_F(AddedSongsTest, ARunningGameTakesWhatAnotherProcessAddsOrRemovesWithinASecond) {
+    ASSERT_TRUE(library.AddNow(Tagged("first"), "first"));
+    const std::filesystem::path one = data.Path() / "one";
+    std::filesystem::copy(Folder(), one);
+    const engine::Result<AddedSong> second = library.AddNow(Tagged("second"), "second");
+    ASSERT_TRUE(second);
+    const int32_t id = second.Value().id;
+    const std::filesystem::path two = data.Path() / "two";
+    std::filesystem::copy(Folder(), two);
+    // This game knows only the first song.
+    std::filesystem::remove_all(Folder());
+    std::filesystem::copy(one, Folder());
+    ASSERT_TRUE(library.Load());
+    int changes = 0;
+    lumatrek::MessageManager::AddListener<>(AddedSongs::ChangedMessage, [&] { ++changes; });
+    const lumatrek::ConfigData& config = lumatrek::ConfigData::Instance();
+    const auto listed = [&] {
+        return std::any_of(config.SongDataArr().begin(), config.SongDataArr().end(),
+                           [&](const lumatrek::SongConfigure& song) { return song.id == id; });
+    };
+    Tick(100);
+    EXPECT_EQ(changes, 0) << "nothing changed";
+
+    // The command line adds the second song.
+    std::filesystem::copy(
+        two, Folder(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Tick(100);
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(library.Contains(id));
+    EXPECT_TRUE(listed());
+    EXPECT_NE(lumatrek::SongConfigScriptObject::Instance()->GetSongConfigArr(id), nullptr);
+
+    // The player picks it, then the command line removes it: the game's save must not bring it back.
+    lumatrek::UserDataManager& save = lumatrek::UserDataManager::Instance();
+    save.UpdateLastSongID(id);
+    save.UpdateCollectList(id);
+    std::filesystem::remove_all(Folder());
+    std::filesystem::copy(one, Folder());
+    Tick(100);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(library.Contains(id));
+    EXPECT_FALSE(listed());
+    EXPECT_EQ(lumatrek::SongConfigScriptObject::Instance()->GetSongConfigArr(id), nullptr);
+    EXPECT_EQ(save.LastSongID(), lumatrek::UserData{}.lastSongId);
+    EXPECT_FALSE(save.HasCollect(id));
+
+    // Its own changes are not news to it.
+    ASSERT_TRUE(library.AddNow(Tagged("third"), "third"));
+    Tick(100);
+    EXPECT_EQ(changes, 3) << "only the add's own message";
 }
 
 TEST_F(AddedSongsTest, BadInputIsRefusedWithItsReasonAndStoresNothing) {
