@@ -115,7 +115,7 @@ void AutoplayBot::OnLateUpdaten() {
 }
 
 float AutoplayBot::ChooseX(const glm::vec3& playerPos) {
-    if (GameCtrl::Instance().GameState == GameState::GameDiamond) return ChooseForDash(playerPos);
+    // Obstacles count in the dash too: a level may end on one, standing where the dash begins.
     const std::vector<float> obstacles = NearObstacles(playerPos.z);
     const std::deque<BlockBase>& blocks = BlockManager::Instance().BlockList();
     while (nextBlock < blocks.size() && blocks[nextBlock].CheckState() == BlockBase::Resolved) ++nextBlock;
@@ -128,21 +128,25 @@ float AutoplayBot::ChooseX(const glm::vec3& playerPos) {
         if (diff > BlockLookAhead) break;
         if (diff >= 0.0f) near.push_back(block.Position().x);
     }
+    // Towards the nearest block, else the dash's next diamond; with neither the character keeps still.
+    float target = playerPos.x;
+    if (mode == Mode::Take && !near.empty()) {
+        target = near.front();
+    } else if (GameCtrl::Instance().GameState == GameState::GameDiamond) {
+        target = DashTarget(playerPos);
+    }
     float best = playerPos.x;
     float bestCost = std::numeric_limits<float>::infinity();
     for (float x = -Reach; x <= Reach + 1e-4f; x += CandidateStep) {
         const bool blocked = std::any_of(obstacles.begin(), obstacles.end(),
                                          [x](float at) { return std::fabs(x - at) < ObstacleClearance; });
         if (blocked) continue;
-        float cost = std::fabs(x - playerPos.x);
-        if (mode == Mode::Take) {
-            // Towards the nearest block; with none ahead the character keeps still.
-            if (!near.empty()) cost = std::fabs(x - near.front());
-        } else {
-            const bool hits = std::any_of(near.begin(), near.end(),
-                                          [x](float at) { return std::fabs(x - at) <= BlockClearance; });
-            if (hits) continue;
+        if (mode == Mode::Miss && std::any_of(near.begin(), near.end(), [x](float at) {
+                return std::fabs(x - at) <= BlockClearance;
+            })) {
+            continue;
         }
+        const float cost = std::fabs(x - target);
         if (cost < bestCost) {
             bestCost = cost;
             best = x;
@@ -151,7 +155,7 @@ float AutoplayBot::ChooseX(const glm::vec3& playerPos) {
     return best;
 }
 
-float AutoplayBot::ChooseForDash(const glm::vec3& playerPos) {
+float AutoplayBot::DashTarget(const glm::vec3& playerPos) {
     const std::vector<ItemBase>& diamonds = BlockManager::Instance().DiamondList();
     while (nextDiamond < diamonds.size()) {
         const ItemBase& diamond = diamonds[nextDiamond];

@@ -39,7 +39,8 @@ public:
 private:
     // Where the character should stand sideways on the next frame tick.
     [[nodiscard]] float ChooseX(const glm::vec3& playerPos);
-    [[nodiscard]] float ChooseForDash(const glm::vec3& playerPos);
+    // Where the dash's next diamond lies sideways, or the character's place when none is left.
+    [[nodiscard]] float DashTarget(const glm::vec3& playerPos);
     // Sideways places of the obstacles the character could touch on the next tick.
     [[nodiscard]] std::vector<float> NearObstacles(float playerZ);
     void Lift();

@@ -1,9 +1,16 @@
 // The autoplay bot plays catalogue songs through the built game's driver, steering with the real pointer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "engine/storage/AtomicFile.h"
+#include "support/Files.h"
 #include "support/GameProcess.h"
+#include "support/Mp3Frames.h"
+#include "support/RunCommand.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -90,6 +97,47 @@ TEST(AutoplayBotTest, ARunDrawnOffScreenPlaysExactlyAsOneThatIsNotDrawn) {
     for (const char* field : {"Score", "hits", "misses", "diamonds", "blockIndex", "totalTime", "levelTime",
                               "musicSeconds", "musicPlaying", "BloodValue", "Gold"})
         EXPECT_EQ(quiet[field], seen[field]) << field;
+}
+
+// The dash begins a tenth of a second after the last block, so a level ending on an obstacle puts that
+// obstacle where the character runs after the dash's diamonds.
+TEST(AutoplayBotTest, ALevelEndingOnAnObstacleInsideTheDashIsPlayedWithoutAMiss) {
+    const testsupport::ScratchFolder folder;
+    const std::filesystem::path song = folder.Path() / "short.mp3";
+    const std::filesystem::path data = folder.Path() / "data";
+    testsupport::WriteFile(
+        song, testsupport::FirstSeconds(
+                  engine::ReadWholeFile(std::string(LUMATREK_BUILD_DIR) + "/data/synth/1081.mp3").ValueOr({}),
+                  20.0));
+    const testsupport::CommandRun added = testsupport::RunCommand(std::string(LUMATREK_EXE) + " --add-song " +
+                                                                  song.string() + " --data " + data.string());
+    ASSERT_EQ(added.exitCode, 0) << added.output;
+    const std::filesystem::path level = data / "AddedSongs" / "100000.csv";
+    const std::string rows = engine::ReadWholeFile(level).ValueOr({});
+    const size_t lastRow = rows.find_last_of('\n', rows.size() - 2) + 1;
+    std::istringstream cells(rows.substr(lastRow));
+    std::string id;
+    std::string time;
+    std::getline(cells, id, ',');
+    std::getline(cells, time, ',');
+    // The obstacle to either side of its block, and the block across the track.
+    const struct {
+        const char* posx;
+        const char* side;
+    } cases[] = {{"0.6", "-1"}, {"1.2", "-1"}, {"-0.6", "1"}, {"-1.2", "1"}, {"0", "1"}};
+    for (const auto& each : cases) {
+        testsupport::WriteFile(
+            level, rows.substr(0, lastRow) + id + "," + time + ",21," + each.posx + ",1," + each.side + "\n");
+        const GameRun run =
+            RunGame(Ready(100000) + "autoplay on\ngame start\nuntil GameState=GameEnd 400\nstate\n",
+                    std::string(signedOut) + " --data " + data.string());
+        ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+        const int blocks = run.answers[1]["blockTotal"];
+        const nlohmann::json& end = run.answers.back();
+        EXPECT_EQ(end["hits"], blocks) << each.posx << " " << each.side;
+        EXPECT_EQ(end["misses"], 0) << each.posx << " " << each.side;
+        EXPECT_GT(end["diamonds"].get<int>(), 15) << each.posx << " " << each.side;
+    }
 }
 
 TEST(AutoplayBotTest, ItRefusesAnUnknownMode) {
