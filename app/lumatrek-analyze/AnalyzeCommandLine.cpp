@@ -14,6 +14,10 @@ std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std:
             commandLine.help = true;
             continue;
         }
+        if (argument == "--no-peer-time") {
+            commandLine.timePeer = false;
+            continue;
+        }
         if (!argument.starts_with("--")) {
             folders.push_back(argument);
             continue;
@@ -62,12 +66,17 @@ const char* AnalyzeUsageText() {
     return "usage: lumatrek-analyze SONG_DIR OUT_DIR [--seed N] [options]\n"
            "       lumatrek-analyze SONG_DIR --evaluate GROUND_TRUTH_DIR [options]\n"
            "Turns every *.mp3 of SONG_DIR into a level file OUT_DIR/<name>.csv (existing ones are kept),\n"
-           "or scores the detected onsets against GROUND_TRUTH_DIR/<name>.onsets.csv within +-50 ms and the\n"
-           "detected tempo against GROUND_TRUTH_DIR/<name>.tempo, timing each pass against aubio's tools.\n"
+           "or scores the detected onsets of every *.mp3 below SONG_DIR against "
+           "GROUND_TRUTH_DIR/<name>.onsets.csv\n"
+           "within +-50 ms and the detected tempo against GROUND_TRUTH_DIR/<name>.tempo, beside a peer's "
+           "onsets\n"
+           "<name>.peer-LABEL.onsets.csv and beats <name>.peer.beats.csv, timing each pass against aubio's "
+           "tools.\n"
            "options:\n"
            "  --seed N           seed of the random block choices (default: the settings' engine.seed)\n"
            "  --settings FILE    settings file (default: settings.jsonc beside the program)\n"
-           "  --threshold T      onset threshold (default: the settings' analyzer.onsetThreshold)\n";
+           "  --threshold T      onset threshold (default: the settings' analyzer.onsetThreshold)\n"
+           "  --no-peer-time     do not time aubio's tools on each song\n";
 }
 
 }  // namespace lumatrek

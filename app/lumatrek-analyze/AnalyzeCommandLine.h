@@ -15,6 +15,8 @@ struct AnalyzeCommandLine {
     std::string settingsFile;
     std::optional<unsigned long long> seed;
     std::optional<float> onsetThreshold;
+    // The evaluation times aubio's tools on each song unless told not to.
+    bool timePeer = true;
     bool help = false;
 };
 

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const lumatrek::AnalyserOptions options = lumatrek::AnalyserOptions::FromSettings(settings);
     if (!commandLine->groundTruthFolder.empty()) {
         return lumatrek::EvaluateSongs(commandLine->songFolder, commandLine->groundTruthFolder, options,
-                                       std::cout, std::cerr);
+                                       commandLine->timePeer, std::cout, std::cerr);
     }
     const uint64_t seed =
         commandLine->seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1)));

@@ -1,5 +1,6 @@
 #include "src/tools/OnsetEvaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string_view>
@@ -30,40 +31,75 @@ OnsetScore& OnsetScore::operator+=(const OnsetScore& other) {
     return *this;
 }
 
-OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector<double>& truth,
-                          double window) {
+std::vector<bool> MatchedTruth(const std::vector<double>& detected, const std::vector<double>& truth,
+                               double window) {
     // On sorted lists with one window for all, matching each detection to the earliest true onset still
     // within reach gives the largest possible number of one-to-one matches.
-    OnsetScore score{0, static_cast<int>(detected.size()), static_cast<int>(truth.size())};
+    std::vector<bool> matched(truth.size(), false);
     size_t next = 0;
     for (const double time : detected) {
         while (next < truth.size() && truth[next] < time - window) ++next;
-        if (next < truth.size() && std::abs(truth[next] - time) <= window) {
-            ++score.matched;
-            ++next;
-        }
+        if (next < truth.size() && std::abs(truth[next] - time) <= window) matched[next++] = true;
     }
-    return score;
+    return matched;
 }
 
-std::optional<std::vector<double>> ParseOnsetTimes(std::string_view text, const std::string& origin,
-                                                   std::string& error) {
+OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector<double>& truth,
+                          double window) {
+    const std::vector<bool> matched = MatchedTruth(detected, truth, window);
+    return {static_cast<int>(std::count(matched.begin(), matched.end(), true)),
+            static_cast<int>(detected.size()), static_cast<int>(truth.size())};
+}
+
+std::optional<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text, const std::string& origin,
+                                                      std::string& error) {
     std::istringstream lines{std::string(text)};
     std::string line;
-    std::vector<double> times;
+    std::vector<TrueOnset> onsets;
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
         if (lineNumber == 1 || line.empty()) continue;
-        const size_t comma = line.find(',');
+        const std::string_view cells(line);
+        const size_t comma = cells.find(',');
         const std::optional<double> time =
-            engine::ParseNumberInRange<double>(std::string_view(line).substr(0, comma), 0.0, maxOnsetSeconds);
+            engine::ParseNumberInRange<double>(cells.substr(0, comma), 0.0, maxOnsetSeconds);
         if (!time) {
             error = origin + ":" + std::to_string(lineNumber) + ": not a time";
             return std::nullopt;
         }
-        times.push_back(*time);
+        TrueOnset onset{*time, 0};
+        const size_t second = comma == std::string_view::npos ? comma : cells.find(',', comma + 1);
+        if (second != std::string_view::npos) {
+            const std::optional<int> velocity =
+                engine::ParseNumberInRange<int>(cells.substr(second + 1), 1, 127);
+            if (!velocity) {
+                error = origin + ":" + std::to_string(lineNumber) + ": not a velocity";
+                return std::nullopt;
+            }
+            onset.velocity = *velocity;
+        }
+        onsets.push_back(onset);
     }
+    return onsets;
+}
+
+std::optional<std::vector<TrueOnset>> ReadTrueOnsets(const std::filesystem::path& file, std::string& error) {
+    const engine::Result<std::string> text = engine::ReadWholeFile(file);
+    if (!text) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    return ParseTrueOnsets(text.Value(), file.string(), error);
+}
+
+std::optional<std::vector<double>> ParseOnsetTimes(std::string_view text, const std::string& origin,
+                                                   std::string& error) {
+    const std::optional<std::vector<TrueOnset>> onsets = ParseTrueOnsets(text, origin, error);
+    if (!onsets) return std::nullopt;
+    std::vector<double> times;
+    times.reserve(onsets->size());
+    for (const TrueOnset& onset : *onsets) times.push_back(onset.time);
     return times;
 }
 

@@ -26,9 +26,29 @@ struct OnsetScore {
 // Both lists in ascending order.
 [[nodiscard]] OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector<double>& truth,
                                         double window = kOnsetWindowSeconds);
+// Which true onsets a detection matched, by the same one-to-one rule.
+[[nodiscard]] std::vector<bool> MatchedTruth(const std::vector<double>& detected,
+                                             const std::vector<double>& truth,
+                                             double window = kOnsetWindowSeconds);
 
 // The longest song an onset time may belong to: a day.
 inline constexpr double maxOnsetSeconds = 24.0 * 60.0 * 60.0;
+
+// One line of a ground truth: its time and, where a third column gives it, the loudest velocity (1 to 127)
+// of the notes it merges; 0 when unknown.
+struct TrueOnset {
+    double time = 0.0;
+    int velocity = 0;
+};
+
+// A "time,voices[,velocity]" ground-truth text after its header line; nothing, with `error` naming
+// `origin` and the line, for a time out of 0 to maxOnsetSeconds or a velocity out of 1 to 127.
+[[nodiscard]] std::optional<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text,
+                                                                    const std::string& origin,
+                                                                    std::string& error);
+// The same from a file; nothing, with `error` set, when it is unreadable.
+[[nodiscard]] std::optional<std::vector<TrueOnset>> ReadTrueOnsets(const std::filesystem::path& file,
+                                                                   std::string& error);
 
 // The first column of a "time,voices" ground-truth text: times from 0 to maxOnsetSeconds; nothing, with
 // `error` naming `origin` and the line, for any other cell.
