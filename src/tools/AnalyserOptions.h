@@ -1,6 +1,6 @@
 // Tuning of the music analyser: the spectrum it looks at, how onsets are picked from its rises, and the
-// tempo range. Chosen by scoring synthesised songs against their true onsets; read from the "analyzer"
-// settings.
+// tempo range. Chosen by scoring synthesised songs and rendered compositions against their true onsets;
+// read from the "analyzer" settings.
 #pragma once
 
 #include <string>
@@ -12,24 +12,25 @@ class Settings;
 namespace lumatrek {
 
 struct AnalyserOptions {
-    // Spectrum frames, in samples of the song: the window and the step between frames.
+    // Spectrum frames, in samples at 44.1 kHz (the same length in time at other rates): the window and the
+    // step between frames.
     int windowSize = 1024;
     int hopSize = 256;
     // Mel bands the spectrum is summed into, between these frequencies (capped at half the song's rate).
-    int bandCount = 40;
+    int bandCount = 120;
     float lowestHz = 30.0f;
     float highestHz = 16000.0f;
     // Band energies are compared as log(1 + compression x energy), so quiet sounds count too.
     float compression = 1000.0f;
     // A band's rise is measured against the frame this many hops back.
-    int riseLagHops = 2;
+    int riseLagHops = 3;
     // An onset is a rise peak that stands this far above the rises around it...
-    float onsetThreshold = 10.0f;
+    float onsetThreshold = 8.0f;
     // ...is the largest within +-peakMs, measured against the mean from averageBeforeMs before it to
     // averageAfterMs after it...
     float peakMs = 17.0f;
-    float averageBeforeMs = 58.0f;
-    float averageAfterMs = 40.0f;
+    float averageBeforeMs = 100.0f;
+    float averageAfterMs = 60.0f;
     // ...and comes at least this long after the previous onset.
     float minInterOnsetMs = 25.0f;
     // The tempo is looked for in this range.

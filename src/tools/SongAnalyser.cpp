@@ -16,6 +16,9 @@ constexpr float kFullStrength = 8.0f;
 // Onsets at or above this share of the song's onset rises all count as full strength.
 constexpr double kFullStrengthQuantile = 0.9;
 
+// The rate the window and hop of the options are given at.
+constexpr double kReferenceRate = 44100.0;
+
 size_t HopsIn(float milliseconds, double hopSeconds) {
     return static_cast<size_t>(std::lround(milliseconds / 1000.0 / hopSeconds));
 }
@@ -34,17 +37,23 @@ SongAnalyser::SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const 
         done = true;
         return;
     }
-    const auto size = static_cast<size_t>(options.windowSize);
+    // The window and the hop keep their length in time at any rate, so a song reads the same at 22.05,
+    // 44.1 or 48 kHz; magnitudes are scaled to what the reference window would give.
     const double rate = this->clip->SampleRate();
+    const double stretch = rate / kReferenceRate;
+    const auto size = static_cast<size_t>(
+        std::exp2(std::round(std::log2(static_cast<double>(options.windowSize) * stretch))));
+    hop = std::max<size_t>(1, static_cast<size_t>(std::lround(options.hopSize * stretch)));
     spectrum = std::make_unique<Spectrum>(size);
+    magnitudeScale = static_cast<float>(options.windowSize) / static_cast<float>(size);
     bands = MakeMelBands(static_cast<size_t>(options.bandCount), options.lowestHz,
                          std::min(static_cast<double>(options.highestHz), rate / 2.0), size, rate);
     energies.assign(bands.size(), 0.0f);
     frameCount = this->clip->FrameCount();
-    hopSeconds = static_cast<double>(options.hopSize) / this->clip->SampleRate();
+    hopSeconds = static_cast<double>(hop) / rate;
     window.assign(size, 0.0f);
     history.assign(static_cast<size_t>(options.riseLagHops) + 1, std::vector<float>(bands.size(), 0.0f));
-    rises.reserve(frameCount / static_cast<size_t>(options.hopSize) + 1);
+    rises.reserve(frameCount / hop + 1);
 }
 
 SongAnalyser::~SongAnalyser() = default;
@@ -68,7 +77,6 @@ float SongAnalyser::Progress() const {
 }
 
 void SongAnalyser::ProcessHop() {
-    const auto hop = static_cast<size_t>(options.hopSize);
     const auto channels = static_cast<size_t>(clip->Channels());
     const float* samples = clip->Samples().data();
     const size_t available = std::min(hop, frameCount - nextFrame);
@@ -88,7 +96,8 @@ void SongAnalyser::ProcessHop() {
     SumBands(bands, spectrum->Magnitudes(), energies);
     std::vector<float>& now = history[historyIndex];
     const std::vector<float>& before = history[(historyIndex + 1) % history.size()];
-    for (size_t b = 0; b < bands.size(); ++b) now[b] = std::log1p(options.compression * energies[b]);
+    const float compression = options.compression * magnitudeScale;
+    for (size_t b = 0; b < bands.size(); ++b) now[b] = std::log1p(compression * energies[b]);
     // A rise counts against the loudest neighbouring band of the earlier frame, so a gliding or wavering
     // note does not look like a new one.
     float rise = 0.0f;
@@ -111,7 +120,7 @@ void SongAnalyser::PickOnsets() {
     const size_t count = rises.size();
     // The frame's window ends a hop after its start; its centre is taken as the onset's moment.
     const double lead =
-        (static_cast<double>(options.windowSize) / 2.0 - options.hopSize) / clip->SampleRate();
+        (static_cast<double>(spectrum->Size()) / 2.0 - static_cast<double>(hop)) / clip->SampleRate();
     bool any = false;
     size_t last = 0;
     for (size_t i = 0; i < count; ++i) {

@@ -46,6 +46,8 @@ private:
     std::unique_ptr<Spectrum> spectrum;
     std::vector<MelBand> bands;
     std::vector<float> energies;
+    size_t hop = 0;
+    float magnitudeScale = 1.0f;
     size_t frameCount = 0;
     size_t nextFrame = 0;
     double hopSeconds = 0.0;
