@@ -15,11 +15,8 @@ namespace {
 constexpr const char* usage = "usage: song add FILE [NAME] | song list | song remove ID";
 
 nlohmann::json SongJson(const AddedSong& song) {
-    return {{"id", song.id},
-            {"name", song.name},
-            {"seconds", song.seconds},
-            {"level", song.level},
-            {"speed", song.speed}};
+    return {{"id", song.id},       {"name", song.name},   {"seconds", song.seconds},
+            {"level", song.level}, {"speed", song.speed}, {"bpm", song.bpm}};
 }
 
 nlohmann::json Add(const std::vector<std::string>& arguments) {

@@ -144,7 +144,7 @@ int GameSession::RunSongLibrary(std::ostream& answers) {
     const AddedSong& song = added.Value();
     const int seconds = static_cast<int>(song.seconds + 0.5f);
     answers << "added " << song.id << ": " << song.name << " (" << seconds / 60 << ":"
-            << (seconds % 60 < 10 ? "0" : "") << seconds % 60 << ", " << song.level << ")\n";
+            << (seconds % 60 < 10 ? "0" : "") << seconds % 60 << ", " << LevelAndTempo(song) << ")\n";
     return 0;
 }
 

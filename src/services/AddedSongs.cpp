@@ -73,11 +73,8 @@ std::optional<int32_t> OwnFileId(const std::filesystem::path& file) {
 }
 
 nlohmann::json ToJson(const AddedSong& song) {
-    nlohmann::json entry{{"id", song.id},
-                         {"name", song.name},
-                         {"seconds", song.seconds},
-                         {"level", song.level},
-                         {"speed", song.speed}};
+    nlohmann::json entry{{"id", song.id},       {"name", song.name},   {"seconds", song.seconds},
+                         {"level", song.level}, {"speed", song.speed}, {"bpm", song.bpm}};
     if (!song.sha256.empty()) entry["sha256"] = song.sha256;
     return entry;
 }
@@ -125,6 +122,10 @@ engine::Result<AddedSong> SongFromJson(const nlohmann::json& entry) {
     song.level = level->get<std::string>();
     song.speed = speed->get<int32_t>();
     if (sha256 != nullptr) song.sha256 = sha256->get<std::string>();
+    // Older indexes have no tempo; a damaged one is no reason to lose the song.
+    if (const nlohmann::json* bpm = field("bpm");
+        bpm != nullptr && bpm->is_number() && bpm->get<double>() > 0.0 && bpm->get<double>() < 1000.0)
+        song.bpm = bpm->get<float>();
     return song;
 }
 
@@ -239,6 +240,11 @@ SongConfigure RecordOf(const AddedSong& song) {
 }
 
 }  // namespace
+
+std::string LevelAndTempo(const AddedSong& song) {
+    if (song.bpm <= 0.0f) return song.level;
+    return song.level + ", " + std::to_string(std::lround(song.bpm)) + " bpm";
+}
 
 AddedSongs::AddedSongs() = default;
 
@@ -412,6 +418,7 @@ engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
     song.level = LevelOfDensity(static_cast<float>(finished.Rows().size()) / finished.Seconds());
     song.speed = SpeedOfTempo(finished.Bpm());
     song.sha256 = finished.Digest();
+    song.bpm = finished.Bpm();
     std::vector<AddedSong> listed = std::move(current.Value().songs);
     listed.push_back(song);
     // The index goes last: until it names the song, its files are an unfinished add that Load clears.
@@ -556,7 +563,8 @@ void AddedSongs::EndAdd(engine::Result<AddedSong> outcome, bool fromWindow) {
     if (outcome) {
         GameLog().Info("the song is added: " + std::to_string(outcome.Value().id) + " " +
                        outcome.Value().name);
-        if (fromWindow) ShowTip("已添加: " + outcome.Value().name);
+        if (fromWindow)
+            ShowTip("已添加: " + outcome.Value().name + " (" + LevelAndTempo(outcome.Value()) + ")");
     } else {
         GameLog().Error("the song cannot be added: " + outcome.Error());
         if (fromWindow) ShowTip(outcome.Error());

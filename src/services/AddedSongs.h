@@ -32,7 +32,13 @@ struct AddedSong {
     // SHA-256 of the MP3 file as it was added, in hexadecimal, so the same file is not added twice; empty
     // for songs stored before the library kept it.
     std::string sha256;
+    // The tempo the analyser heard, in beats per minute; 0 for songs stored before it was kept.
+    float bpm = 0.0f;
 };
+
+// How an add's answer tells the song's difficulty and tempo: "Normal, 120 bpm" (the level alone without a
+// tempo).
+[[nodiscard]] std::string LevelAndTempo(const AddedSong& song);
 
 class AddedSongJob;
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -69,7 +70,9 @@ TEST_F(AddSongTest, AnAddedSongPlaysToThreeStarsAndARestartKeepsItWithItsBest) {
     const testsupport::CommandRun added =
         Lumatrek("--add-song '" + shortSong.string() + "' --name 'Short Run'");
     ASSERT_EQ(added.exitCode, 0) << added.output;
-    EXPECT_NE(added.output.find("added 100000: Short Run (0:20, "), std::string::npos) << added.output;
+    EXPECT_TRUE(std::regex_search(
+        added.output, std::regex("added 100000: Short Run \\(0:20, (Easy|Normal|Hard), 120 bpm\\)")))
+        << added.output;
 
     const GameRun run = Game(
         "until tablesReady=true 10\ngame ready 100000\nuntil panels.GamePanel=true 30\nautoplay on\ngame "
@@ -109,6 +112,7 @@ TEST_F(AddSongTest, RemovalTakesTheSongAndItsFilesAndTheIdIsNotGivenAgain) {
     EXPECT_TRUE(removed.answers[1]["songs"].empty());
     EXPECT_EQ(removed.answers[2]["song"]["id"], 100001);
     EXPECT_EQ(removed.answers[2]["song"]["name"], "Second One");
+    EXPECT_NEAR(removed.answers[2]["song"]["bpm"].get<double>(), 120.0, 120.0 * 0.04) << "the tempo heard";
     EXPECT_EQ(StoredFiles(), (std::set<std::string>{"100001.csv", "100001.mp3", "index.json"}));
 
     const testsupport::CommandRun fromTerminal = Lumatrek("--remove-song 100001");

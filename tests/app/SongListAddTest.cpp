@@ -113,7 +113,10 @@ TEST_F(SongListAddTest, ATypedPathIsAddedWithMovingProgressAndTheSongComesFirstI
     EXPECT_TRUE(
         std::regex_match(AnswerWith(run, "text", 3)["text"].get<std::string>(), std::regex("0:1[0-9]")))
         << "the length, about 16 s: " << AnswerWith(run, "text", 3).dump();
-    EXPECT_EQ(run.answers.back()["tip"], "已添加: mine");
+    // The tip tells the level and the tempo heard.
+    EXPECT_TRUE(std::regex_match(run.answers.back()["tip"].get<std::string>(),
+                                 std::regex("已添加: mine \\((Easy|Normal|Hard), [0-9]+ bpm\\)")))
+        << run.answers.back()["tip"];
 }
 
 TEST_F(SongListAddTest, FilesDroppedWhileTheListIsClosedAreAddedOneByOneWhenItOpensAndARemovalLeavesTheList) {
