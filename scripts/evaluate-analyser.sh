@@ -17,7 +17,9 @@ bash "$root/scripts/setup.sh" fluidsynth fluid-soundfont-gm timgm6mb-soundfont o
 [ -x "$build/bin/lumatrek-analyze" ] || cmake --build "$build" --target lumatrek-analyze
 
 declare -A soundfonts=([fluid]=/usr/share/sounds/sf2/FluidR3_GM.sf2 [timgm]=/usr/share/sounds/sf2/TimGM6mb.sf2)
-declare -A packages=([openmsx]=/usr/share/games/openttd/baseset/openmsx [simutrans]=/usr/share/games/simutrans/music)
+# Beside the two packages, our own short phrases of held notes (strings over a pad, an overdriven guitar).
+declare -A packages=([openmsx]=/usr/share/games/openttd/baseset/openmsx [simutrans]=/usr/share/games/simutrans/music
+    [phrases]=$root/content/songs/phrases)
 corpus=$build/eval/corpus
 
 # One song: render, cut, encode, truth and the peer's onsets and beats. Skips what is already there.

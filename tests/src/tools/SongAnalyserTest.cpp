@@ -80,6 +80,45 @@ TEST_F(SongAnalyserTest, SlicedPassGivesTheSameOnsetsAsOnePass) {
     EXPECT_EQ(a.beats.size(), b.beats.size());
 }
 
+// The same music at another rate, by linear interpolation (after averaging neighbours when going down, so
+// nothing above the new rate's half folds back).
+std::shared_ptr<engine::AudioClip> Resampled(const engine::AudioClip& clip, int rate) {
+    const auto channels = static_cast<size_t>(clip.Channels());
+    const std::vector<float>& source = clip.Samples();
+    const double step = static_cast<double>(clip.SampleRate()) / rate;
+    const auto frames = static_cast<size_t>(static_cast<double>(clip.FrameCount()) / step) - 1;
+    std::vector<float> samples(frames * channels);
+    for (size_t f = 0; f < frames; ++f) {
+        const double at = static_cast<double>(f) * step;
+        const auto left = static_cast<size_t>(at);
+        const auto share = static_cast<float>(at - static_cast<double>(left));
+        for (size_t c = 0; c < channels; ++c) {
+            const auto sample = [&](size_t frame) {
+                const float here = source[frame * channels + c];
+                return step > 1.0 ? 0.5f * (here + source[(frame + 1) * channels + c]) : here;
+            };
+            samples[f * channels + c] = sample(left) * (1.0f - share) + sample(left + 1) * share;
+        }
+    }
+    return std::make_shared<engine::AudioClip>("resampled", std::move(samples), clip.Channels(), rate);
+}
+
+// A file made at 22.05 or 48 kHz holds the same music as one at 44.1 kHz: the analyser hears about as many
+// onsets in each, so the level and its difficulty do not depend on how the file was made.
+TEST_F(SongAnalyserTest, TheSameSongAtAnotherSampleRateGivesAsManyOnsets) {
+    const std::shared_ptr<engine::AudioClip> clip = DecodedSong();
+    ASSERT_EQ(clip->SampleRate(), 44100);
+    SongAnalyser reference(clip, AnalyserOptions{});
+    reference.AdvanceToEnd();
+    const auto count = static_cast<double>(reference.TakeResult().onsets.size());
+    ASSERT_GT(count, 20.0);
+    for (const int rate : {22050, 48000}) {
+        SongAnalyser analyser(Resampled(*clip, rate), AnalyserOptions{});
+        analyser.AdvanceToEnd();
+        EXPECT_NEAR(static_cast<double>(analyser.TakeResult().onsets.size()), count, count * 0.05) << rate;
+    }
+}
+
 TEST_F(SongAnalyserTest, RefusesOptionsThatCannotRun) {
     const struct {
         const char* what;
@@ -113,7 +152,8 @@ TEST(SongAnalyserTempoTest, ProbeSongsReadTheirScoresTempo) {
     const struct {
         const char* score;
         double bpm;
-    } cases[] = {{"p070-triplet", 70.0}, {"p140-straight", 140.0}, {"p180-triplet", 180.0}};
+    } cases[] = {
+        {"p070-triplet", 70.0}, {"p100-swung", 100.0}, {"p140-straight", 140.0}, {"p180-triplet", 180.0}};
     for (const auto& each : cases) {
         const synth::ParseResult parsed = synth::ParseScoreFile(
             std::string(LUMATREK_SOURCE_DIR) + "/content/songs/probe/" + each.score + ".score");
