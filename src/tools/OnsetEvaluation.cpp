@@ -10,6 +10,22 @@
 
 namespace lumatrek {
 
+namespace {
+
+// The file's text through `parse`, or nothing, with `error` set, when it cannot be read.
+template <typename Parse>
+auto ReadAndParse(const std::filesystem::path& file, std::string& error, Parse parse)
+    -> decltype(parse(std::string_view(), std::string(), error)) {
+    const engine::Result<std::string> text = engine::ReadWholeFile(file);
+    if (!text) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    return parse(text.Value(), file.string(), error);
+}
+
+}  // namespace
+
 double OnsetScore::Precision() const {
     return detected > 0 ? static_cast<double>(matched) / detected : (truth == 0 ? 1.0 : 0.0);
 }
@@ -85,12 +101,7 @@ std::optional<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text, con
 }
 
 std::optional<std::vector<TrueOnset>> ReadTrueOnsets(const std::filesystem::path& file, std::string& error) {
-    const engine::Result<std::string> text = engine::ReadWholeFile(file);
-    if (!text) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    return ParseTrueOnsets(text.Value(), file.string(), error);
+    return ReadAndParse(file, error, ParseTrueOnsets);
 }
 
 std::optional<std::vector<double>> ParseOnsetTimes(std::string_view text, const std::string& origin,
@@ -104,12 +115,7 @@ std::optional<std::vector<double>> ParseOnsetTimes(std::string_view text, const 
 }
 
 std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file, std::string& error) {
-    const engine::Result<std::string> text = engine::ReadWholeFile(file);
-    if (!text) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    return ParseOnsetTimes(text.Value(), file.string(), error);
+    return ReadAndParse(file, error, ParseOnsetTimes);
 }
 
 std::optional<double> ParseTrueTempo(std::string_view text, const std::string& origin, std::string& error) {
@@ -124,12 +130,7 @@ std::optional<double> ParseTrueTempo(std::string_view text, const std::string& o
 }
 
 std::optional<double> ReadTrueTempo(const std::filesystem::path& file, std::string& error) {
-    const engine::Result<std::string> text = engine::ReadWholeFile(file);
-    if (!text) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    return ParseTrueTempo(text.Value(), file.string(), error);
+    return ReadAndParse(file, error, ParseTrueTempo);
 }
 
 }  // namespace lumatrek
