@@ -5,11 +5,9 @@
 namespace lumatrek {
 
 bool IsKnownSetting(std::string_view key) {
-    static const engine::Settings shipped = [] {
-        engine::Settings settings;
-        settings.LoadText(BuiltInSettingsText(), ".");
-        return settings;
-    }();
+    // Read on each call: a start-up asks for only the few keys its --set options give.
+    engine::Settings shipped;
+    shipped.LoadText(BuiltInSettingsText(), ".");
     return shipped.Has(key);
 }
 
