@@ -1,7 +1,6 @@
 // Driver commands of the run: "state" (the run, the level, the song's position, open panels, the last
 // tip and the save as JSON) and "game ready ID | start | pause | resume | revive | end", which set the
 // run's state and call its handler exactly as the panels do; "start" is the run screen's tap itself.
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "app/lumatrek/RunState.h"
 #include "engine/driver/ScriptDriver.h"
 #include "src/config/ConfigData.h"
+#include "src/config/SongCatalogue.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/ui/framework/UIPanelManager.h"
 #include "src/ui/panels/GamePanel.h"
@@ -50,11 +50,9 @@ nlohmann::json Game(const std::vector<std::string>& arguments) {
         if (arguments.size() != 2) throw engine::DriverError("usage: game ready ID");
         const int id = engine::ParseIntArgument(arguments[1], "the song id");
         // The run would take an unknown id and only show a tip, which an answer of "ok" would hide.
-        const ConfigData& config = ConfigData::Instance();
-        if (std::ranges::none_of(config.SongDataArr(),
-                                 [id](const SongConfigure& song) { return song.id == id; })) {
+        if (SongCatalogue::Instance().Find(id) == nullptr) {
             throw engine::DriverError("there is no song " + std::to_string(id) +
-                                      (config.AllTablesArrived()
+                                      (ConfigData::Instance().AllTablesArrived()
                                            ? ""
                                            : " yet: the tables have not arrived "
                                              "(until tablesReady=true waits for them)"));
