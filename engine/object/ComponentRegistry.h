@@ -23,6 +23,11 @@ public:
     // A new component of the named type, or nullptr when the name is unknown.
     [[nodiscard]] std::shared_ptr<Component> Create(std::string_view name) const;
     [[nodiscard]] bool Knows(std::string_view name) const { return factories.find(name) != factories.end(); }
+    // The maker of the named type, nullptr when unknown; it stays valid while the registry lives.
+    [[nodiscard]] const Factory* Find(std::string_view name) const {
+        const auto found = factories.find(name);
+        return found != factories.end() ? &found->second : nullptr;
+    }
 
 private:
     std::map<std::string, Factory, std::less<>> factories;

@@ -89,45 +89,79 @@ Result<void> Templates::Validate(const nlohmann::json& description, int depth) {
     return {};
 }
 
-SceneObject* Templates::Build(const nlohmann::json& description, Transform* parent) {
+Templates::Node Templates::Compile(const nlohmann::json& description, Prototype& prototype) {
     if (const auto nested = description.find("template"); nested != description.end()) {
-        // Validate has loaded every nested template, so this comes from the cache.
-        SceneObject* object = Build(*resources.LoadJson(nested->get<std::string>()).Value(), parent);
-        if (description.contains("name")) object->SetName(description["name"].get<std::string>());
-        if (description.contains("active")) object->SetActiveFlag(description["active"].get<bool>());
-        if (description.contains("position"))
-            object->GetTransform().SetLocalPosition(ReadVec3(description["position"]));
-        return object;
+        const std::shared_ptr<const nlohmann::json> inner =
+            resources.LoadJson(nested->get<std::string>()).Value();
+        prototype.documents.push_back(inner);
+        Node node = Compile(*inner, prototype);
+        if (const auto name = description.find("name"); name != description.end())
+            node.name = name->get<std::string>();
+        if (const auto active = description.find("active"); active != description.end())
+            node.active = active->get<bool>();
+        if (const auto position = description.find("position"); position != description.end())
+            node.position = ReadVec3(*position);
+        return node;
     }
-    SceneObject& object = scene.Create(description["name"].get<std::string>(), parent);
-    object.SetActiveFlag(description.value("active", true));
-    object.SetLayer(description.value("layer", std::string("Default")));
-    Transform& transform = object.GetTransform();
-    if (description.contains("position")) transform.SetLocalPosition(ReadVec3(description["position"]));
-    if (description.contains("rotation")) transform.SetLocalEulerDegrees(ReadVec3(description["rotation"]));
-    if (const auto scale = description.find("scale"); scale != description.end()) {
-        transform.SetLocalScale(scale->is_number() ? glm::vec3(scale->get<float>()) : ReadVec3(*scale));
-    }
-    if (const auto rect = description.find("rect"); rect != description.end()) {
-        object.Add<RectTransform>().Load(*rect);
-    }
+    Node node;
+    node.name = description["name"].get<std::string>();
+    node.active = description.value("active", true);
+    node.layer = description.value("layer", std::string("Default"));
+    if (const auto position = description.find("position"); position != description.end())
+        node.position = ReadVec3(*position);
+    if (const auto rotation = description.find("rotation"); rotation != description.end())
+        node.eulerDegrees = ReadVec3(*rotation);
+    if (const auto scale = description.find("scale"); scale != description.end())
+        node.scale = scale->is_number() ? glm::vec3(scale->get<float>()) : ReadVec3(*scale);
+    if (const auto rect = description.find("rect"); rect != description.end()) node.rect = &*rect;
     if (const auto components = description.find("components"); components != description.end()) {
-        for (const nlohmann::json& entry : *components) {
-            const std::shared_ptr<Component> component = registry.Create(entry["type"].get<std::string>());
-            object.Attach(component);
-            component->Load(entry);
-        }
+        for (const nlohmann::json& entry : *components)
+            node.components.push_back({registry.Find(entry["type"].get<std::string>()), &entry});
     }
     if (const auto children = description.find("children"); children != description.end()) {
-        for (const nlohmann::json& child : *children) Build(child, &transform);
+        for (const nlohmann::json& child : *children) node.children.push_back(Compile(child, prototype));
     }
+    return node;
+}
+
+SceneObject* Templates::Build(const Node& node, Transform* parent) {
+    SceneObject& object = scene.Create(node.name, parent);
+    object.SetActiveFlag(node.active);
+    object.SetLayer(node.layer);
+    Transform& transform = object.GetTransform();
+    if (node.position) transform.SetLocalPosition(*node.position);
+    if (node.eulerDegrees) transform.SetLocalEulerDegrees(*node.eulerDegrees);
+    if (node.scale) transform.SetLocalScale(*node.scale);
+    if (node.rect != nullptr) object.Add<RectTransform>().Load(*node.rect);
+    for (const Node::Part& part : node.components) {
+        const std::shared_ptr<Component> component = (*part.make)();
+        object.Attach(component);
+        component->Load(*part.properties);
+    }
+    for (const Node& child : node.children) Build(child, &transform);
     return &object;
 }
 
-Result<SceneObject*> Templates::Instantiate(std::string_view path, Transform* parent) {
+Result<std::shared_ptr<const Templates::Prototype>> Templates::PrototypeOf(std::string_view path) {
     const Result<std::shared_ptr<const nlohmann::json>> description = resources.LoadJson(path);
     if (!description) return Failure(description.Error());
-    return InstantiateDescription(*description.Value(), path, parent);
+    // Kept while its document is the one the resources hold: a new resource root reads templates anew.
+    if (const auto found = prototypes.find(path);
+        found != prototypes.end() && found->second->documents.front() == description.Value())
+        return found->second;
+    if (const Result<void> valid = Validate(*description.Value(), 0); !valid)
+        return Failure("the template " + std::string(path) + " is damaged: " + valid.Error());
+    auto prototype = std::make_shared<Prototype>();
+    prototype->documents.push_back(description.Value());
+    prototype->root = Compile(*description.Value(), *prototype);
+    prototypes[std::string(path)] = prototype;
+    return std::shared_ptr<const Prototype>(std::move(prototype));
+}
+
+Result<SceneObject*> Templates::Instantiate(std::string_view path, Transform* parent) {
+    const Result<std::shared_ptr<const Prototype>> prototype = PrototypeOf(path);
+    if (!prototype) return Failure(prototype.Error());
+    return InstantiatePrototype(*prototype.Value(), path, parent);
 }
 
 Result<SceneObject*> Templates::InstantiateDescription(const nlohmann::json& description,
@@ -135,10 +169,17 @@ Result<SceneObject*> Templates::InstantiateDescription(const nlohmann::json& des
     if (const Result<void> valid = Validate(description, 0); !valid) {
         return Failure("the template " + std::string(origin) + " is damaged: " + valid.Error());
     }
+    Prototype prototype;
+    prototype.root = Compile(description, prototype);
+    return InstantiatePrototype(prototype, origin, parent);
+}
+
+Result<SceneObject*> Templates::InstantiatePrototype(const Prototype& prototype, std::string_view origin,
+                                                     Transform* parent) {
     SceneObject* object = nullptr;
     {
         const Scene::HookPause pause(scene);
-        object = Build(description, parent);
+        object = Build(prototype.root, parent);
         object->SetName(object->Name() + std::string(cloneSuffix));
     }
     // A component waking up may destroy the instance, and with it the last reference to its memory.
@@ -163,8 +204,10 @@ Result<void> Templates::LoadSceneObjects(std::string_view path) {
     }
     std::vector<Handle<SceneObject>> built;
     {
+        Prototype prototype;
         const Scene::HookPause pause(scene);
-        for (const nlohmann::json& each : objects) built.emplace_back(Build(each, nullptr));
+        for (const nlohmann::json& each : objects)
+            built.emplace_back(Build(Compile(each, prototype), nullptr));
     }
     for (const Handle<SceneObject>& object : built) {
         if (SceneObject* alive = object.Get()) scene.RefreshActivation(*alive);

@@ -28,14 +28,24 @@
 //                vertical, elastic, elasticity, inertia, decelerationRate
 // Components that name other objects of the template do so by such relative paths, resolved once the
 // whole hierarchy exists (the game's panel container lists its named children this way).
+//
+// A template is checked and compiled once into a prototype (every field read, nested templates inlined,
+// component types resolved); instances are built from the prototype, so that laying out a level of a
+// thousand blocks does no JSON work but the components' own properties.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Result.h"
+#include "engine/object/ComponentRegistry.h"
 
 namespace engine {
 
@@ -65,12 +75,40 @@ public:
     Result<void> LoadSceneObjects(std::string_view path);
 
 private:
+    // One object of a compiled template; the JSON it points into is held by its Prototype.
+    struct Node {
+        std::string name;
+        bool active = true;
+        std::string layer = "Default";
+        std::optional<glm::vec3> position;
+        std::optional<glm::vec3> eulerDegrees;
+        std::optional<glm::vec3> scale;
+        const nlohmann::json* rect = nullptr;
+        struct Part {
+            const ComponentRegistry::Factory* make = nullptr;
+            const nlohmann::json* properties = nullptr;
+        };
+        std::vector<Part> components;
+        std::vector<Node> children;
+    };
+    struct Prototype {
+        Node root;
+        // The documents the nodes point into, the template's own first.
+        std::vector<std::shared_ptr<const nlohmann::json>> documents;
+    };
+
     [[nodiscard]] Result<void> Validate(const nlohmann::json& description, int depth);
-    SceneObject* Build(const nlohmann::json& description, Transform* parent);
+    // Only after Validate: every nested template is in the resources' cache and every type is known.
+    [[nodiscard]] Node Compile(const nlohmann::json& description, Prototype& prototype);
+    SceneObject* Build(const Node& node, Transform* parent);
+    Result<SceneObject*> InstantiatePrototype(const Prototype& prototype, std::string_view origin,
+                                              Transform* parent);
+    [[nodiscard]] Result<std::shared_ptr<const Prototype>> PrototypeOf(std::string_view path);
 
     Scene& scene;
     Resources& resources;
     const ComponentRegistry& registry;
+    std::map<std::string, std::shared_ptr<const Prototype>, std::less<>> prototypes;
 };
 
 }  // namespace engine
