@@ -162,13 +162,22 @@ void Scene::Register(const std::shared_ptr<Component>& component) {
     if (component->hooks.Has(FrameHook::FixedStep)) fixedStepHooks.push_back(component);
     if (component->hooks.Has(FrameHook::Frame)) frameHooks.push_back(component);
     if (component->hooks.Has(FrameHook::LateFrame)) lateFrameHooks.push_back(component);
-    // Asked once here, so that the pointer never needs to ask.
+    // Asked once here, so that the pointer never needs to ask; and once per type, since most components
+    // (a level's thousands of mesh renderers) are none of these.
     Component* raw = component.get();
-    if (auto* graphic = dynamic_cast<Graphic*>(raw)) graphics.push_back({graphic, FirstRect(raw->Owner())});
-    if (raw->TypeName() == RectTransform::typeName) SeatRects(raw->Owner());
-    if (auto* receiver = dynamic_cast<PointerReceiver*>(raw)) pointerReceivers.push_back({raw, receiver});
-    if (auto* canvas = dynamic_cast<CanvasScaler*>(raw)) canvases.push_back(canvas);
-    if (auto* group = dynamic_cast<CanvasGroup*>(raw)) canvasGroups.push_back(group);
+    const auto [known, kinds] = listedKinds.try_emplace(std::type_index(typeid(*raw)), ListedKinds{});
+    if (kinds) {
+        known->second = {dynamic_cast<Graphic*>(raw) != nullptr, raw->TypeName() == RectTransform::typeName,
+                         dynamic_cast<PointerReceiver*>(raw) != nullptr,
+                         dynamic_cast<CanvasScaler*>(raw) != nullptr,
+                         dynamic_cast<CanvasGroup*>(raw) != nullptr};
+    }
+    const ListedKinds& is = known->second;
+    if (is.graphic) graphics.push_back({dynamic_cast<Graphic*>(raw), FirstRect(raw->Owner())});
+    if (is.rect) SeatRects(raw->Owner());
+    if (is.receiver) pointerReceivers.push_back({raw, dynamic_cast<PointerReceiver*>(raw)});
+    if (is.canvas) canvases.push_back(dynamic_cast<CanvasScaler*>(raw));
+    if (is.group) canvasGroups.push_back(dynamic_cast<CanvasGroup*>(raw));
 }
 
 void Scene::SeatRects(const SceneObject& object) {

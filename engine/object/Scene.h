@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -121,6 +123,15 @@ private:
     std::vector<CanvasScaler*> canvases;
     std::vector<CanvasGroup*> canvasGroups;
     std::vector<PendingDestroy> pendingDestroys;
+    // Which of the lists above a component type joins, by its dynamic type.
+    struct ListedKinds {
+        bool graphic = false;
+        bool rect = false;
+        bool receiver = false;
+        bool canvas = false;
+        bool group = false;
+    };
+    std::unordered_map<std::type_index, ListedKinds> listedKinds;
     int hookPauses = 0;
     // Something was destroyed since the lists were last swept; most ticks destroy nothing.
     bool sweepDue = false;
