@@ -14,6 +14,7 @@ AnalyserOptions AnalyserOptions::FromSettings(const engine::Settings& settings) 
     options.highestHz = settings.GetFloat("analyzer.highestHz", defaults.highestHz);
     options.compression = settings.GetFloat("analyzer.compression", defaults.compression);
     options.riseLagHops = settings.GetInt("analyzer.riseLagHops", defaults.riseLagHops);
+    options.recentMs = settings.GetFloat("analyzer.recentMs", defaults.recentMs);
     options.onsetThreshold = settings.GetFloat("analyzer.onsetThreshold", defaults.onsetThreshold);
     options.peakMs = settings.GetFloat("analyzer.peakMs", defaults.peakMs);
     options.averageBeforeMs = settings.GetFloat("analyzer.averageBeforeMs", defaults.averageBeforeMs);
@@ -32,8 +33,8 @@ std::string AnalyserOptions::Problem() const {
     if (bandCount <= 0 || lowestHz < 0.0f || highestHz <= lowestHz) {
         return "the bands need a count and a rising frequency range";
     }
-    if (compression <= 0.0f || riseLagHops <= 0 || onsetThreshold < 0.0f) {
-        return "compression and rise lag must be positive and the threshold not negative";
+    if (compression <= 0.0f || riseLagHops <= 0 || recentMs < 0.0f || onsetThreshold < 0.0f) {
+        return "compression and rise lag must be positive, the recent stretch and the threshold not negative";
     }
     if (peakMs < 0.0f || averageBeforeMs < 0.0f || averageAfterMs < 0.0f || minInterOnsetMs < 0.0f) {
         return "the peak windows cannot be negative";

@@ -22,10 +22,12 @@ struct AnalyserOptions {
     float highestHz = 16000.0f;
     // Band energies are compared as log(1 + compression x energy), so quiet sounds count too.
     float compression = 1000.0f;
-    // A band's rise is measured against the frame this many hops back.
+    // A band's rise is measured against its loudest level (or its neighbours') from riseLagHops back to
+    // recentMs back, so a wavering note or an echo of one does not count as a new one.
     int riseLagHops = 3;
+    float recentMs = 30.0f;
     // An onset is a rise peak that stands this far above the rises around it...
-    float onsetThreshold = 8.0f;
+    float onsetThreshold = 5.0f;
     // ...is the largest within +-peakMs, measured against the mean from averageBeforeMs before it to
     // averageAfterMs after it...
     float peakMs = 17.0f;

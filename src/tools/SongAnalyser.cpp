@@ -52,7 +52,9 @@ SongAnalyser::SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const 
     frameCount = this->clip->FrameCount();
     hopSeconds = static_cast<double>(hop) / rate;
     window.assign(size, 0.0f);
-    history.assign(static_cast<size_t>(options.riseLagHops) + 1, std::vector<float>(bands.size(), 0.0f));
+    recentHops = std::max(static_cast<size_t>(options.riseLagHops), HopsIn(options.recentMs, hopSeconds));
+    history.assign(recentHops + 1, std::vector<float>(bands.size(), 0.0f));
+    reference.assign(bands.size(), 0.0f);
     rises.reserve(frameCount / hop + 1);
 }
 
@@ -95,18 +97,23 @@ void SongAnalyser::ProcessHop() {
     spectrum->Transform(window.data());
     SumBands(bands, spectrum->Magnitudes(), energies);
     std::vector<float>& now = history[historyIndex];
-    const std::vector<float>& before = history[(historyIndex + 1) % history.size()];
     const float compression = options.compression * magnitudeScale;
     for (size_t b = 0; b < bands.size(); ++b) now[b] = std::log1p(compression * energies[b]);
-    // A rise counts against the loudest neighbouring band of the earlier frame, so a gliding or wavering
-    // note does not look like a new one.
-    float rise = 0.0f;
-    for (size_t b = 0; b < bands.size(); ++b) {
-        float reference = before[b];
-        if (b > 0) reference = std::max(reference, before[b - 1]);
-        if (b + 1 < bands.size()) reference = std::max(reference, before[b + 1]);
-        rise += std::max(now[b] - reference, 0.0f);
+    // A rise counts against the loudest neighbouring band of the recent earlier frames, so a gliding or
+    // wavering note, or an echo, does not look like a new one.
+    std::fill(reference.begin(), reference.end(), 0.0f);
+    const size_t size = history.size();
+    for (size_t back = static_cast<size_t>(options.riseLagHops); back <= recentHops; ++back) {
+        const std::vector<float>& before = history[(historyIndex + size - back) % size];
+        for (size_t b = 0; b < bands.size(); ++b) {
+            float level = before[b];
+            if (b > 0) level = std::max(level, before[b - 1]);
+            if (b + 1 < bands.size()) level = std::max(level, before[b + 1]);
+            reference[b] = std::max(reference[b], level);
+        }
     }
+    float rise = 0.0f;
+    for (size_t b = 0; b < bands.size(); ++b) rise += std::max(now[b] - reference[b], 0.0f);
     rises.push_back(rises.size() < history.size() - 1 ? 0.0f : rise);
     historyIndex = (historyIndex + 1) % history.size();
 }

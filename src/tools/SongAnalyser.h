@@ -56,6 +56,8 @@ private:
     // Log band energies of the latest riseLagHops + 1 frames, oldest first in ring order.
     std::vector<std::vector<float>> history;
     size_t historyIndex = 0;
+    size_t recentHops = 0;
+    std::vector<float> reference;
     // The summed band rise of every frame so far.
     std::vector<float> rises;
     MusicAnalysis result;

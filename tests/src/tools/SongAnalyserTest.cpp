@@ -129,6 +129,7 @@ TEST_F(SongAnalyserTest, RefusesOptionsThatCannotRun) {
         {"no bands", [](AnalyserOptions& o) { o.bandCount = 0; }},
         {"falling band range", [](AnalyserOptions& o) { o.highestHz = o.lowestHz; }},
         {"no rise lag", [](AnalyserOptions& o) { o.riseLagHops = 0; }},
+        {"negative recent stretch", [](AnalyserOptions& o) { o.recentMs = -1.0f; }},
         {"negative peak window", [](AnalyserOptions& o) { o.peakMs = -1.0f; }},
         {"tempo range under an octave", [](AnalyserOptions& o) { o.fastestBpm = 1.5f * o.slowestBpm; }},
     };
