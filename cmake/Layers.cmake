@@ -109,4 +109,8 @@ function(lumatrek_layer_include_test)
     add_test(NAME LayerIncludes.OnlyDownward
              COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} "-DPASSING=${passing}"
                      "-DFAILING=${failing}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake)
+    # Inside the game layer, one library, the folders are checked by their include lines.
+    add_test(NAME LayerIncludes.GameFoldersOnlyDownward
+             COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                     -P ${PROJECT_SOURCE_DIR}/cmake/CheckGameFolderIncludes.cmake)
 endfunction()

@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFiles.h"
+#include "src/config/SongConfigScriptObject.h"
 #include "src/core/GameRoot.h"
 #include "src/gameplay/PoolConfigScriptableObject.h"
-#include "src/gameplay/SongConfigScriptObject.h"
 #include "src/ui/framework/PanelConfigScriptObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,11 +8,11 @@
 #include "engine/reflect/JsonFields.h"
 #include "src/config/ConfigData.h"
 #include "src/core/MessageManager.h"
+#include "src/core/PanelTypes.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/gameplay/BlockManager.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
-#include "src/ui/framework/PanelTypes.h"
 #include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
@@ -73,8 +73,8 @@ const std::vector<std::pair<std::string_view, FieldMaker>>& Fields() {
 }  // namespace
 
 void WatchTips() {
-    MessageManager::AddListener<std::string>("OnHandleTipMessage",
-                                             [](const std::string& text) { lastTip = text; });
+    MessageManager::AddListener(BusMessages::OnHandleTipMessage,
+                                [](const std::string& text) { lastTip = text; });
 }
 
 nlohmann::json RunState() {

@@ -1,8 +1,8 @@
 #include "src/config/ConfigManager.h"
 
 #include "src/core/AppConstant.h"
+#include "src/core/ShowTip.h"
 #include "src/services/AssetBundleManager.h"
-#include "src/ui/framework/ShowTip.h"
 
 namespace lumatrek {
 

@@ -41,6 +41,10 @@ public:
     [[nodiscard]] static float AspectRatio() { return Held().aspectRatio; }
     static void SetAspectRatio(float ratio) { Held().aspectRatio = ratio; }
 
+    // False until the loading bar has completed once since launch (the loading logic's GameStart); never
+    // reset. The adverts read it too, so it lives here rather than with the panels.
+    [[nodiscard]] static bool& GameStart() { return Held().gameStart; }
+
     static constexpr float MaxDistance = 5000.0f;
     // Parking place of pooled and hidden objects.
     static inline const glm::vec3 HidePos = glm::vec3(1.0f) * MaxDistance;
@@ -104,6 +108,7 @@ private:
         engine::Handle<engine::Camera> uiCamera;
         engine::Handle<engine::Camera> displayCamera;
         float aspectRatio = 1.0f;
+        bool gameStart = false;
     };
     [[nodiscard]] static Shared& Held() { return GameRoot::Current().Slot<Shared>(); }
 };

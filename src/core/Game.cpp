@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "src/core/Common.h"
-#include "src/core/DesktopKeys.h"
 #include "src/core/GameRoot.h"
+#include "src/gameplay/DesktopKeys.h"
 
 namespace lumatrek {
 

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "src/core/BusMessages.h"
 #include "src/core/Delegate.h"
 #include "src/core/GameRoot.h"
 
@@ -96,6 +97,26 @@ public:
     template <class... Args>
     static void BroadMessageIfHeard(std::string_view messageName, std::type_identity_t<Args>... args) {
         if (IsExist(messageName)) BroadMessage<Args...>(messageName, args...);
+    }
+
+    // The same, by a named message of the bus.
+    template <class... Args>
+    static void AddListener(const BusMessage<Args...>& message,
+                            const std::type_identity_t<CallBack<Args...>>& callBack) {
+        AddListener<Args...>(message.name, callBack);
+    }
+    template <class... Args>
+    static void RemoveListener(const BusMessage<Args...>& message,
+                               const std::type_identity_t<CallBack<Args...>>& callBack) {
+        RemoveListener<Args...>(message.name, callBack);
+    }
+    template <class... Args>
+    static void BroadMessage(const BusMessage<Args...>& message, std::type_identity_t<Args>... args) {
+        BroadMessage<Args...>(message.name, args...);
+    }
+    template <class... Args>
+    static void BroadMessageIfHeard(const BusMessage<Args...>& message, std::type_identity_t<Args>... args) {
+        BroadMessageIfHeard<Args...>(message.name, args...);
     }
 
     [[nodiscard]] static bool IsExist(std::string_view messageName) {

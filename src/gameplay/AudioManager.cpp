@@ -5,11 +5,11 @@
 #include "engine/Engine.h"
 #include "src/core/Common.h"
 #include "src/core/MessageManager.h"
+#include "src/core/Panels.h"
+#include "src/core/ShowTip.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/AssetBundleManager.h"
-#include "src/ui/framework/ShowTip.h"
-#include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
 
@@ -44,16 +44,17 @@ void AudioManager::LoadAudio(int32_t _id, const IntCallBack& _success, const Cal
         lastAudioClip = clip;
         if (engine::AudioSource* source = audioSource()) source->SetClip(clip);
         if (_success) _success(_id);
-        UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+        ClosePanel(PanelType::DownLoadPanel);
     });
     const FloatCallBack progress([this, _id](float fraction) {
-        if (wantedRunSong == _id) MessageManager::BroadMessageIfHeard<float>("OnHandleDownLoad", fraction);
+        if (wantedRunSong == _id)
+            MessageManager::BroadMessageIfHeard(BusMessages::OnHandleDownLoad, fraction);
     });
     const StringCallBack failed([this, _id, _failCallBack](const std::string& message) {
         if (!StillWanted(_id)) return;
         wantedRunSong = noSong;
         if (_failCallBack) _failCallBack();
-        UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+        ClosePanel(PanelType::DownLoadPanel);
         ShowTip(message);
     });
     AssetBundleManager::Instance().DownLoadSong(_id, loaded, progress, failed);

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "src/config/ConfigData.h"
+#include "src/config/SongConfigScriptObject.h"
 #include "src/core/Common.h"
 #include "src/core/VibrateTools.h"
 #include "src/gameplay/AudioManager.h"
@@ -13,7 +14,6 @@
 #include "src/gameplay/GameCtrl.h"
 #include "src/gameplay/GamePoolManager.h"
 #include "src/gameplay/PlayerManager.h"
-#include "src/gameplay/SongConfigScriptObject.h"
 
 namespace lumatrek {
 

@@ -8,6 +8,8 @@
 #include "src/core/Common.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
+#include "src/core/Panels.h"
+#include "src/core/ShowTip.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/gameplay/BlockManager.h"
 #include "src/gameplay/EffectManager.h"
@@ -16,8 +18,6 @@
 #include "src/save/UserDataManager.h"
 #include "src/services/ADManager.h"
 #include "src/services/AssetBundleManager.h"
-#include "src/ui/framework/ShowTip.h"
-#include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
 
@@ -73,13 +73,13 @@ void GameCtrl::GameReady(int32_t id, const CallBack& callBack) {
         PlayerManager::Instance().GameEnd();
         SceneManager::Instance().GameEnd();
         GameState = ::lumatrek::GameState::None;
-        UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+        ClosePanel(PanelType::DownLoadPanel);
         ReturnToSongList();
         ShowTip(std::string(MissingLevelTip));
         return;
     }
     runSetUp = true;
-    UIPanelManager::Instance().OpenPanel(PanelType::DownLoadPanel);
+    OpenPanel(PanelType::DownLoadPanel);
     AudioManager::Instance().LoadAudio(id, IntCallBack::Of<&GameCtrl::OnHandleLoadAudio>(this),
                                        [this, id, callBack] {
                                            if (id == playingID) ReturnToSongList();
@@ -91,18 +91,17 @@ void GameCtrl::CancelReady() {
     if (!runSetUp || audioLoaded) return;
     AudioManager::Instance().CancelLoadAudio();
     AssetBundleManager::Instance().DisposeDownRequest();
-    UIPanelManager::Instance().ClosePanel(PanelType::DownLoadPanel);
+    ClosePanel(PanelType::DownLoadPanel);
     ReturnToSongList();
 }
 
 void GameCtrl::ReturnToSongList() {
-    UIPanelManager& panels = UIPanelManager::Instance();
-    if (panels.IsOpen(PanelType::SongPanel)) return;
+    if (IsPanelOpen(PanelType::SongPanel)) return;
     // Whatever screen asked for the song, it has nothing more to offer without it.
     for (const PanelType screen : {PanelType::GamePanel, PanelType::CelebratePanel})
-        if (panels.IsOpen(screen)) panels.ClosePanel(screen);
-    panels.OpenPanel(PanelType::CommonPanel);
-    panels.OpenPanel(PanelType::SongPanel);
+        if (IsPanelOpen(screen)) ClosePanel(screen);
+    OpenPanel(PanelType::CommonPanel);
+    OpenPanel(PanelType::SongPanel);
 }
 
 void GameCtrl::OnHandleLoadAudio(int32_t id) {
@@ -114,11 +113,10 @@ void GameCtrl::OnHandleLoadAudio(int32_t id) {
     AudioManager::Instance().StopAudionMusic();
     AssetBundleManager::Instance().DisposeDownRequest();
     UserDataManager::Instance().UpdateLastSongID(id);
-    UIPanelManager& panels = UIPanelManager::Instance();
-    panels.ClosePanel(PanelType::SongPanel);
-    panels.ClosePanel(PanelType::CelebratePanel);
-    panels.ClosePanel(PanelType::CommonPanel);
-    panels.OpenPanel(PanelType::GamePanel);
+    ClosePanel(PanelType::SongPanel);
+    ClosePanel(PanelType::CelebratePanel);
+    ClosePanel(PanelType::CommonPanel);
+    OpenPanel(PanelType::GamePanel);
 }
 
 void GameCtrl::GameStart() {
@@ -160,7 +158,7 @@ void GameCtrl::GameDie() {
     GameState = ::lumatrek::GameState::GameDie;
     diamondTween.Pause();
     AudioManager::Instance().Pause();
-    UIPanelManager::Instance().OpenPanel(PanelType::DiePanel);
+    OpenPanel(PanelType::DiePanel);
 }
 
 void GameCtrl::GameRevive() {
@@ -168,7 +166,7 @@ void GameCtrl::GameRevive() {
     blocks.ResetBlockPos(blockIndex);
     PlayerManager::Instance().ResetRevivePlayer(blocks.GetBlockType(blockIndex));
     SceneManager::Instance().OnUpdaten();
-    UIPanelManager::Instance().OpenPanel(PanelType::GamePanel);
+    OpenPanel(PanelType::GamePanel);
 }
 
 void GameCtrl::GameDiamond() {
@@ -231,9 +229,8 @@ void GameCtrl::GameEnd() {
 }
 
 void GameCtrl::ShowResult() {
-    UIPanelManager& panels = UIPanelManager::Instance();
-    panels.ClosePanel(PanelType::GamePanel);
-    panels.OpenPanel(PanelType::CelebratePanel);
+    ClosePanel(PanelType::GamePanel);
+    OpenPanel(PanelType::CelebratePanel);
 }
 
 void GameCtrl::OnHandleHitCount(int32_t count) {
@@ -245,7 +242,7 @@ void GameCtrl::OnHandleHitCount(int32_t count) {
         ++missTotal;
         BlockManager::Instance().CheckBlock(blockIndex);
         bloodValue -= 1;
-        MessageManager::BroadMessageIfHeard<>("OnHandleBloodMessage");
+        MessageManager::BroadMessageIfHeard(BusMessages::OnHandleBloodMessage);
         if (bloodValue < 0) {
             GameState = ::lumatrek::GameState::GameDie;
             GameDie();
@@ -256,7 +253,7 @@ void GameCtrl::OnHandleHitCount(int32_t count) {
         PlayerManager::Instance().ShowTrail(band - 1);
         score += band;
     }
-    MessageManager::BroadMessageIfHeard<int32_t, int32_t>("OnHandleScore", score, count);
+    MessageManager::BroadMessageIfHeard(BusMessages::OnHandleScore, score, count);
     blockIndex += 1;
 }
 
@@ -314,7 +311,7 @@ void GameCtrl::UpdateProgerss() {
     // A level whose only moment is 0 is over at once.
     starProgress = levelTime > 0.0f ? totalTime / levelTime : ThreeStars;
     UpdateStarCount();
-    MessageManager::BroadMessageIfHeard<float>("OnHandleProgress", starProgress);
+    MessageManager::BroadMessageIfHeard(BusMessages::OnHandleProgress, starProgress);
     // Only a running run enters the dash: a death in this frame (the last block is resolved during the
     // dash) must leave the die screen in charge, and a dash resumed after a pause or a revive goes on.
     if (totalTime - levelTime >= DiamondDelay && GameState == ::lumatrek::GameState::GameRunning) {

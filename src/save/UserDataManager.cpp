@@ -80,7 +80,7 @@ void UserDataManager::UpdateGold(int32_t gold) {
     }
     // The panels that show the balance read it when they open, so a change before any of them exists has
     // nobody to tell.
-    MessageManager::BroadMessageIfHeard<>("OnHandleGoldMessage");
+    MessageManager::BroadMessageIfHeard(BusMessages::OnHandleGoldMessage);
     Store();
 }
 

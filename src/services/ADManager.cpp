@@ -4,9 +4,9 @@
 
 #include "engine/Engine.h"
 #include "sdk/ads/AdsPlatform.h"
+#include "src/core/Common.h"
+#include "src/core/ShowTip.h"
 #include "src/services/MediationLocalConfig.h"
-#include "src/ui/framework/PanelLogics.h"
-#include "src/ui/framework/ShowTip.h"
 
 namespace lumatrek {
 
@@ -80,7 +80,7 @@ public:
         alive->splashAd = advert;
         advert->SetNotices(std::make_shared<SplashAdInteractionListener>(*alive));
         // Once the loading screen is over the player is in the game: a late splash is not shown.
-        if (!LoadingLogic::GameStart()) advert->Show();
+        if (!Common::GameStart()) advert->Show();
     }
 
 private:

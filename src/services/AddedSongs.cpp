@@ -17,13 +17,13 @@
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/core/Sha256.h"
+#include "src/core/ShowTip.h"
 #include "src/save/UserData.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/AddedSongJob.h"
 #include "src/services/AssetBundleManager.h"
 #include "src/tools/LevelBuilder.h"
 #include "src/tools/RecordCsv.h"
-#include "src/ui/framework/ShowTip.h"
 
 namespace lumatrek {
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Result.h"
+#include "src/core/BusMessages.h"
 #include "src/core/Singleton.h"
 
 namespace lumatrek {
@@ -49,7 +50,7 @@ public:
     // No table id comes near it.
     static constexpr int32_t FirstId = 100000;
     // Broadcast (MessageManager, no arguments) after an add finished or failed, and after a removal.
-    static constexpr std::string_view ChangedMessage = "OnHandleAddedSongs";
+    static constexpr BusMessage<> ChangedMessage = BusMessages::OnHandleAddedSongs;
     // The shortest and longest song taken, in seconds.
     static constexpr float MinSeconds = 10.0f;
     static constexpr float MaxSeconds = 20.0f * 60.0f;

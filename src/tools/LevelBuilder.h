@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "src/config/SongConfig.h"
-#include "src/gameplay/SongConfigScriptObject.h"
+#include "src/config/SongConfigScriptObject.h"
 
 namespace lumatrek {
 

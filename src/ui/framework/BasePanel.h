@@ -64,6 +64,12 @@ protected:
         });
     }
 
+    template <class... Args>
+    void AddMessageListener(const BusMessage<Args...>& message,
+                            const std::type_identity_t<MessageManager::CallBack<Args...>>& callBack) {
+        AddMessageListener<Args...>(message.name, callBack);
+    }
+
 private:
     void SetPanelLayer(const std::string& panelPath);
 

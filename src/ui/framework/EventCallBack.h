@@ -5,8 +5,8 @@
 #include <map>
 
 #include "src/core/Delegate.h"
+#include "src/core/PanelTypes.h"
 #include "src/core/Singleton.h"
-#include "src/ui/framework/PanelTypes.h"
 
 namespace lumatrek {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "src/core/PanelTypes.h"
 #include "src/ui/framework/BaseLogic.h"
 #include "src/ui/framework/BasePanel.h"
-#include "src/ui/framework/PanelTypes.h"
 
 namespace lumatrek {
 

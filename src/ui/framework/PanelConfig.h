@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/reflect/Fields.h"
-#include "src/ui/framework/PanelTypes.h"
+#include "src/core/PanelTypes.h"
 
 namespace lumatrek {
 

@@ -2,7 +2,7 @@
 // leaves the routed clicks unhandled (the panels wire their buttons to their own handlers).
 #pragma once
 
-#include "src/core/GameRoot.h"
+#include "src/core/Common.h"
 #include "src/ui/framework/BaseLogic.h"
 
 namespace lumatrek {
@@ -17,12 +17,7 @@ public:
 class LoadingLogic final : public GroupLogic<PanelBtnType::LoadingPanel> {
 public:
     // False until the loading bar has completed once since launch; never reset.
-    [[nodiscard]] static bool& GameStart() { return GameRoot::Current().Slot<Loaded>().GameStart; }
-
-private:
-    struct Loaded {
-        bool GameStart = false;
-    };
+    [[nodiscard]] static bool& GameStart() { return Common::GameStart(); }
 };
 using SongLogic = GroupLogic<PanelBtnType::SongPanel>;
 using GameLogic = GroupLogic<PanelBtnType::GamePanel>;

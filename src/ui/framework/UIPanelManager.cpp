@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "src/core/Panels.h"
 #include "src/ui/framework/PanelClasses.h"
 
 namespace lumatrek {
@@ -11,6 +12,9 @@ void UIPanelManager::Init() {
     Singleton<UIPanelManager>::Init();
     panelConfigScript = &PanelConfigScriptObject::Instance();
     panelDic.clear();
+    InstallPanelOpener({[](PanelType type) { Instance().OpenPanel(type); },
+                        [](PanelType type) { Instance().ClosePanel(type); },
+                        [](PanelType type) { return Instance().IsOpen(type); }});
 }
 
 BaseLogic* UIPanelManager::Find(PanelType type) const {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "src/core/ShowTip.h"
 #include "src/services/AddedSongs.h"
 #include "src/ui/framework/PanelContainer.h"
-#include "src/ui/framework/ShowTip.h"
 #include "src/ui/panels/ClickSound.h"
 
 namespace lumatrek {

@@ -119,7 +119,7 @@ void CelebratePanel::OnAwaken() {
     if (engine::Button* button = replayBtn.Get())
         button->onClick.AddListener([this] { OnHandleReplayBtn(); });
     if (engine::Button* button = nextBtn.Get()) button->onClick.AddListener([this] { OnHandleNextBtn(); });
-    AddMessageListener<>("OnHandleGoldMessage", CallBack([this] { OnHandleGoldMessage(); }));
+    AddMessageListener(BusMessages::OnHandleGoldMessage, CallBack([this] { OnHandleGoldMessage(); }));
 }
 
 void CelebratePanel::Init() {

@@ -60,7 +60,7 @@ void CommonPanel::OnAwaken() {
     if (engine::Button* button = signBtn.Get()) button->onClick.AddListener([this] { OnHandleSignBtn(); });
     if (engine::Button* button = goldBtn.Get()) button->onClick.AddListener([this] { OnHandleGoldBtn(); });
     // The VIP button has nothing to offer yet: a tap on it does nothing, not even the click.
-    AddMessageListener<>("OnHandleGoldMessage", [this] { OnHandleGoldMessage(); });
+    AddMessageListener(BusMessages::OnHandleGoldMessage, [this] { OnHandleGoldMessage(); });
 }
 
 void CommonPanel::OnOpenPanel() {

@@ -28,7 +28,7 @@ void DownLoadPanel::OnAwaken() {
     }
     if (engine::Button* button = cancelBtn.Get())
         button->onClick.AddListener([this] { OnHandleCancelBtn(); });
-    AddMessageListener<float>("OnHandleDownLoad", [this](float p) { OnHandleDownLoad(p); });
+    AddMessageListener(BusMessages::OnHandleDownLoad, [this](float p) { OnHandleDownLoad(p); });
 }
 
 void DownLoadPanel::OnOpenPanel() {

@@ -205,14 +205,14 @@ void GamePanel::OnAwaken() {
     wire(wearGoldBtn, &GamePanel::OnHandleWearGoldBtn);
     wire(wearADBtn, &GamePanel::OnHandleWearADBtn);
 
-    AddMessageListener<float>("OnHandleProgress",
-                              MessageManager::CallBack<float>::Of<&GamePanel::OnHandleProgress>(this));
-    AddMessageListener<int32_t, int32_t>(
-        "OnHandleScore", MessageManager::CallBack<int32_t, int32_t>::Of<&GamePanel::OnHandleScore>(this));
-    AddMessageListener<>("OnHandleBloodMessage",
-                         MessageManager::CallBack<>::Of<&GamePanel::OnHandleBloodMessage>(this));
-    AddMessageListener<>("OnHandleGoldMessage",
-                         MessageManager::CallBack<>::Of<&GamePanel::OnHandleGoldMessage>(this));
+    AddMessageListener(BusMessages::OnHandleProgress,
+                       MessageManager::CallBack<float>::Of<&GamePanel::OnHandleProgress>(this));
+    AddMessageListener(BusMessages::OnHandleScore,
+                       MessageManager::CallBack<int32_t, int32_t>::Of<&GamePanel::OnHandleScore>(this));
+    AddMessageListener(BusMessages::OnHandleBloodMessage,
+                       MessageManager::CallBack<>::Of<&GamePanel::OnHandleBloodMessage>(this));
+    AddMessageListener(BusMessages::OnHandleGoldMessage,
+                       MessageManager::CallBack<>::Of<&GamePanel::OnHandleGoldMessage>(this));
 }
 
 void GamePanel::Init() {

@@ -6,12 +6,12 @@
 #include "engine/Engine.h"
 #include "engine/tween/ValueTween.h"
 #include "sdk/store/StorePlatform.h"
+#include "src/core/ShowTip.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/ADManager.h"
 #include "src/ui/framework/PanelLogics.h"
-#include "src/ui/framework/ShowTip.h"
 #include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {

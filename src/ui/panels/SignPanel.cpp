@@ -67,7 +67,7 @@ void SignPanel::OnAwaken() {
     wire(goldBtn, &SignPanel::OnHandleGoldBtn);
     wire(adBtn, &SignPanel::OnHandleADBtn);
     wire(claimBtn, &SignPanel::OnHandleClaimBtn);
-    AddMessageListener<>("OnHandleGoldMessage", CallBack::Of<&SignPanel::OnHandleGoldMessage>(this));
+    AddMessageListener(BusMessages::OnHandleGoldMessage, CallBack::Of<&SignPanel::OnHandleGoldMessage>(this));
 }
 
 void SignPanel::Init() {

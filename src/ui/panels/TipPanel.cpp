@@ -12,8 +12,8 @@ void TipPanel::OnAwaken() {
         tipText = container->Get<engine::Text>("Tip");
         tipRectTrans = RectOf(*container, "TipMask");
     }
-    AddMessageListener<std::string>("OnHandleTipMessage",
-                                    [this](const std::string& text) { OnHandleTipMessage(text); });
+    AddMessageListener(BusMessages::OnHandleTipMessage,
+                       [this](const std::string& text) { OnHandleTipMessage(text); });
 }
 
 void TipPanel::OnOpenPanel() {

@@ -16,6 +16,7 @@
 #include "engine/reflect/JsonFields.h"
 #include "src/config/ConfigData.h"
 #include "src/config/ConfigManager.h"
+#include "src/config/SongConfigScriptObject.h"
 #include "src/core/Common.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
@@ -25,7 +26,6 @@
 #include "src/gameplay/GamePoolManager.h"
 #include "src/gameplay/PlayerManager.h"
 #include "src/gameplay/SceneManager.h"
-#include "src/gameplay/SongConfigScriptObject.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/AssetBundleManager.h"
 #include "src/ui/framework/UIPanelManager.h"
@@ -67,6 +67,8 @@ protected:
         engine.App().SetStreamingAssetsPath(built / "StreamingAssets");
         EXPECT_TRUE(engine.LoadScene("Test/Anchors"));
         lumatrek::Common::OnAwaken();
+        // The panels the run opens and closes go through the panel manager, as after the game's start-up.
+        lumatrek::UIPanelManager::Instance().StartUp();
         for (int i = 0; i < 100 && !lumatrek::ConfigData::Instance().AllTablesArrived(); ++i)
             lumatrek::AssetBundleManager::Instance().OnUpdaten();
         EXPECT_TRUE(lumatrek::ConfigData::Instance().AllTablesArrived());

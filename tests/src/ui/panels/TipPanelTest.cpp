@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "src/ui/framework/ShowTip.h"
+#include "src/core/ShowTip.h"
 #include "src/ui/panels/DialogsFixture.h"
 
 namespace {

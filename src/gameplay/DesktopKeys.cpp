@@ -1,4 +1,4 @@
-#include "src/core/DesktopKeys.h"
+#include "src/gameplay/DesktopKeys.h"
 
 #include "engine/Engine.h"
 #include "src/core/FPS.h"

@@ -1,6 +1,6 @@
 // The development keys as the desktop delivers them: SDL key events in the off-screen window.
-#include "src/core/DesktopKeys.h"
 #include "src/core/GameRoot.h"
+#include "src/gameplay/DesktopKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/gameplay/SongConfigScriptObject.h"
+#include "src/config/SongConfigScriptObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/ui/framework/PanelTypes.h"
+#include "src/core/PanelTypes.h"
 
 #include <array>
 #include <string_view>

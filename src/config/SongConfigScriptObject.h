@@ -12,7 +12,7 @@
 
 #include "engine/reflect/Fields.h"
 #include "src/config/SongConfig.h"
-#include "src/gameplay/SongConfigArr.h"
+#include "src/config/SongConfigArr.h"
 
 namespace lumatrek {
 
