@@ -40,6 +40,7 @@ void VibrateOnTake() {
 }  // namespace
 
 void BlockManager::Init() {
+    ++layoutVersion;
     blockList.clear();
     obstacleList.clear();
     diamondList.clear();
@@ -98,9 +99,14 @@ void BlockManager::OnUpdaten(float time) {
 }
 
 void BlockManager::StepBlocks(uint64_t version, float time, const glm::vec3& playerPos) {
+    // A resolved block stays resolved until the level is laid out again, so the run of them at the front
+    // (the blocks already passed) is not walked again.
+    if (resolvedRun.second != layoutVersion) resolvedRun = {0, layoutVersion};
+    size_t& passed = resolvedRun.first;
+    while (passed < blockList.size() && blockList[passed].CheckState() == BlockBase::Resolved) ++passed;
     const size_t blocks = blockList.size();
-    auto block = blockList.begin();
-    for (size_t i = 0; i < blocks && version == layoutVersion; ++i, ++block) {
+    auto block = blockList.begin() + static_cast<std::ptrdiff_t>(passed);
+    for (size_t i = passed; i < blocks && version == layoutVersion; ++i, ++block) {
         if (block->CheckState() != BlockBase::Resolved) block->OnUpdaten(time, playerPos);
     }
     const size_t obstacles = obstacleList.size();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -86,6 +87,8 @@ private:
     bool diamondState = false;
     // Bumped whenever the lists are rebuilt or emptied, so a walk that triggered it stops.
     uint64_t layoutVersion = 0;
+    // How many blocks at the front of the list are resolved, for the layout of that version.
+    std::pair<size_t, uint64_t> resolvedRun{0, 0};
 };
 
 }  // namespace lumatrek
