@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# The game and the data it reads; no tests, benchmarks or fuzz targets.
+bash scripts/build.sh lumatrek content
 server_options=()
 if address=$(bash scripts/song-server.sh start); then
     trap 'bash scripts/song-server.sh stop' EXIT
@@ -20,7 +21,10 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "play: no display here, so the bot plays the last song headless" >&2
-coproc GAME { build/bin/lumatrek --headless --driver "${server_options[@]}" "$@" 2>/dev/null; }
+# On a data folder of its own, so the player's save never gets the bot's gold.
+demo_data=$(mktemp -d)
+trap 'rm -rf "$demo_data"; [ ${#server_options[@]} -eq 0 ] || bash scripts/song-server.sh stop' EXIT
+coproc GAME { build/bin/lumatrek --headless --driver --data "$demo_data" "${server_options[@]}" "$@" 2>/dev/null; }
 game_pid=$GAME_PID
 # Sends one driver command and keeps its answer in $reply; a failed command ends the demo.
 ask() {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ ccache pkg-config clang-format
+    cmake ninja-build g++ ccache pkg-config clang-format dpkg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei libepoxy-dev libgl1-mesa-dri libegl-mesa0
     libmpg123-dev libsndfile1-dev libmp3lame-dev libfftw3-dev aubio-tools

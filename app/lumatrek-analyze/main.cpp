@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     const lumatrek::GameRoot root;
     engine::Engine engine;
     engine::Settings& settings = engine.GetSettings();
-    if (const engine::Result<std::string> loaded = settings.LoadForStartUp(commandLine->settingsFile);
+    if (const engine::Result<std::string> loaded =
+            settings.LoadForStartUp(commandLine->settingsFile, "lumatrek");
         !loaded) {
         std::cerr << "lumatrek-analyze: " << loaded.Error() << '\n';
         return 2;

@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine.GetLog().SetPrinting(true);
-    if (const engine::Result<std::string> loaded = engine.GetSettings().LoadForStartUp(settingsFile); !loaded)
+    if (const engine::Result<std::string> loaded =
+            engine.GetSettings().LoadForStartUp(settingsFile, "lumatrek");
+        !loaded)
         return Fail(loaded.Error());
     std::string error;
     const bool ok = encode ? lumatrek::EncodeSheet(sheet, rest[1], rest[2], error)

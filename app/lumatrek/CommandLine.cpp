@@ -10,7 +10,36 @@ const char* UsageText() {
            "DIR]\n"
            "                [--fps N] [--seed N] [--screen WxH] [--seconds S] [--set KEY=VALUE]...\n"
            "       lumatrek --add-song FILE.mp3 [--name TEXT] [--settings FILE] [--data DIR]\n"
-           "       lumatrek --remove-song ID [--settings FILE] [--data DIR]\n";
+           "       lumatrek --remove-song ID [--settings FILE] [--data DIR]\n"
+           "       lumatrek --help | --version\n"
+           "\n"
+           "Without options the game opens in a window with sound and plays in real time.\n"
+           "\n"
+           "  --headless          no window and no sound card; frame ticks at a fixed rate\n"
+           "  --render            with --headless, still draw every frame tick off screen (for screenshots)\n"
+           "  --script FILE       run the driver's commands from FILE, one JSON answer a line\n"
+           "  --driver            run the driver's commands from standard input\n"
+           "  --settings FILE     the settings file (default: the one shipped with the game)\n"
+           "  --data DIR          the player's data folder (save, song cache, added songs) instead of\n"
+           "                      $XDG_DATA_HOME/lumatrek; the player's own settings and log file are then\n"
+           "                      not used\n"
+           "  --fps N             fixed frame ticks a second, 1 to 1000 (default 90)\n"
+           "  --seed N            the seed of the game's random numbers\n"
+           "  --screen WxH        the window's or the off-screen picture's size in pixels\n"
+           "  --seconds S         close after S seconds (headless without a script: play S seconds)\n"
+           "  --set KEY=VALUE     override one setting of the settings file (VALUE as JSON, else as text)\n"
+           "  --add-song FILE     add an MP3 to the player's songs, print its id and exit\n"
+           "  --name TEXT         with --add-song, the song's name (default: its title tag or file name)\n"
+           "  --remove-song ID    remove one of the player's added songs and exit\n"
+           "  --help, -h          print this text and exit\n"
+           "  --version           print the game's version and exit\n"
+           "\n"
+           "Files: settings the player changes in $XDG_CONFIG_HOME/lumatrek/settings.jsonc, the log in\n"
+           "$XDG_STATE_HOME/lumatrek/lumatrek.log, the data in $XDG_DATA_HOME/lumatrek/.\n";
+}
+
+const char* VersionText() {
+    return "lumatrek " LUMATREK_VERSION "\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
@@ -32,6 +61,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.driver = true;
         } else if (option == "--help" || option == "-h") {
             line.help = true;
+        } else if (option == "--version") {
+            line.version = true;
         } else if (option == "--script" || option == "--settings" || option == "--data" ||
                    option == "--add-song" || option == "--name") {
             const std::string* text = value();

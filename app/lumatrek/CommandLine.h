@@ -34,11 +34,13 @@ struct CommandLine {
     std::string songName;
     std::optional<int> removeSong;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv (without the program name); on a bad option fills `error` and returns nothing.
 [[nodiscard]] std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
                                                           std::string& error);
 [[nodiscard]] const char* UsageText();
+[[nodiscard]] const char* VersionText();
 
 }  // namespace lumatrek

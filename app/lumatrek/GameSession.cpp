@@ -52,14 +52,37 @@ std::string NumberSettingProblem(std::string_view key, const nlohmann::json& val
 
 GameSession::GameSession(const CommandLine& commandLine) : commandLine(commandLine) {}
 
+void GameSession::OpenPlayerFiles(engine::Settings& settings) {
+    engine::Log& log = engine.GetLog();
+    engine::Result<std::unique_ptr<LogFile>> opened =
+        LogFile::Open(DefaultStateFolder() / "lumatrek.log", log);
+    if (opened) {
+        logFile = std::move(opened).Value();
+    } else {
+        log.Warning(opened.Error());
+    }
+    playerSettings = std::make_unique<PlayerSettings>(DefaultConfigFolder() / "settings.jsonc");
+    playerSettings->ApplyTo(settings, log, [](std::string_view key, const nlohmann::json& value) {
+        if (!IsKnownSetting(key)) return "there is no setting " + std::string(key);
+        return NumberSettingProblem(key, value);
+    });
+    settings.SetKeeper([this](std::string_view key, const nlohmann::json& value) {
+        if (const engine::Result<void> stored = playerSettings->Store(key, value); !stored) {
+            engine.GetLog().Warning("the changed setting " + std::string(key) +
+                                    " is not kept: " + stored.Error());
+        }
+    });
+}
+
 bool GameSession::Configure(std::string& error) {
     engine::Settings& settings = engine.GetSettings();
-    const engine::Result<std::string> loaded = settings.LoadForStartUp(commandLine.settingsFile);
+    const engine::Result<std::string> loaded = settings.LoadForStartUp(commandLine.settingsFile, "lumatrek");
     if (!loaded) {
         error = loaded.Error();
         return false;
     }
     if (!loaded.Value().empty()) engine.GetLog().Warning(loaded.Value() + "; using the built-in defaults");
+    if (commandLine.dataFolder.empty()) OpenPlayerFiles(settings);
     for (const auto& [key, text] : commandLine.overrides) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
         if (value.is_discarded()) value = text;
@@ -175,6 +198,7 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
             engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight, fps}, error);
         if (!desktop) {
             std::cerr << "lumatrek: " << error << '\n';
+            if (!commandLine.headless) std::cerr << "lumatrek: lumatrek --headless plays without a window\n";
             return 2;
         }
     }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "app/lumatrek/CommandLine.h"
+#include "app/lumatrek/PlayerFiles.h"
 #include "engine/Engine.h"
 #include "engine/driver/ScriptDriver.h"
 #include "src/core/GameRoot.h"
@@ -22,6 +24,8 @@ public:
 
 private:
     [[nodiscard]] bool Configure(std::string& error);
+    // The player's own settings file and log file, for a run on the player's data (no --data).
+    void OpenPlayerFiles(engine::Settings& settings);
     [[nodiscard]] int RunDemo(engine::ScriptDriver& driver);
     // --add-song and --remove-song: the player's song library changed from the terminal.
     [[nodiscard]] int RunSongLibrary(std::ostream& answers);
@@ -31,6 +35,8 @@ private:
     GameRoot root;
     engine::Engine engine;
     int fps = 90;
+    std::unique_ptr<PlayerSettings> playerSettings;
+    std::unique_ptr<LogFile> logFile;
 };
 
 }  // namespace lumatrek

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::cout << lumatrek::UsageText();
         return 0;
     }
+    if (commandLine->version) {
+        std::cout << lumatrek::VersionText();
+        return 0;
+    }
     lumatrek::GameSession session(*commandLine);
     return session.Run(std::cin, std::cout);
 }

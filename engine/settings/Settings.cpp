@@ -18,12 +18,20 @@ Result<void> Settings::Load(const std::filesystem::path& file) {
     return {};
 }
 
-Result<std::string> Settings::LoadForStartUp(const std::string& named) {
+Result<std::string> Settings::LoadForStartUp(const std::string& named, std::string_view installedName) {
     if (!named.empty()) {
         if (const Result<void> loaded = Load(named); !loaded) return Failure(loaded.Error());
         return std::string();
     }
-    return Load(std::filesystem::canonical("/proc/self/exe").parent_path() / "settings.jsonc").Error();
+    const std::filesystem::path programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::filesystem::path beside = programFolder / "settings.jsonc";
+    const std::filesystem::path installed =
+        programFolder.parent_path() / "share" / installedName / "settings.jsonc";
+    std::error_code ignored;
+    return Load(!std::filesystem::exists(beside, ignored) && std::filesystem::exists(installed, ignored)
+                    ? installed
+                    : beside)
+        .Error();
 }
 
 void Settings::LoadText(std::string_view text, const std::filesystem::path& folder) {
@@ -60,6 +68,11 @@ void Settings::Set(std::string_view key, nlohmann::json value) {
         node = &(*node)[part];
         key.remove_prefix(dot + 1);
     }
+}
+
+void Settings::Change(std::string_view key, const nlohmann::json& value) {
+    Set(key, value);
+    if (keeper) keeper(key, value);
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {

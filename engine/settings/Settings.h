@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,11 @@ public:
     [[nodiscard]] Result<void> Load(const std::filesystem::path& file);
     void LoadText(std::string_view text, const std::filesystem::path& baseFolder);
     // What a program starts with: the file `named` on its command line, which must load, or else
-    // settings.jsonc beside the program, whose absence only leaves the defaults. On success the value says
-    // why that default file was passed over (empty when a file loaded), for the caller to warn about.
-    [[nodiscard]] Result<std::string> LoadForStartUp(const std::string& named);
+    // settings.jsonc beside the program or, for one installed in <prefix>/bin, in
+    // <prefix>/share/<installedName>; the absence of both only leaves the defaults. On success the value
+    // says why the default file was passed over (empty when a file loaded), for the caller to warn about.
+    [[nodiscard]] Result<std::string> LoadForStartUp(const std::string& named,
+                                                     std::string_view installedName);
 
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback) const;
     [[nodiscard]] int GetInt(std::string_view key, int fallback) const;
@@ -32,6 +35,10 @@ public:
     [[nodiscard]] bool Has(std::string_view key) const { return Find(key) != nullptr; }
     // Overrides one value (command-line options, tests).
     void Set(std::string_view key, nlohmann::json value);
+    // A value the player changed: set, and handed to the keeper, which keeps it for the next start.
+    using Keeper = std::function<void(std::string_view key, const nlohmann::json& value)>;
+    void Change(std::string_view key, const nlohmann::json& value);
+    void SetKeeper(Keeper keeper) { this->keeper = std::move(keeper); }
 
     [[nodiscard]] const std::filesystem::path& BaseFolder() const { return baseFolder; }
 
@@ -40,6 +47,7 @@ private:
 
     nlohmann::json values = nlohmann::json::object();
     std::filesystem::path baseFolder = ".";
+    Keeper keeper;
 };
 
 }  // namespace engine

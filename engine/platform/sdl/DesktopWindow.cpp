@@ -5,7 +5,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string_view>
 
+#include "engine/platform/sdl/QuietStandardError.h"
 #include "engine/platform/sdl/SdlSubsystems.h"
 
 // Mesa's drivers keep a few allocations to the end of the process on purpose; they are not ours to free,
@@ -37,7 +39,16 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
     }
     // The offscreen driver is picked before SDL's video starts; a driver set in the environment wins.
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (Result<void> started = StartSdlSubsystem(SDL_INIT_VIDEO); !started) return Failure(started.Error());
+    if (Result<void> started = QuietlyStartSdlSubsystem(SDL_INIT_VIDEO); !started)
+        return Failure(started.Error());
+    // With no display SDL falls back on a driver that shows nothing; a window nobody sees is no window.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!options.offscreen && (driver == "offscreen" || driver == "dummy") &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        StopSdlSubsystem(SDL_INIT_VIDEO);
+        return Failure(
+            "there is no display to open the window on ($DISPLAY and $WAYLAND_DISPLAY are not set)");
+    }
     std::unique_ptr<DesktopWindow> result(new DesktopWindow());
     result->offscreen = options.offscreen;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

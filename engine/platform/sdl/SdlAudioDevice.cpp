@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/platform/sdl/QuietStandardError.h"
 #include "engine/platform/sdl/SdlSubsystems.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 Result<void> SdlAudioDevice::Open(AudioMixer& target) {
     Close();
+    const QuietStandardError quiet;
     if (Result<void> started = StartSdlSubsystem(SDL_INIT_AUDIO); !started) return started;
     SDL_AudioSpec wanted{};
     wanted.freq = target.OutputRate();

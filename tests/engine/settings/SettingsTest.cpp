@@ -47,15 +47,15 @@ TEST(SettingsTest, StartUpFailsOnlyForANamedFile) {
     const testsupport::ScratchFolder folder;
     engine::Settings settings;
     const engine::Result<std::string> missing =
-        settings.LoadForStartUp((folder.Path() / "missing.jsonc").string());
+        settings.LoadForStartUp((folder.Path() / "missing.jsonc").string(), "lumatrek");
     EXPECT_NE(missing.Error().find("missing.jsonc"), std::string::npos) << missing.Error();
     // The test program has no settings file beside it.
-    const engine::Result<std::string> beside = settings.LoadForStartUp("");
+    const engine::Result<std::string> beside = settings.LoadForStartUp("", "lumatrek");
     ASSERT_TRUE(beside);
     EXPECT_NE(beside.Value().find("settings.jsonc"), std::string::npos) << beside.Value();
     std::ofstream(folder.Path() / "named.jsonc") << "{\"engine\": {\"fps\": 60}}";
     const engine::Result<std::string> named =
-        settings.LoadForStartUp((folder.Path() / "named.jsonc").string());
+        settings.LoadForStartUp((folder.Path() / "named.jsonc").string(), "lumatrek");
     ASSERT_TRUE(named) << named.Error();
     EXPECT_EQ(named.Value(), "");
     EXPECT_EQ(settings.GetInt("engine.fps", 90), 60);
