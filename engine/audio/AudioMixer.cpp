@@ -11,6 +11,17 @@ namespace {
 constexpr double limiterReleaseSeconds = 0.1;
 // Below this the limiter lets go completely (and never computes with denormal numbers).
 constexpr float inaudibleCut = 1e-7f;
+// A sum up to the knee passes as it is, so a song mastered below it keeps its own level; above it the
+// limiter bends the peaks smoothly towards the ceiling, a little under full scale, which they never reach.
+constexpr float limiterKnee = 0.9f;
+constexpr float limiterCeiling = 0.98f;
+
+// Where the limiter puts a peak of `level`.
+float SoftCeiling(float level) {
+    if (level <= limiterKnee) return level;
+    constexpr float room = limiterCeiling - limiterKnee;
+    return limiterKnee + room * std::tanh((level - limiterKnee) / room);
+}
 
 bool Accepted(int rate) {
     return rate >= AudioMixer::minOutputRate && rate <= AudioMixer::maxOutputRate;
@@ -65,13 +76,13 @@ void AudioMixer::Render(std::span<float> stereo) {
         const float peak = std::max(std::abs(frames[i]), std::abs(frames[i + 1]));
         limiterCut = limiterCut * keep < inaudibleCut ? 0.0f : limiterCut * keep;
         float gain = 1.0f - limiterCut;
-        if (peak * gain > 1.0f) {
-            gain = 1.0f / peak;
+        if (peak * gain > limiterKnee) {
+            gain = std::min(gain, SoftCeiling(peak) / peak);
             limiterCut = 1.0f - gain;
         }
-        // The clamp only catches the rounding of peak * (1 / peak).
-        frames[i] = std::clamp(frames[i] * gain, -1.0f, 1.0f);
-        frames[i + 1] = std::clamp(frames[i + 1] * gain, -1.0f, 1.0f);
+        // The clamp only catches rounding (and a peak that is no number at all).
+        frames[i] = std::clamp(frames[i] * gain, -limiterCeiling, limiterCeiling);
+        frames[i + 1] = std::clamp(frames[i + 1] * gain, -limiterCeiling, limiterCeiling);
     }
     renderedFrames += static_cast<int64_t>(frames.size() / outputChannels);
 }

@@ -1,7 +1,8 @@
 // Renders every live voice into one interleaved float stereo stream at a fixed output rate. The output
 // device pulls it, from its own thread on the desktop or once per frame tick headless; one small lock
-// guards the voice list, so a pull never meets a voice half added or removed. A peak limiter after the
-// sum keeps every sample within -1..1: a burst of effects over loud music is turned down, never clipped.
+// guards the voice list, so a pull never meets a voice half added or removed. A soft limiter after the
+// sum keeps every sample under full scale: a burst of effects over loud music is turned down, never
+// clipped, while a sum below its knee (a song on its own) passes untouched.
 #pragma once
 
 #include <cstddef>

@@ -139,21 +139,23 @@ TEST(AudioMixerTest, LoopingWrapsToTheStartAndKeepsPlaying) {
     EXPECT_EQ(voice->PlaySamples(), 0);
 }
 
-TEST(AudioMixerTest, TheSumNeverLeavesMinusOneToOneAndRecoversAfterAPeak) {
+TEST(AudioMixerTest, ASongKeepsItsLevelAndABurstOverItStaysUnderFullScale) {
     AudioMixer mixer;
-    // Music near full scale and a burst of effects over it.
-    const auto music = Voice(mixer, Constant(96000, 48000, 0.8f), {1, 1, true, false});
+    // A song peaking where the catalogue's loudest does, then a burst of effects over it.
+    const auto music = Voice(mixer, Constant(96000, 48000, 0.845f), {1, 1, true, false});
     music->Play();
+    const std::vector<float> alone = Pull(mixer, 480);
+    EXPECT_EQ(*std::max_element(alone.begin(), alone.end()), 0.845f) << "the song alone is not touched";
     for (int i = 0; i < 6; ++i) music->PlayOneShot(Constant(4800, 48000, i % 2 == 0 ? 0.9f : -0.4f), 1.0f);
     const std::vector<float> burst = Pull(mixer, 4800);
     const auto [low, high] = std::minmax_element(burst.begin(), burst.end());
-    EXPECT_GE(*low, -1.0f);
-    EXPECT_LE(*high, 1.0f);
-    EXPECT_GT(*high, 0.95f) << "turned down to full scale, not to silence";
+    EXPECT_GT(*low, -1.0f);
+    EXPECT_LT(*high, 1.0f) << "never at full scale";
+    EXPECT_GT(*high, 0.9f) << "turned down softly, not to silence";
     // Long after the burst the music comes through unchanged again.
     (void)Pull(mixer, 96000);
     const std::vector<float> after = Pull(mixer, 10);
-    EXPECT_FLOAT_EQ(after[0], 0.8f);
+    EXPECT_FLOAT_EQ(after[0], 0.845f);
 }
 
 TEST(AudioMixerTest, PositionsSurviveAChangeOfOutputRate) {
