@@ -1,5 +1,8 @@
 #include "src/gameplay/AudioManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -12,6 +15,23 @@
 #include "src/services/AssetBundleManager.h"
 
 namespace lumatrek {
+
+namespace {
+
+constexpr std::string_view musicVolumeKey = "audio.musicVolume";
+constexpr std::string_view effectsVolumeKey = "audio.effectsVolume";
+
+float VolumeSetting(std::string_view key) {
+    return std::clamp(engine::Engine::Current().GetSettings().GetFloat(key, 1.0f), 0.0f, 1.0f);
+}
+
+// Kept to the hundredth, as the player's settings file shows it.
+void ChangeVolumeSetting(std::string_view key, float volume) {
+    const double kept = std::round(std::clamp(static_cast<double>(volume), 0.0, 1.0) * 100.0) / 100.0;
+    engine::Engine::Current().GetSettings().Change(key, kept);
+}
+
+}  // namespace
 
 void AudioManager::Init() {
     Singleton::Init();
@@ -90,7 +110,7 @@ void AudioManager::Stop() {
     if (source == nullptr) return;
     source->Stop();
     source->pitch = 1.0f;
-    source->volume = 1.0f;
+    source->volume = MusicVolume();
 }
 
 void AudioManager::PlayAuditionMusic(int32_t songId, const FloatCallBack& progressCallBack,
@@ -152,20 +172,47 @@ std::shared_ptr<engine::AudioClip> AudioManager::EffectClip(const std::string& a
 }
 
 void AudioManager::PlayAudio(const std::string& audio, float val, float audioPith) {
-    if (UserDataManager::Instance().Sound() != 1) return;
+    if (muted || UserDataManager::Instance().Sound() != 1) return;
     const std::shared_ptr<engine::AudioClip> clip = EffectClip(audio);
     if (!clip) return;
     engine::AudioSource* first = clipSource();
     engine::AudioSource* source = first != nullptr && first->IsPlaying() ? soundSource() : first;
     if (source == nullptr) return;
-    source->PlayOneShot(clip, val);
+    source->PlayOneShot(clip, val * EffectsVolume());
     source->pitch = audioPith;
 }
 
 void AudioManager::ApplyMusicSwitch() {
-    const bool muted = UserDataManager::Instance().Music() != 1;
-    if (engine::AudioSource* source = audioSource()) source->mute = muted;
-    if (engine::AudioSource* source = bgmAudioSource()) source->mute = muted;
+    const bool silent = muted || UserDataManager::Instance().Music() != 1;
+    const float volume = MusicVolume();
+    for (engine::AudioSource* source : {audioSource(), bgmAudioSource()}) {
+        if (source == nullptr) continue;
+        source->mute = silent;
+        source->volume = volume;
+    }
+}
+
+float AudioManager::MusicVolume() {
+    return VolumeSetting(musicVolumeKey);
+}
+
+float AudioManager::EffectsVolume() {
+    return VolumeSetting(effectsVolumeKey);
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    ChangeVolumeSetting(musicVolumeKey, volume);
+    ApplyMusicSwitch();
+}
+
+void AudioManager::SetEffectsVolume(float volume) {
+    ChangeVolumeSetting(effectsVolumeKey, volume);
+}
+
+void AudioManager::ToggleMute() {
+    muted = !muted;
+    engine::Engine::Current().GetLog().Info(muted ? "the sound is muted" : "the sound is on again");
+    ApplyMusicSwitch();
 }
 
 float AudioManager::PlayingTime() const {

@@ -28,18 +28,30 @@ public:
     // The run song once (not looping) at `pitch`; a paused song resumes.
     void Play(float pitch);
     void Pause();
-    // Stops the run song and puts pitch and volume back to 1.
+    // Stops the run song and puts its pitch back to 1 and its volume to the music volume.
     void Stop();
     // Loops the song on the preview source, from its start; `callBack` when it starts. A clip that arrives
     // while a run is going is not used.
     void PlayAuditionMusic(int32_t songId, const FloatCallBack& progressCallBack, const CallBack& callBack);
     void StopAudionMusic();
-    // The sound effect "Audio/<audio>" once at volume `val` and pitch `audioPith`, when the sound switch is
-    // on. Clips are loaded on first use and kept (a missing one is logged once).
+    // The sound effect "Audio/<audio>" once at volume `val` (times the effects volume) and pitch
+    // `audioPith`, when the sound switch is on and nothing is muted. Clips are loaded on first use and kept
+    // (a missing one is logged once).
     void PlayAudio(const std::string& audio, float val, float audioPith);
-    // Silences the run song and the preview while the save's music switch is off; they play on unheard,
-    // so the run clock keeps its pace. Playing either applies it too.
+    // Silences the run song and the preview while the save's music switch is off or everything is muted,
+    // and sets their volume; they play on unheard, so the run clock keeps its pace. Playing either applies
+    // it too.
     void ApplyMusicSwitch();
+
+    // The volumes of the music and of the effects (0..1, the settings audio.musicVolume and
+    // audio.effectsVolume); a change is kept for the next start and heard at once.
+    [[nodiscard]] static float MusicVolume();
+    [[nodiscard]] static float EffectsVolume();
+    void SetMusicVolume(float volume);
+    static void SetEffectsVolume(float volume);
+    // Silences music and effects alike until toggled again, whatever the switches say; not kept.
+    void ToggleMute();
+    [[nodiscard]] bool IsMuted() const { return muted; }
 
     // Play position of the run song in seconds.
     [[nodiscard]] float PlayingTime() const;
@@ -75,6 +87,7 @@ private:
     std::shared_ptr<engine::AudioClip> lastAudioClip;
     // The run song asked for and not answered yet; noSong when none.
     int32_t wantedRunSong = noSong;
+    bool muted = false;
 };
 
 }  // namespace lumatrek

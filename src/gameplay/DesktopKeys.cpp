@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "src/core/FPS.h"
+#include "src/gameplay/AudioManager.h"
 #include "src/gameplay/PaintManager.h"
 
 namespace lumatrek {
@@ -10,6 +11,7 @@ void DesktopKeys::OnCreated() {
     const engine::Settings& settings = engine::Engine::Current().GetSettings();
     overlayKey = settings.GetString("desktop.overlayKey", overlayKey);
     paintKey = settings.GetString("desktop.paintKey", paintKey);
+    muteKey = settings.GetString("desktop.muteKey", muteKey);
 }
 
 FPS* DesktopKeys::Overlay() const {
@@ -29,8 +31,11 @@ void DesktopKeys::ToggleOverlay() {
 }
 
 void DesktopKeys::OnFrame() {
-    const engine::KeyInput& keys = engine::Engine::Current().Keys();
+    engine::Engine& engine = engine::Engine::Current();
+    const engine::KeyInput& keys = engine.Keys();
     if (keys.PressedThisFrame(overlayKey)) ToggleOverlay();
+    // A letter typed into a text field is text, not a command.
+    if (keys.PressedThisFrame(muteKey) && !engine.TextEntry().IsOpen()) AudioManager::Instance().ToggleMute();
     if (keys.PressedThisFrame(paintKey)) {
         if (!PaintManager::Exists()) {
             static_cast<void>(PaintManager::Instance());

@@ -1,5 +1,5 @@
-// The development keys of the desktop: one shows or hides the frame-rate and log overlay (made on the
-// first press), one switches finger painting on and off. The keys are named in the settings.
+// The desktop's keys: one shows or hides the frame-rate and log overlay (made on the first press), one
+// switches finger painting on and off, one mutes and unmutes all sound. The keys are named in the settings.
 #pragma once
 
 #include <string>
@@ -31,6 +31,7 @@ private:
 
     std::string overlayKey = "F1";
     std::string paintKey = "F2";
+    std::string muteKey = "M";
     engine::Handle<engine::SceneObject> overlay;
 };
 

@@ -45,16 +45,32 @@ void GameSettingPanel::OnAwaken() {
     musicBtn = container->Get<engine::Button>("MusicBtn");
     soundBtn = container->Get<engine::Button>("SoundBtn");
     vibrationBtn = container->Get<engine::Button>("VibrationBtn");
-    sensitivitySlider = container->Get<engine::Slider>("Slider");
+    sensitivity = {container->Get<engine::Slider>("Slider"), container->Get<engine::Image>("SliderFill"),
+                   RectOf(*container, "SliderHandle")};
+    musicVolume = {container->Get<engine::Slider>("MusicVolume"),
+                   container->Get<engine::Image>("MusicVolumeFill"), RectOf(*container, "MusicVolumeHandle")};
+    effectsVolume = {container->Get<engine::Slider>("EffectsVolume"),
+                     container->Get<engine::Image>("EffectsVolumeFill"),
+                     RectOf(*container, "EffectsVolumeHandle")};
     sensitivityValeText = container->Get<engine::Text>("SensitivityValueText");
-    sliderFill = container->Get<engine::Image>("SliderFill");
-    sliderHandle = RectOf(*container, "SliderHandle");
     musicImage = DotOf(musicBtn.Get());
     soundImage = DotOf(soundBtn.Get());
     vibrateImage = DotOf(vibrationBtn.Get());
 
-    if (engine::Slider* slider = sensitivitySlider.Get())
+    if (engine::Slider* slider = sensitivity.slider.Get())
         slider->onValueChanged.AddListener([this](float v) { OnSliderValue(v); });
+    if (engine::Slider* slider = musicVolume.slider.Get()) {
+        slider->onValueChanged.AddListener([this](float v) {
+            AudioManager::Instance().SetMusicVolume(v);
+            ShowSliderLook(musicVolume);
+        });
+    }
+    if (engine::Slider* slider = effectsVolume.slider.Get()) {
+        slider->onValueChanged.AddListener([this](float v) {
+            AudioManager::SetEffectsVolume(v);
+            ShowSliderLook(effectsVolume);
+        });
+    }
     if (engine::Button* button = musicBtn.Get()) button->onClick.AddListener([this] { OnHandleMusicBtn(); });
     if (engine::Button* button = soundBtn.Get()) button->onClick.AddListener([this] { OnHandleSoundBtn(); });
     if (engine::Button* button = vibrationBtn.Get())
@@ -71,10 +87,15 @@ void GameSettingPanel::OnOpenPanel() {
     ShowSwitches();
     const float saved = UserDataManager::Instance().Sensitivity();
     // A different value raises the slider's change event, which stores what the slider now holds.
-    if (engine::Slider* slider = sensitivitySlider.Get()) slider->SetValue(saved);
+    if (engine::Slider* slider = sensitivity.slider.Get()) slider->SetValue(saved);
     if (engine::Text* text = sensitivityValeText.Get())
         text->SetValue(PlainNumber(UserDataManager::Instance().Sensitivity()));
-    ShowSliderLook();
+    // Shown as they are, not stored again: only the player's own change is kept.
+    if (engine::Slider* slider = musicVolume.slider.Get())
+        slider->SetValueWithoutNotify(AudioManager::MusicVolume());
+    if (engine::Slider* slider = effectsVolume.slider.Get())
+        slider->SetValueWithoutNotify(AudioManager::EffectsVolume());
+    for (const SliderLook* look : {&sensitivity, &musicVolume, &effectsVolume}) ShowSliderLook(*look);
 }
 
 void GameSettingPanel::OnSliderValue(float v) {
@@ -84,7 +105,7 @@ void GameSettingPanel::OnSliderValue(float v) {
     }
     UserDataManager::Instance().UpdateSensitivity(v);
     if (engine::Text* text = sensitivityValeText.Get()) text->SetValue(PlainNumber(v));
-    ShowSliderLook();
+    ShowSliderLook(sensitivity);
 }
 
 void GameSettingPanel::OnHandleMusicBtn() {
@@ -121,12 +142,12 @@ void GameSettingPanel::ShowSwitches() {
     ShowSwitch(vibrateImage.Get(), save.Vibrate());
 }
 
-void GameSettingPanel::ShowSliderLook() {
-    const engine::Slider* slider = sensitivitySlider.Get();
+void GameSettingPanel::ShowSliderLook(const SliderLook& look) {
+    const engine::Slider* slider = look.slider.Get();
     if (slider == nullptr) return;
     const float fraction = slider->NormalizedValue();
-    if (engine::Image* fill = sliderFill.Get()) fill->SetFillAmount(fraction);
-    if (engine::RectTransform* handle = sliderHandle.Get()) {
+    if (engine::Image* fill = look.fill.Get()) fill->SetFillAmount(fraction);
+    if (engine::RectTransform* handle = look.handle.Get()) {
         handle->SetAnchors(glm::vec2(fraction, 0.5f), glm::vec2(fraction, 0.5f));
         handle->SetAnchoredPosition(glm::vec2(0.0f));
     }

@@ -1,5 +1,5 @@
-// The sound and control dialog: three on/off switches (music, effects, vibration) and the slider for how
-// far a drag steers.
+// The sound and control dialog: three on/off switches (music, effects, vibration), the music's and the
+// effects' volume sliders beside their switches, and the slider for how far a drag steers.
 // Every change is stored at once and takes effect at once.
 #pragma once
 
@@ -39,8 +39,13 @@ private:
     void OnHandleVibrationBtn();
     void OnHandleCloseBtn();
     void ShowSwitches();
-    // The slider draws nothing itself: its fill and handle follow its value here.
-    void ShowSliderLook();
+    // A slider draws nothing itself: its fill and handle follow its value here.
+    struct SliderLook {
+        engine::Handle<engine::Slider> slider;
+        engine::Handle<engine::Image> fill;
+        engine::Handle<engine::RectTransform> handle;
+    };
+    static void ShowSliderLook(const SliderLook& look);
 
     engine::Handle<engine::SceneObject> maskObj;
     engine::Handle<engine::RectTransform> dialogTrans;
@@ -48,13 +53,13 @@ private:
     engine::Handle<engine::Button> musicBtn;
     engine::Handle<engine::Button> soundBtn;
     engine::Handle<engine::Button> vibrationBtn;
-    engine::Handle<engine::Slider> sensitivitySlider;
+    SliderLook sensitivity;
+    SliderLook musicVolume;
+    SliderLook effectsVolume;
     engine::Handle<engine::Text> sensitivityValeText;
     engine::Handle<engine::Image> musicImage;
     engine::Handle<engine::Image> soundImage;
     engine::Handle<engine::Image> vibrateImage;
-    engine::Handle<engine::Image> sliderFill;
-    engine::Handle<engine::RectTransform> sliderHandle;
 };
 
 }  // namespace lumatrek

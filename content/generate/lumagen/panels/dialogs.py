@@ -65,24 +65,36 @@ def switch(name, sprite):
                       children=[ui.element("Dot", "stretch", components=[ui.image(WHITE, ("Setting", sprite))])])
 
 
-def game_setting_panel():
-    on = "GameSetting_Dot_001"
-    fraction = (SENSITIVITY_DEFAULT - SENSITIVITY_MIN) / (SENSITIVITY_MAX - SENSITIVITY_MIN)
+def bar_slider(name, anchor, size, position, minimum, maximum, value, whole, handle):
+    """A slider drawn as a bar filled up to its value with a round handle there."""
+    fraction = (value - minimum) / (maximum - minimum)
     slider = ui.element(
-        "Slider", "bottom", (660, 56), (0, 40),
+        name, anchor, size, position,
         components=[ui.image(TRACK, common("Bar_Bg"), raycast=True, sliced=True),
-                    ui.slider(SENSITIVITY_MIN, SENSITIVITY_MAX, SENSITIVITY_DEFAULT, whole=True)],
+                    ui.slider(minimum, maximum, value, whole=whole)],
         children=[
             ui.element("Fill", "stretch", components=[ui.image(WHITE, common("Bar_Fill"), filled="Horizontal",
                                                                fill_amount=fraction)]),
-            ui.element("Handle", "center", (96, 96), (0, 0), components=[ui.image(WHITE, common("Circle"))]),
+            ui.element("Handle", "center", (handle, handle), (0, 0), components=[ui.image(WHITE, common("Circle"))]),
         ])
-    handle = ui.find(slider, "Handle")
-    handle["rect"]["anchorsMin"] = [round(fraction, 4), 0.5]
-    handle["rect"]["anchorsMax"] = [round(fraction, 4), 0.5]
+    knob = ui.find(slider, "Handle")
+    knob["rect"]["anchorsMin"] = [round(fraction, 4), 0.5]
+    knob["rect"]["anchorsMax"] = [round(fraction, 4), 0.5]
+    return slider
+
+
+def volume_slider(name):
+    """A row's volume, 0 to 1, between its caption and its switch."""
+    return bar_slider(name, "right", (220, 40), (-290, 0), 0, 1, 1, False, 72)
+
+
+def game_setting_panel():
+    on = "GameSetting_Dot_001"
+    slider = bar_slider("Slider", "bottom", (660, 56), (0, 40), SENSITIVITY_MIN, SENSITIVITY_MAX,
+                        SENSITIVITY_DEFAULT, True, 96)
     card = dialog((880, 1120), SETTING_BLUE, "游戏设置", [
-        row("MusicRow", "Icon_Music", "音乐", 200, [switch("MusicBtn", on)]),
-        row("SoundRow", "Icon_Sound", "音效", 370, [switch("SoundBtn", on)]),
+        row("MusicRow", "Icon_Music", "音乐", 200, [volume_slider("VolumeSlider"), switch("MusicBtn", on)]),
+        row("SoundRow", "Icon_Sound", "音效", 370, [volume_slider("VolumeSlider"), switch("SoundBtn", on)]),
         row("VibrationRow", "Icon_Vibrate", "振动", 540, [switch("VibrationBtn", on)]),
         row("SensitivityRow", "Icon_Hand", "灵敏度", 710, [
             ui.label("SensitivityValueText", str(SENSITIVITY_DEFAULT), "top_right", (160, 90), (-30, -25),
@@ -101,6 +113,12 @@ def game_setting_panel():
         ("SliderFill", "Dialog/SensitivityRow/Slider/Fill", "Image"),
         ("SliderHandle", "Dialog/SensitivityRow/Slider/Handle"),
         ("SensitivityValueText", "Dialog/SensitivityRow/SensitivityValueText", "Text"),
+        ("MusicVolume", "Dialog/MusicRow/VolumeSlider", "Slider"),
+        ("MusicVolumeFill", "Dialog/MusicRow/VolumeSlider/Fill", "Image"),
+        ("MusicVolumeHandle", "Dialog/MusicRow/VolumeSlider/Handle"),
+        ("EffectsVolume", "Dialog/SoundRow/VolumeSlider", "Slider"),
+        ("EffectsVolumeFill", "Dialog/SoundRow/VolumeSlider/Fill", "Image"),
+        ("EffectsVolumeHandle", "Dialog/SoundRow/VolumeSlider/Handle"),
     ], [mask(), card])
 
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/gameplay/AudioManager.h"
+#include "src/ui/panels/ClickSound.h"
 #include "src/ui/panels/DialogsFixture.h"
 
 namespace {
@@ -141,6 +142,46 @@ TEST_F(GameSettingPanelTest, TheMusicSwitchSilencesTheSongAndThePreviewWhileThey
     Tap(gameSettingDialog + "MusicRow/MusicBtn");
     EXPECT_FALSE(song->mute);
     EXPECT_FALSE(preview->mute);
+}
+
+TEST_F(GameSettingPanelTest, TheVolumeSlidersSetTheMusicAndEffectsVolumesAndShowThemAgain) {
+    OpenDialog();
+    lumatrek::AudioManager& audio = lumatrek::AudioManager::Instance();
+    engine::Slider* music = FindComponent<engine::Slider>(gameSettingDialog + "MusicRow/VolumeSlider");
+    engine::Slider* effects = FindComponent<engine::Slider>(gameSettingDialog + "SoundRow/VolumeSlider");
+    EXPECT_EQ(music->Value(), 1.0f);
+    EXPECT_EQ(effects->Value(), 1.0f);
+    music->SetValue(0.25f);
+    effects->SetValue(0.5f);
+    EXPECT_EQ(lumatrek::Common::BGAudioSource()->volume, 0.25f);
+    EXPECT_EQ(lumatrek::Common::AuditionClipSource()->volume, 0.25f);
+    EXPECT_EQ(lumatrek::AudioManager::EffectsVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(
+        FindComponent<engine::Image>(gameSettingDialog + "MusicRow/VolumeSlider/Fill")->FillAmount(), 0.25f);
+    // A song started later and one stopped keep the chosen volume.
+    audio.Play(1.0f);
+    audio.Stop();
+    EXPECT_EQ(lumatrek::Common::BGAudioSource()->volume, 0.25f);
+
+    lumatrek::UIPanelManager::Instance().ClosePanel(PanelType::GameSettingPanel);
+    engine.GetSettings().Set("audio.musicVolume", 0.75f);
+    OpenDialog();
+    EXPECT_EQ(music->Value(), 0.75f) << "the dialog shows the volume as it is now";
+    EXPECT_EQ(effects->Value(), 0.5f);
+}
+
+TEST_F(GameSettingPanelTest, MutingSilencesMusicAndEffectsUntilToggledBack) {
+    lumatrek::AudioManager& audio = lumatrek::AudioManager::Instance();
+    audio.ToggleMute();
+    EXPECT_TRUE(lumatrek::Common::BGAudioSource()->mute);
+    EXPECT_TRUE(lumatrek::Common::AuditionClipSource()->mute);
+    QuietEffects();
+    lumatrek::PlayClickSound();
+    EXPECT_FALSE(ClickSounded());
+    audio.ToggleMute();
+    EXPECT_FALSE(lumatrek::Common::BGAudioSource()->mute);
+    lumatrek::PlayClickSound();
+    EXPECT_TRUE(ClickSounded());
 }
 
 TEST_F(GameSettingPanelTest, TheCloseButtonAndTheBackdropCloseTheDialogWithTheClick) {
