@@ -66,6 +66,31 @@ std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
     return corners;
 }
 
+namespace {
+
+void CollectAnchoring(const Transform& parent, const Rect& parentRect,
+                      std::vector<RectTransform::Anchoring>& anchoring) {
+    for (size_t i = 0; i < parent.ChildCount(); ++i) {
+        const Transform& child = parent.ChildAt(i);
+        RectTransform* rect = child.Owner().Get<RectTransform>();
+        if (rect == nullptr) continue;
+        anchoring.push_back({rect, parentRect});
+        CollectAnchoring(child, rect->RectIn(parentRect), anchoring);
+    }
+}
+
+}  // namespace
+
+std::vector<RectTransform::Anchoring> RectTransform::AnchoringOf(const Transform& root) {
+    std::vector<Anchoring> anchoring;
+    RectTransform* rect = root.Owner().Get<RectTransform>();
+    if (rect == nullptr) return anchoring;
+    const Rect parentRect = rect->ParentRect();
+    anchoring.push_back({rect, parentRect});
+    CollectAnchoring(root, rect->RectIn(parentRect), anchoring);
+    return anchoring;
+}
+
 void RectTransform::ApplyParentResize(const Rect& oldParentRect) {
     const glm::vec2 anchored = glm::vec2(OwnerTransform().LocalPosition()) - AnchorReference(oldParentRect);
     SetAnchoredPosition(anchored);

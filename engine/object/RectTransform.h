@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -54,13 +55,21 @@ public:
     [[nodiscard]] std::array<glm::vec3, 4> WorldCorners() const;
     // Re-seats the local position after the parent's rectangle changed size.
     void ApplyParentResize(const Rect& oldParentRect);
+    // The parent's rectangle in its own space; an empty rectangle at the origin when it has none.
+    [[nodiscard]] Rect ParentRect() const;
+
+    // The rectangles of the subtree at `root` (root included), each with the parent rectangle it is laid
+    // in now; after a re-parenting, ApplyParentResize with those anchors each of them again.
+    struct Anchoring {
+        RectTransform* rect;
+        Rect parentRect;
+    };
+    [[nodiscard]] static std::vector<Anchoring> AnchoringOf(const Transform& root);
 
     void Load(const nlohmann::json& properties) override;
     void Describe(nlohmann::json& summary) const override;
 
 private:
-    // The parent's rectangle in its own space; an empty rectangle at the origin when it has none.
-    [[nodiscard]] Rect ParentRect() const;
     [[nodiscard]] glm::vec2 AnchorReference(const Rect& parentRect) const;
 
     glm::vec2 anchorsMin{0.5f};

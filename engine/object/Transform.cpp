@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 
@@ -39,6 +40,8 @@ void Transform::AttachTo(Transform* newParent, bool keepWorld) {
     const glm::vec3 worldPosition = WorldPosition();
     const glm::quat worldRotation = WorldRotation();
     const glm::vec3 worldScale = WorldScale();
+    const std::vector<RectTransform::Anchoring> anchoring =
+        keepWorld ? std::vector<RectTransform::Anchoring>() : RectTransform::AnchoringOf(*this);
     std::shared_ptr<SceneObject> self = parent != nullptr ? parent->DetachChild(*owner) : nullptr;
     if (!self) self = std::static_pointer_cast<SceneObject>(owner->shared_from_this());
     parent = &target;
@@ -50,6 +53,7 @@ void Transform::AttachTo(Transform* newParent, bool keepWorld) {
         const glm::vec3 parentScale = target.owner->sceneRoot ? glm::vec3(1.0f) : target.WorldScale();
         localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
     }
+    for (const RectTransform::Anchoring& each : anchoring) each.rect->ApplyParentResize(each.parentRect);
     scene.RefreshActivation(*owner);
 }
 

@@ -24,7 +24,8 @@ public:
     // The parent transform, or nullptr for a root of the scene.
     [[nodiscard]] Transform* Parent() const;
     // Re-parents under `newParent` (nullptr: the scene's top level). With keepWorld the world placement
-    // stays; otherwise the local values stay.
+    // stays; otherwise the local values stay, and rectangles keep their anchored placement: the subtree's
+    // rectangles are anchored again in the ones they get under the new parent, as a resize would do.
     void AttachTo(Transform* newParent, bool keepWorld = true);
 
     [[nodiscard]] size_t ChildCount() const { return children.size(); }

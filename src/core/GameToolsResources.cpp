@@ -16,35 +16,11 @@ namespace {
 constexpr size_t cloneSuffixLength = 7;
 constexpr float clearChildDelay = 0.3f;
 
-// A rectangle and the rectangle of its parent it was anchored in.
-struct Anchoring {
-    engine::RectTransform* rect;
-    engine::Rect parentRect;
-};
-
-void CollectAnchoring(const engine::Transform& parent, const engine::Rect& parentRect,
-                      std::vector<Anchoring>& anchoring) {
-    for (size_t i = 0; i < parent.ChildCount(); ++i) {
-        const engine::Transform& child = parent.ChildAt(i);
-        engine::RectTransform* rect = child.Owner().Get<engine::RectTransform>();
-        if (rect == nullptr) continue;
-        anchoring.push_back({rect, parentRect});
-        CollectAnchoring(child, rect->RectIn(parentRect), anchoring);
-    }
-}
-
 engine::SceneObject* Seat(engine::SceneObject* made, engine::Transform* parent) {
     if (made == nullptr) return nullptr;
     made->SetName(GameTools::RemoveName(made->Name()));
-    // An instance is built at the top level, where a stretched rectangle has no size: its parts are
-    // anchored again in the rectangles they get under the parent, as a resize would do.
-    std::vector<Anchoring> anchoring;
-    if (engine::RectTransform* rect = made->Get<engine::RectTransform>()) {
-        anchoring.push_back({rect, engine::Rect{}});
-        CollectAnchoring(made->GetTransform(), rect->RectIn(engine::Rect{}), anchoring);
-    }
+    // Built at the top level, where a stretched rectangle has no size; the move anchors it again.
     made->GetTransform().AttachTo(parent, false);
-    for (const Anchoring& each : anchoring) each.rect->ApplyParentResize(each.parentRect);
     return made;
 }
 
