@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
 #include <string>
 
 #include "content/synth/Mp3Writer.h"
@@ -103,19 +105,49 @@ std::shared_ptr<engine::AudioClip> Resampled(const engine::AudioClip& clip, int 
     return std::make_shared<engine::AudioClip>("resampled", std::move(samples), clip.Channels(), rate);
 }
 
+// A fast roll: a short noise hit every 35 ms, the same sound made at any rate. Hits this close together
+// stay apart only while the analyser's frames keep their length in time: frames of a fixed number of
+// samples are twice as long at 22.05 kHz and merge them.
+std::shared_ptr<engine::AudioClip> Roll(int rate) {
+    constexpr double kSeconds = 4.0;
+    constexpr double kSpacing = 0.035;
+    constexpr double kDecay = 0.01;
+    const auto frames = static_cast<size_t>(kSeconds * rate);
+    std::vector<float> samples(frames, 0.0f);
+    std::minstd_rand noise(7);
+    std::uniform_real_distribution<float> spread(-1.0f, 1.0f);
+    for (size_t f = 0; f < frames; ++f) {
+        const double since = std::fmod(static_cast<double>(f) / rate, kSpacing);
+        samples[f] = 0.5f * spread(noise) * static_cast<float>(std::exp(-since / kDecay));
+    }
+    return std::make_shared<engine::AudioClip>("roll", std::move(samples), 1, rate);
+}
+
+size_t OnsetCount(std::shared_ptr<engine::AudioClip> clip) {
+    SongAnalyser analyser(std::move(clip), AnalyserOptions{});
+    analyser.AdvanceToEnd();
+    return analyser.TakeResult().onsets.size();
+}
+
 // A file made at 22.05 or 48 kHz holds the same music as one at 44.1 kHz: the analyser hears about as many
 // onsets in each, so the level and its difficulty do not depend on how the file was made.
 TEST_F(SongAnalyserTest, TheSameSongAtAnotherSampleRateGivesAsManyOnsets) {
-    const std::shared_ptr<engine::AudioClip> clip = DecodedSong();
-    ASSERT_EQ(clip->SampleRate(), 44100);
-    SongAnalyser reference(clip, AnalyserOptions{});
-    reference.AdvanceToEnd();
-    const auto count = static_cast<double>(reference.TakeResult().onsets.size());
-    ASSERT_GT(count, 20.0);
-    for (const int rate : {22050, 48000}) {
-        SongAnalyser analyser(Resampled(*clip, rate), AnalyserOptions{});
-        analyser.AdvanceToEnd();
-        EXPECT_NEAR(static_cast<double>(analyser.TakeResult().onsets.size()), count, count * 0.05) << rate;
+    const std::shared_ptr<engine::AudioClip> song = DecodedSong();
+    ASSERT_EQ(song->SampleRate(), 44100);
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<engine::AudioClip>(int)> at;
+    } cases[] = {
+        {"song", [&](int rate) { return rate == 44100 ? song : Resampled(*song, rate); }},
+        {"roll", Roll},
+    };
+    for (const auto& each : cases) {
+        const auto count = static_cast<double>(OnsetCount(each.at(44100)));
+        ASSERT_GT(count, 20.0) << each.what;
+        for (const int rate : {22050, 48000}) {
+            const auto at = static_cast<double>(OnsetCount(each.at(rate)));
+            EXPECT_NEAR(at, count, count * 0.05) << each.what << " at " << rate;
+        }
     }
 }
 
