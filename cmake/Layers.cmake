@@ -65,7 +65,10 @@ function(lumatrek_tests name dir)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE LUMATREK_BUILD_DIR="${PROJECT_BINARY_DIR}"
                                                LUMATREK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    # A fresh save takes its language from the system's: the tests see the game's Chinese texts unless they
+    # choose another language themselves (LC_MESSAGES is read first once LC_ALL is gone).
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "LC_MESSAGES=zh_CN.UTF-8"
+                         ENVIRONMENT_MODIFICATION "LC_ALL=unset:")
 endfunction()
 
 # A test that the include roots hold: for each layer library, a source that includes a header of the

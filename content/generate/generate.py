@@ -7,7 +7,7 @@ from pathlib import Path
 
 from lumagen import blocks, effects, panels, players, pools, scenes
 from lumagen.nodes import Materials, Output
-from lumagen.tables import read_palettes, read_player_paths, read_scene_paths
+from lumagen.tables import read_palettes, read_player_paths, read_scene_paths, read_text_ids
 
 
 def main():
@@ -24,7 +24,7 @@ def main():
     scenes.write_all(output, materials, palettes, read_scene_paths(arguments.tables))
     effects.write_all(output)
     pools.write_all(output)
-    panels.write_all(output)
+    panels.write_all(output, read_text_ids(arguments.tables))
     output.materials(materials)
     output.write()
     return 0

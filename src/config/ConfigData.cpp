@@ -50,13 +50,42 @@ const SceneConfigure* ConfigData::Scene(int32_t id) const {
 }
 
 std::string ConfigData::GetLanguage(int32_t id) const {
-    const LanguageConfigure* text = FindIn(languageDic, id, "the language id is not exist");
-    if (text == nullptr) return {};
-    constexpr size_t english = 1;
+    if (std::optional<std::string> text = FindLanguage(id)) return *std::move(text);
+    if (reportedTexts.insert(id).second) LogMissing("the language id is not exist", id);
+    return std::to_string(id);
+}
+
+std::optional<std::string> ConfigData::FindLanguage(int32_t id) const {
+    const auto found = languageDic.find(id);
+    if (found == languageDic.end()) return std::nullopt;
+    const std::vector<std::string>& arr = found->second.arr;
     const int32_t wanted = UserDataManager::Instance().LanguageIndex();
-    const size_t index = wanted == 0 || wanted == 1 ? static_cast<size_t>(wanted) : english;
-    if (index < text->arr.size()) return text->arr[index];
-    return text->arr.size() > english ? text->arr[english] : std::string();
+    const size_t index = static_cast<size_t>(wanted == ChineseIndex ? ChineseIndex : EnglishIndex);
+    if (index < arr.size() && !arr[index].empty()) return arr[index];
+    // The other language's text rather than a blank label.
+    for (const std::string& other : arr) {
+        if (other.empty()) continue;
+        if (reportedTexts.insert(id).second) {
+            engine::Engine::Current().GetLog().Warning("the language id has no text in language " +
+                                                       std::to_string(index) + ": " + std::to_string(id));
+        }
+        return other;
+    }
+    return std::nullopt;
+}
+
+ConfigData::SongTitles ConfigData::ShownSongTitles(const SongConfigure& song) const {
+    constexpr std::string_view separator = " \u00B7 ";
+    const size_t cut = song.songInfo.find(separator);
+    if (UserDataManager::Instance().LanguageIndex() == ChineseIndex || cut == 0 || cut == std::string::npos) {
+        return {song.songName, song.songInfo};
+    }
+    return {song.songInfo.substr(0, cut), song.songName + song.songInfo.substr(cut)};
+}
+
+std::string ConfigData::ShownSongName(int32_t id) const {
+    const SongConfigure* song = SongCatalogue::Instance().Find(id);
+    return song != nullptr ? ShownSongTitles(*song).name : std::string();
 }
 
 bool ConfigData::InLocal(int32_t id) const {

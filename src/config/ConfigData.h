@@ -7,7 +7,10 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -21,14 +24,32 @@
 #include "src/config/SongCatalogue.h"
 #include "src/config/SongConfigure.h"
 #include "src/config/TableRecords.h"
+#include "src/core/MessageManager.h"
 #include "src/core/Singleton.h"
 
 namespace lumatrek {
 
 class ConfigData final : public Singleton<ConfigData> {
 public:
-    // The text in the save's language; a language index other than 0 (Chinese) or 1 means English.
+    // Broadcast when the language table arrives, so that open panels show its texts.
+    static constexpr std::string_view LanguageArrivedMessage = "OnLanguageArrivedMessage";
+    static constexpr int32_t ChineseIndex = 0;
+    static constexpr int32_t EnglishIndex = 1;
+
+    // The text in the save's language; a language index other than 0 (Chinese) or 1 means English. A text
+    // missing in that language is the other language's (its id logged once); an unknown id answers its id.
     [[nodiscard]] std::string GetLanguage(int32_t id) const;
+    // As GetLanguage, but nothing (and no log) before the table arrives or for an id it lacks.
+    [[nodiscard]] std::optional<std::string> FindLanguage(int32_t id) const;
+    // A song's name and the line under it as shown: a catalogue song's English name ("Neon Morning · 120
+    // BPM" under its Chinese one) leads in English, with the Chinese name under it.
+    struct SongTitles {
+        std::string name;
+        std::string info;
+    };
+    [[nodiscard]] SongTitles ShownSongTitles(const SongConfigure& song) const;
+    // Empty for a song not in the catalogue.
+    [[nodiscard]] std::string ShownSongName(int32_t id) const;
     [[nodiscard]] bool InLocal(int32_t id) const;
     [[nodiscard]] std::string GetSongName(int32_t id) const;
     [[nodiscard]] std::string GetSongLV(int32_t id) const;
@@ -110,6 +131,9 @@ private:
         const Kept<T> kept = KeptFor<T>();
         kept.dic = std::move(made);
         kept.arr = std::move(ordered);
+        if constexpr (std::is_same_v<T, LanguageConfigure>) {
+            MessageManager::BroadMessageIfHeard<>(LanguageArrivedMessage);
+        }
     }
     [[nodiscard]] const SongConfigure* Song(int32_t id) const;
     [[nodiscard]] const SceneConfigure* Scene(int32_t id) const;
@@ -122,6 +146,8 @@ private:
     std::vector<SceneColorConfigure> colorArr;
     std::map<int32_t, LanguageConfigure> languageDic;
     std::vector<LanguageConfigure> languageArr;
+    // Ids already logged as missing a language's text: each is said once.
+    mutable std::set<int32_t> reportedTexts;
     // One flag per record class of TableRecordList.
     std::bitset<tableRecordCount> arrived;
 };

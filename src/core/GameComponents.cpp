@@ -8,6 +8,7 @@
 #include "src/gameplay/LineRenderAni.h"
 #include "src/services/ADManager.h"
 #include "src/ui/framework/EventTriggerListener.h"
+#include "src/ui/framework/LanguageText.h"
 #include "src/ui/framework/PanelContainer.h"
 #include "src/ui/framework/UICircleImage.h"
 
@@ -19,6 +20,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelContainer>();
     registry.Register<EventTriggerListener>();
     registry.Register<UICircleImage>();
+    registry.Register<LanguageText>();
     registry.Register<ADManager>();
     registry.Register<FPS>();
     registry.Register<ParticleItem>();

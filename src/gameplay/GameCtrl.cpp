@@ -75,7 +75,7 @@ void GameCtrl::GameReady(int32_t id, const CallBack& callBack) {
         GameState = ::lumatrek::GameState::None;
         ClosePanel(PanelType::DownLoadPanel);
         ReturnToSongList();
-        ShowTip(std::string(MissingLevelTip));
+        ShowTip(ConfigData::Instance().GetLanguage(MissingLevelTip));
         return;
     }
     runSetUp = true;

@@ -10,6 +10,7 @@
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "engine/tween/TweenHandle.h"
+#include "src/config/TextIds.h"
 #include "src/core/CallBack.h"
 #include "src/core/Singleton.h"
 #include "src/gameplay/GameState.h"
@@ -25,7 +26,7 @@ public:
     // How long after the level's last block the dash begins.
     static constexpr float DiamondDelay = 0.1f;
     // The tip shown when the chosen song has no level to play.
-    static constexpr std::string_view MissingLevelTip = "关卡数据缺失，请换一首歌!";
+    static constexpr int32_t MissingLevelTip = TextId::LevelMissing;
 
     // Written by the panels before they call a handler.
     ::lumatrek::GameState GameState = ::lumatrek::GameState::None;

@@ -161,6 +161,11 @@ void UserDataManager::UpdateMusic(int32_t state) {
     Store();
 }
 
+void UserDataManager::UpdateLanguageIndex(int32_t index) {
+    Live().languageIndex = index;
+    Store();
+}
+
 void UserDataManager::UpdateSensitivity(float value) {
     Live().sensitivity = value;
     Store();

@@ -60,6 +60,7 @@ public:
     void UpdateSound(int32_t state);
     void UpdateVibrate(int32_t state);
     void UpdateMusic(int32_t state);
+    void UpdateLanguageIndex(int32_t index);
     void UpdateSensitivity(float value);
     void UpdateRateState(int32_t state);
 

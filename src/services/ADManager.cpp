@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "sdk/ads/AdsPlatform.h"
+#include "src/config/ConfigData.h"
+#include "src/config/TextIds.h"
 #include "src/core/Common.h"
 #include "src/core/ShowTip.h"
 #include "src/services/MediationLocalConfig.h"
@@ -363,7 +365,7 @@ void ADManager::ShowRewardVideo(const CallBack& callBack) {
         rewardAd->Show();
         return;
     }
-    ShowTip("广告还在准备中!");
+    ShowTip(ConfigData::Instance().GetLanguage(TextId::AdNotReady));
     LoadReward();
 }
 

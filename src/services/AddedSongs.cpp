@@ -12,7 +12,9 @@
 #include "engine/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/text/ParseNumber.h"
+#include "src/config/ConfigData.h"
 #include "src/config/SongCatalogue.h"
+#include "src/config/TextIds.h"
 #include "src/core/AppConstant.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
@@ -325,19 +327,19 @@ float AddedSongs::AddProgress() const {
     return job ? job->Progress() : 1.0f;
 }
 
-std::string_view AddedSongs::AddStage() const {
-    if (!job) return {};
+int32_t AddedSongs::AddStage() const {
+    if (!job) return 0;
     switch (job->CurrentStage()) {
         case AddedSongJob::Stage::Decoding:
-            return "解码";
+            return TextId::Decoding;
         case AddedSongJob::Stage::Analysing:
-            return "分析";
+            return TextId::Analysing;
         case AddedSongJob::Stage::Building:
-            return "生成关卡";
+            return TextId::BuildingLevel;
         case AddedSongJob::Stage::Done:
-            return "保存";
+            return TextId::Saving;
     }
-    return {};
+    return 0;
 }
 
 void AddedSongs::OnUpdaten() {
@@ -564,7 +566,8 @@ void AddedSongs::EndAdd(engine::Result<AddedSong> outcome, bool fromWindow) {
         GameLog().Info("the song is added: " + std::to_string(outcome.Value().id) + " " +
                        outcome.Value().name);
         if (fromWindow)
-            ShowTip("已添加: " + outcome.Value().name + " (" + LevelAndTempo(outcome.Value()) + ")");
+            ShowTip(ConfigData::Instance().GetLanguage(TextId::SongAdded) + " " + outcome.Value().name +
+                    " (" + LevelAndTempo(outcome.Value()) + ")");
     } else {
         GameLog().Error("the song cannot be added: " + outcome.Error());
         if (fromWindow) ShowTip(outcome.Error());

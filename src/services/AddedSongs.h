@@ -71,8 +71,8 @@ public:
     [[nodiscard]] bool IsAdding() const { return job != nullptr; }
     // 0..1 of the running add; 1 when none runs.
     [[nodiscard]] float AddProgress() const;
-    // A short label of what the running add does now ("解码", "分析", "生成关卡", "保存"); empty when none.
-    [[nodiscard]] std::string_view AddStage() const;
+    // The language table's id of a short label of what the running add does now; 0 when none.
+    [[nodiscard]] int32_t AddStage() const;
     // How the last finished add ended: the song, or the reason it was refused.
     [[nodiscard]] const std::optional<engine::Result<AddedSong>>& LastOutcome() const { return lastOutcome; }
     // Runs a whole add at once (command line, driver); `progress` hears 0..1 along the way.

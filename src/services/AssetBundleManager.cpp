@@ -108,7 +108,7 @@ void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ClipCallBack&
             },
             progress,
             [fail](const std::string&) {
-                if (fail) fail(std::string(NetworkFailureTip));
+                if (fail) fail(ConfigData::Instance().GetLanguage(NetworkFailureTip));
             });
         return;
     } else {
@@ -121,7 +121,7 @@ void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ClipCallBack&
         },
         progress,
         [fail](const std::string&) {
-            if (fail) fail(std::string(SongFailureTip));
+            if (fail) fail(ConfigData::Instance().GetLanguage(SongFailureTip));
         });
 }
 
@@ -141,7 +141,7 @@ void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& res
     if (!written) {
         const std::string text = "the song cannot be stored: " + written.Error();
         GameLog().Error(text);
-        if (fail) fail(std::string(SongFailureTip));
+        if (fail) fail(ConfigData::Instance().GetLanguage(SongFailureTip));
         return;
     }
     DownLoadSongAttempt(songId, callBack, progress, fail, reloads);
@@ -173,7 +173,7 @@ void AssetBundleManager::CheckSongClip(int32_t songId, const std::string& addres
         }
     }
     GameLog().Error("the song file is damaged: " + std::to_string(songId));
-    if (fail) fail(std::string(SongFailureTip));
+    if (fail) fail(ConfigData::Instance().GetLanguage(SongFailureTip));
 }
 
 void AssetBundleManager::DownLoadAsset(const std::string& url, AssetObjectType type,

@@ -12,6 +12,7 @@
 
 #include "engine/resources/AssetPackage.h"
 #include "engine/resources/PackageIndex.h"
+#include "src/config/TextIds.h"
 #include "src/core/CallBack.h"
 #include "src/core/Singleton.h"
 #include "src/services/AssetBundleLoadOperation.h"
@@ -23,8 +24,8 @@ class AssetBundleManager final : public Singleton<AssetBundleManager> {
 public:
     // What a song's failure tells the player: the server could not give it, or its file could not be
     // stored, read or decoded. The reason itself goes to the log.
-    static constexpr std::string_view NetworkFailureTip = "网络连接异常!";
-    static constexpr std::string_view SongFailureTip = "歌曲加载失败!";
+    static constexpr int32_t NetworkFailureTip = TextId::NetworkProblem;
+    static constexpr int32_t SongFailureTip = TextId::SongLoadFailed;
 
     // Tells `callBack` the song's audio clip or `fail` one of the two failure texts above (the caller shows
     // it); `progress` hears every tick while a request for it runs.

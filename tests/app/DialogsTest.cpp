@@ -37,9 +37,9 @@ const std::string Tip = "Game/UIRoot/ThirdLayer/TipPanel/TipMask";
 const std::string OpenMenu = "songlist open\nstep 30\nclick " + Bar + "TopBar/SettingBtn\nstep 30\n";
 const std::string OpenSoundDialog = OpenMenu + "click " + Menu + "SettingItem\nstep 30\n";
 
-// At 1080 x 1920 the sensitivity slider's track runs from x 210 to 870 at y 1302; a press at x 729 sets the
+// At 1080 x 1920 the sensitivity slider's track runs from x 210 to 870 at y 1212; a press at x 729 sets the
 // whole number 12 of its range 1 to 15.
-const std::string PressSensitivity12 = "press 729 1302\nrelease\n";
+const std::string PressSensitivity12 = "press 729 1212\nrelease\n";
 
 // The first component of `type` in a "dump" answer's object.
 nlohmann::json DumpedComponent(const nlohmann::json& dump, const std::string& type) {

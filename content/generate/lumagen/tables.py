@@ -32,3 +32,8 @@ def read_scene_paths(tables: Path):
 def read_player_paths(tables: Path):
     """Skin id -> template path."""
     return {int(row["id"]): row["templatePath"] for row in _records(tables, "player")}
+
+
+def read_text_ids(tables: Path):
+    """Chinese text -> its id in the language table."""
+    return {row[1]: int(row[0]) for row in _rows(tables, "language")[1:] if row}

@@ -4,6 +4,7 @@
 #include "src/core/Common.h"
 #include "src/core/GameTools.h"
 #include "src/ui/framework/EventCallBack.h"
+#include "src/ui/framework/LanguageText.h"
 #include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
@@ -51,6 +52,12 @@ void BasePanel::OnOpenPanel() {
     root->GetTransform().MoveToLast();
     RefreshLanguage();
     RefreshPanel();
+}
+
+void BasePanel::RefreshLanguage() {
+    const engine::SceneObject* root = panelObj.Get();
+    if (root == nullptr) return;
+    for (const LanguageText* text : root->GetAllInTree<LanguageText>()) text->Apply();
 }
 
 void BasePanel::ClosePanel() {

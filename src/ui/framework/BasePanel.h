@@ -28,8 +28,13 @@ public:
     virtual void OnAwaken() {}
     // Once, right after OnAwaken.
     virtual void Init() {}
-    virtual void ForceRefresh() { RefreshLanguage(); }
-    virtual void RefreshLanguage() {}
+    // After a language switch: the template's texts, then what the panel fills in itself.
+    virtual void ForceRefresh() {
+        RefreshLanguage();
+        RefreshPanel();
+    }
+    // Shows every table text of the panel's objects (its rows too) in the save's language.
+    virtual void RefreshLanguage();
     // Shows the panel: active, at its layer's origin, above the layer's other panels; then refreshes.
     virtual void OnOpenPanel();
     // Called at the end of every opening.

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "src/config/ConfigData.h"
 #include "src/core/Panels.h"
+#include "src/save/UserDataManager.h"
 #include "src/ui/framework/PanelClasses.h"
 
 namespace lumatrek {
@@ -15,6 +17,8 @@ void UIPanelManager::Init() {
     InstallPanelOpener({[](PanelType type) { Instance().OpenPanel(type); },
                         [](PanelType type) { Instance().ClosePanel(type); },
                         [](PanelType type) { return Instance().IsOpen(type); }});
+    onLanguageArrived = MessageManager::CallBack<>([this] { RefreshLanguage(); });
+    MessageManager::AddListener<>(ConfigData::LanguageArrivedMessage, onLanguageArrived);
 }
 
 BaseLogic* UIPanelManager::Find(PanelType type) const {
@@ -80,11 +84,19 @@ void UIPanelManager::DestroyPanel(PanelType type) {
 
 void UIPanelManager::RefreshLanguage() {
     std::vector<std::shared_ptr<BaseLogic>> logics;
-    for (const auto& [type, logic] : panelDic) logics.push_back(logic);
+    for (const auto& [type, logic] : panelDic) {
+        if (IsOpen(type)) logics.push_back(logic);
+    }
     for (const std::shared_ptr<BaseLogic>& logic : logics) logic->ForeceRefresh();
 }
 
+void UIPanelManager::SetLanguage(int32_t index) {
+    UserDataManager::Instance().UpdateLanguageIndex(index);
+    RefreshLanguage();
+}
+
 void UIPanelManager::Dispose() {
+    MessageManager::RemoveListener<>(ConfigData::LanguageArrivedMessage, onLanguageArrived);
     panelConfigScript = nullptr;
     std::map<PanelType, std::shared_ptr<BaseLogic>> disposing;
     disposing.swap(panelDic);

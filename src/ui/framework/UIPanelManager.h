@@ -2,9 +2,11 @@
 // logic and view on first use from its configuration record, and keeping it for reuse.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
+#include "src/core/MessageManager.h"
 #include "src/core/Singleton.h"
 #include "src/ui/framework/BaseLogic.h"
 #include "src/ui/framework/PanelConfigScriptObject.h"
@@ -16,7 +18,10 @@ public:
     void OpenPanel(PanelType type);
     void ClosePanel(PanelType type);
     void DestroyPanel(PanelType type);
+    // Re-shows the texts of every open panel; hidden ones refresh when they open.
     void RefreshLanguage();
+    // Switches the game's language (0 Chinese, 1 English), keeps it in the save and re-shows open panels.
+    void SetLanguage(int32_t index);
     void Dispose() override;
 
     // The logic of a created panel, or nullptr.
@@ -33,6 +38,7 @@ private:
 
     std::map<PanelType, std::shared_ptr<BaseLogic>> panelDic;
     PanelConfigScriptObject* panelConfigScript = nullptr;
+    MessageManager::CallBack<> onLanguageArrived;
 };
 
 }  // namespace lumatrek

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "src/config/ConfigData.h"
+#include "src/config/TextIds.h"
 #include "src/core/ShowTip.h"
 #include "src/services/AddedSongs.h"
 #include "src/ui/framework/PanelContainer.h"
@@ -129,7 +131,7 @@ void AddSongBar::OnHandleCancelBtn() {
 
 void AddSongBar::StartAdd(const std::filesystem::path& path) {
     if (path.empty()) {
-        ShowTip("请输入 MP3 文件的路径");
+        ShowTip(ConfigData::Instance().GetLanguage(TextId::EnterMp3Path));
         return;
     }
     // A refusal is already on screen: the library shows it as a tip.
@@ -176,7 +178,10 @@ void AddSongBar::Refresh() {
     if (engine::Text* text = progressText.Get()) {
         const std::string percent = std::to_string(static_cast<int>(std::floor(progress * 100.0f))) + "%";
         const std::string name = adding.empty() ? std::string() : ShortName(adding) + " \u00B7 ";
-        text->SetValue(name + std::string(added.AddStage()) + " " + percent);
+        const int32_t stage = added.AddStage();
+        const std::string doing =
+            stage != 0 ? ConfigData::Instance().GetLanguage(stage) + " " : std::string();
+        text->SetValue(name + doing + percent);
     }
 }
 

@@ -189,7 +189,7 @@ void CelebratePanel::OnOpenPanel() {
     const int32_t score = run.Score();
     UserDataManager& save = UserDataManager::Instance();
     if (!shownAlready) save.UpdateGold(gold);
-    if (engine::Text* text = songNameText.Get()) text->SetValue(run.PlayingName());
+    if (engine::Text* text = songNameText.Get()) text->SetValue(ConfigData::Instance().ShownSongName(songId));
     CountUp(scoreText.Get(), 0, score);
     CountUp(rewardGoldText.Get(), 0, gold, "+");
     if (!shownAlready) save.AddSong(songId, stars, score);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/ValueTween.h"
 #include "src/config/ConfigData.h"
+#include "src/config/TextIds.h"
 #include "src/core/GameTools.h"
 #include "src/gameplay/AtlasManager.h"
 #include "src/gameplay/AudioManager.h"
@@ -108,11 +109,14 @@ void CollectImages(const engine::Transform& root, std::vector<engine::Handle<eng
 }  // namespace
 
 GamePanel::Rating GamePanel::RatingFor(int32_t count) {
-    if (count < 1) return {"<color='#FF0042'>失误</color>", ""};
+    const ConfigData& texts = ConfigData::Instance();
+    if (count < 1) return {"<color='#FF0042'>" + texts.GetLanguage(TextId::Miss) + "</color>", ""};
     const char* colour = count <= 10 ? "#0BF552" : (count <= 20 ? "#0B7EF5" : "#EB0DF3");
-    const char* word = count <= 10 ? "小试牛刀" : (count <= 20 ? "渐入佳境" : "得心应手");
+    const int32_t word =
+        count <= 10 ? TextId::ComboNice : (count <= 20 ? TextId::ComboGreat : TextId::ComboAwesome);
     const std::string open = std::string("<color='") + colour + "'>";
-    return {open + word + "</color>", open + "连击 X" + std::to_string(count) + "</color>"};
+    return {open + texts.GetLanguage(word) + "</color>",
+            open + texts.GetLanguage(TextId::Combo) + std::to_string(count) + "</color>"};
 }
 
 int32_t GamePanel::CountdownShown(float elapsed) {
@@ -244,7 +248,7 @@ void GamePanel::OnOpenPanel() {
     SetGameAnchor(true);
     const GameCtrl& run = GameCtrl::Instance();
     const UserDataManager& save = UserDataManager::Instance();
-    SetText(songNameText, run.PlayingName());
+    SetText(songNameText, ConfigData::Instance().ShownSongName(run.PlayingID()));
     SetText(levelText, ConfigData::Instance().GetSongLV(run.PlayingID()));
     SetText(goldText, std::to_string(save.TotalGold()));
     SetReadyState(true);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "src/config/ConfigData.h"
 #include "src/core/GameTools.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/save/UserDataManager.h"
@@ -45,6 +46,8 @@ void GameSettingPanel::OnAwaken() {
     musicBtn = container->Get<engine::Button>("MusicBtn");
     soundBtn = container->Get<engine::Button>("SoundBtn");
     vibrationBtn = container->Get<engine::Button>("VibrationBtn");
+    chineseBtn = container->Get<engine::Button>("ChineseBtn");
+    englishBtn = container->Get<engine::Button>("EnglishBtn");
     sensitivity = {container->Get<engine::Slider>("Slider"), container->Get<engine::Image>("SliderFill"),
                    RectOf(*container, "SliderHandle")};
     musicVolume = {container->Get<engine::Slider>("MusicVolume"),
@@ -76,6 +79,10 @@ void GameSettingPanel::OnAwaken() {
     if (engine::Button* button = vibrationBtn.Get())
         button->onClick.AddListener([this] { OnHandleVibrationBtn(); });
     if (engine::Button* button = closeBtn.Get()) button->onClick.AddListener([this] { OnHandleCloseBtn(); });
+    if (engine::Button* button = chineseBtn.Get())
+        button->onClick.AddListener([this] { OnHandleLanguageBtn(ConfigData::ChineseIndex); });
+    if (engine::Button* button = englishBtn.Get())
+        button->onClick.AddListener([this] { OnHandleLanguageBtn(ConfigData::EnglishIndex); });
     if (engine::SceneObject* mask = maskObj.Get())
         EventTriggerListener::Get(mask)->OnEventPointClick = EventTriggerListener::PointerEvent(
             [this](const engine::PointerEventData&) { OnHandleCloseBtn(); });
@@ -85,6 +92,7 @@ void GameSettingPanel::OnOpenPanel() {
     BasePanel::OnOpenPanel();
     GameTools::PlayOpenTweener(dialogTrans.Get(), {}, engine::Ease::OutBack);
     ShowSwitches();
+    ShowLanguage();
     const float saved = UserDataManager::Instance().Sensitivity();
     // A different value raises the slider's change event, which stores what the slider now holds.
     if (engine::Slider* slider = sensitivity.slider.Get()) slider->SetValue(saved);
@@ -133,6 +141,22 @@ void GameSettingPanel::OnHandleVibrationBtn() {
 void GameSettingPanel::OnHandleCloseBtn() {
     PlayClickSound();
     UIPanelManager::Instance().ClosePanel(panelType);
+}
+
+void GameSettingPanel::OnHandleLanguageBtn(int32_t index) {
+    PlayClickSound();
+    UIPanelManager::Instance().SetLanguage(index);
+    ShowLanguage();
+}
+
+void GameSettingPanel::ShowLanguage() {
+    const bool chinese = UserDataManager::Instance().LanguageIndex() == ConfigData::ChineseIndex;
+    const auto show = [](engine::Button* button, bool chosen) {
+        if (button != nullptr)
+            ShowSprite(button->Owner().Get<engine::Image>(), "Common", chosen ? "Btn_Green" : "Btn_Blue");
+    };
+    show(chineseBtn.Get(), chinese);
+    show(englishBtn.Get(), !chinese);
 }
 
 void GameSettingPanel::ShowSwitches() {

@@ -1,5 +1,6 @@
 // The sound and control dialog: three on/off switches (music, effects, vibration), the music's and the
-// effects' volume sliders beside their switches, and the slider for how far a drag steers.
+// effects' volume sliders beside their switches, the slider for how far a drag steers and the choice of
+// language.
 // Every change is stored at once and takes effect at once.
 #pragma once
 
@@ -38,7 +39,10 @@ private:
     void OnHandleSoundBtn();
     void OnHandleVibrationBtn();
     void OnHandleCloseBtn();
+    void OnHandleLanguageBtn(int32_t index);
     void ShowSwitches();
+    // The chosen language's button is the lit one.
+    void ShowLanguage();
     // A slider draws nothing itself: its fill and handle follow its value here.
     struct SliderLook {
         engine::Handle<engine::Slider> slider;
@@ -56,6 +60,9 @@ private:
     SliderLook sensitivity;
     SliderLook musicVolume;
     SliderLook effectsVolume;
+    engine::Handle<engine::Button> chineseBtn;
+    engine::Handle<engine::Button> englishBtn;
+    engine::Handle<engine::Slider> sensitivitySlider;
     engine::Handle<engine::Text> sensitivityValeText;
     engine::Handle<engine::Image> musicImage;
     engine::Handle<engine::Image> soundImage;

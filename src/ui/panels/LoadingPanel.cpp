@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/ValueTween.h"
 #include "sdk/store/StorePlatform.h"
+#include "src/config/ConfigData.h"
 #include "src/core/ShowTip.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/gameplay/GameCtrl.h"
@@ -256,7 +257,7 @@ void LoadingPanel::ComplianceCallBack(int code, const std::string& /*str*/) {
             SetLoginState(true);
             break;
         case ComplianceReaction::NetworkTip:
-            ShowTip(std::string(NetworkTip));
+            ShowTip(ConfigData::Instance().GetLanguage(NetworkTip));
             break;
         case ComplianceReaction::None:
             break;
@@ -271,7 +272,7 @@ void LoadingPanel::ReactWithoutScreen(ComplianceReaction reaction) {
             Current().GetLog().Info("the compliance service signed the player out after loading");
             break;
         case ComplianceReaction::NetworkTip:
-            ShowTip(std::string(NetworkTip));
+            ShowTip(ConfigData::Instance().GetLanguage(NetworkTip));
             break;
         case ComplianceReaction::StartLoading:
         case ComplianceReaction::None:

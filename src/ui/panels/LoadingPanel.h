@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/config/TextIds.h"
 #include "src/ui/framework/BasePanel.h"
 
 namespace lumatrek {
@@ -24,7 +25,7 @@ public:
     // What the screen does with a compliance verdict.
     enum class ComplianceReaction { StartLoading, LogOutAndShowLogin, NetworkTip, None };
 
-    static constexpr std::string_view NetworkTip = "网络连接异常!";
+    static constexpr int32_t NetworkTip = TextId::NetworkProblem;
     static constexpr float LoadingSeconds = 5.0f;
     // Failed account checks and logins are tried again after a pause, a few times; then the login button
     // waits for the player, so no network means no endless requests.

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/Engine.h"
+#include "src/config/ConfigData.h"
+#include "src/config/TextIds.h"
 #include "src/gameplay/AtlasManager.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/gameplay/GameCtrl.h"
@@ -56,13 +58,13 @@ std::string LevelSpriteName(GameLevel level) {
 std::string LevelRichText(GameLevel level) {
     switch (level) {
         case GameLevel::Easy:
-            return "<color='#48D22B'>简单</color>";
+            return "<color='#48D22B'>" + ConfigData::Instance().GetLanguage(TextId::Easy) + "</color>";
         case GameLevel::Normal:
-            return "<color='#20C1F9'>一般</color>";
+            return "<color='#20C1F9'>" + ConfigData::Instance().GetLanguage(TextId::Normal) + "</color>";
         case GameLevel::Hard:
             break;
     }
-    return "<color='#F8E50C'>困难</color>";
+    return "<color='#F8E50C'>" + ConfigData::Instance().GetLanguage(TextId::Hard) + "</color>";
 }
 
 bool SameLetters(const std::string& text, std::string_view lower) {
@@ -104,15 +106,16 @@ void SongItem::RefreshItem(engine::Transform* _itemTrans, const SongConfigure& c
     lockType = config.lockType;
     lockValue = config.gold;
     ItemID = config.id;
-    SetText(songNameText.Get(), config.songName);
-    SetText(songInfoText.Get(), config.songInfo);
+    const ConfigData::SongTitles titles = ConfigData::Instance().ShownSongTitles(config);
+    SetText(songNameText.Get(), titles.name);
+    SetText(songInfoText.Get(), titles.info);
     SetText(goldNumText.Get(), std::to_string(config.gold));
     const bool hasBadge = config.songSign != "null";
     const bool isNew = config.songSign == "new";
     Enable(signImage.Get(), hasBadge);
     Enable(signText.Get(), hasBadge);
     SetSprite(signImage.Get(), "Song", isNew ? "New" : "Hot");
-    SetText(signText.Get(), isNew ? "新曲" : "热门");
+    SetText(signText.Get(), ConfigData::Instance().GetLanguage(isNew ? TextId::NewSong : TextId::HotSong));
     const GameLevel level = LevelOf(config.level);
     SetSprite(iconImage.Get(), "SongIcon", config.icon);
     SetSprite(levelImage.Get(), "Song", LevelSpriteName(level));
@@ -195,7 +198,8 @@ void SongItem::RefreshBtnState() {
         for (size_t i = 0; i < starImageArr.size(); ++i)
             SetSprite(starImageArr[i].Get(), "Song",
                       static_cast<int32_t>(i) < earned ? "Star_001a" : "Star_001b");
-        SetText(scoreText.Get(), "最高分:" + std::to_string(entry != nullptr ? entry->score : 0));
+        SetText(scoreText.Get(), ConfigData::Instance().GetLanguage(TextId::BestScore) +
+                                     std::to_string(entry != nullptr ? entry->score : 0));
         SetCollectImage();
     } else {
         SetText(scoreText.Get(), "");

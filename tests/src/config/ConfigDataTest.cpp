@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "TableFixture.h"
 #include "engine/storage/AtomicFile.h"
@@ -39,7 +41,8 @@ protected:
         WriteTable(std::vector<lumatrek::SceneConfigure>{
             {{}, 1, "Scenes/A", 1}, {{}, 2, "Scenes/B", 2}, {{}, 3, "Scenes/C", 1}, {{}, 4, "Scenes/D", 2}});
         WriteTable(std::vector<lumatrek::SceneColorConfigure>{{{}, 1, {"#FF0000", "#00FF0080", "nonsense"}}});
-        WriteTable(std::vector<lumatrek::LanguageConfigure>{{{}, 7, {"开始", "Start"}}});
+        WriteTable(std::vector<lumatrek::LanguageConfigure>{
+            {{}, 7, {"开始", "Start"}}, {{}, 8, {"只有中文", ""}}, {{}, 9, {"", "English only"}}});
         const std::filesystem::path save = data.Path() / "persistent" / "json" / "lumatrek.tavimo";
         ASSERT_TRUE(engine::CreateFolders(save.parent_path()).Ok());
         ASSERT_TRUE(engine::WriteFileAtomically(save, lumatrek::GameTools::Encrypt(saveJson)).Ok());
@@ -109,6 +112,19 @@ TEST_F(ConfigDataTest, TextsFollowTheSaveLanguageAndFallBackToEnglish) {
     }
 }
 
+TEST_F(ConfigDataTest, ATextMissingInOneLanguageShowsTheOtherAndIsLoggedOnce) {
+    for (const auto& [index, id, text] :
+         std::vector<std::tuple<int, int32_t, std::string>>{{1, 8, "只有中文"}, {0, 9, "English only"}}) {
+        Reset();
+        Load(R"({"languageIndex": )" + std::to_string(index) + "}");
+        EXPECT_EQ(tables.GetLanguage(id), text) << index;
+        EXPECT_EQ(tables.FindLanguage(id), text) << index;
+        const std::string said =
+            "the language id has no text in language " + std::to_string(index) + ": " + std::to_string(id);
+        EXPECT_EQ(std::ranges::count(capture.lines, said), 1) << index;
+    }
+}
+
 TEST_F(ConfigDataTest, ColoursParseAndBadOnesAreTransparentBlack) {
     Load();
     EXPECT_EQ(tables.GetSceneColorByIndex(1, 0), glm::vec4(1, 0, 0, 1));
@@ -120,7 +136,9 @@ TEST_F(ConfigDataTest, ColoursParseAndBadOnesAreTransparentBlack) {
 TEST_F(ConfigDataTest, UnknownIdsAnswerEmptyWithAnErrorLine) {
     Load();
     EXPECT_EQ(tables.GetSongName(5), "");
-    EXPECT_EQ(tables.GetLanguage(5), "");
+    // Never a blank label: an unknown text shows its id.
+    EXPECT_EQ(tables.GetLanguage(5), "5");
+    EXPECT_EQ(tables.GetLanguage(5), "5");
     EXPECT_EQ(capture.errors,
               (std::vector<std::string>{"the song id is not exist5", "the language id is not exist5"}));
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ServicesFixture.h"
+#include "src/config/ConfigData.h"
 #include "src/core/MessageManager.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
@@ -166,7 +167,8 @@ TEST_F(AudioManagerTest, AFailedRunSongCallsTheFailureThenShowsThePlayersTipOnce
     PumpRequests([&] { return !events.empty(); });
     Step(5);
     EXPECT_EQ(events, (std::vector<std::string>{
-                          "failed", "tip: " + std::string(lumatrek::AssetBundleManager::NetworkFailureTip)}));
+                          "failed", "tip: " + lumatrek::ConfigData::Instance().GetLanguage(
+                                                  lumatrek::AssetBundleManager::NetworkFailureTip)}));
     const auto reason =
         std::find_if(capture.errors.begin(), capture.errors.end(),
                      [](const std::string& line) { return line.find("127.0.0.1") != std::string::npos; });
@@ -193,9 +195,10 @@ TEST_F(AudioManagerTest, ALateAnswerForASongAskedForEarlierIsDroppedQuietly) {
             [&] { events.emplace_back("later failed"); });
         PumpRequests([] { return lumatrek::AssetBundleManager::Instance().RunningCount() == 0; });
         Step(5);
-        EXPECT_EQ(events, (std::vector<std::string>{
-                              "later failed",
-                              "tip: " + std::string(lumatrek::AssetBundleManager::NetworkFailureTip)}));
+        EXPECT_EQ(events,
+                  (std::vector<std::string>{"later failed",
+                                            "tip: " + lumatrek::ConfigData::Instance().GetLanguage(
+                                                          lumatrek::AssetBundleManager::NetworkFailureTip)}));
         EXPECT_EQ(audio.LastAudioID(), before);
         EXPECT_EQ(runSong.Clip().get(), clipBefore) << "the earlier song's clip is not put on the source";
     }

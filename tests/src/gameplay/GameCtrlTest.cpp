@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "RunFixture.h"
+#include "src/config/ConfigData.h"
 #include "src/gameplay/AudioManager.h"
 
 namespace {
@@ -291,7 +292,7 @@ TEST_F(GameCtrlTest, ASongWithoutALevelDoesNotStartAndSaysSo) {
         const int32_t plays = UserDataManager::Instance().PlayGameCount();
         run.GameReady(runtest::SongWithoutLevel, lumatrek::CallBack());
         EXPECT_EQ(run.GameState, GameState::None) << listed;
-        EXPECT_EQ(tip, GameCtrl::MissingLevelTip);
+        EXPECT_EQ(tip, lumatrek::ConfigData::Instance().GetLanguage(GameCtrl::MissingLevelTip));
         EXPECT_TRUE(IsOpen(PanelType::TipPanel));
         EXPECT_FALSE(IsOpen(PanelType::DownLoadPanel));
         EXPECT_EQ(lumatrek::PlayerManager::Instance().CurPlayer(), nullptr);
@@ -332,9 +333,10 @@ TEST_F(GameCtrlTest, ARunWhoseSongCannotBeHadNeverStartsAndLeadsToTheSongList) {
         TickUntil([] { return false; }, 30);
         EXPECT_EQ(lumatrek::AssetBundleManager::Instance().RunningCount(), 0u);
         EXPECT_EQ(failures, each.cancelled ? 0 : 1);
-        EXPECT_EQ(tips, each.cancelled ? std::vector<std::string>{}
-                                       : std::vector<std::string>{
-                                             std::string(lumatrek::AssetBundleManager::NetworkFailureTip)});
+        EXPECT_EQ(tips, each.cancelled
+                            ? std::vector<std::string>{}
+                            : std::vector<std::string>{lumatrek::ConfigData::Instance().GetLanguage(
+                                  lumatrek::AssetBundleManager::NetworkFailureTip)});
         EXPECT_TRUE(IsOpen(PanelType::SongPanel));
         EXPECT_TRUE(IsOpen(PanelType::CommonPanel));
         EXPECT_FALSE(IsOpen(PanelType::DownLoadPanel));

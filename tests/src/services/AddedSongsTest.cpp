@@ -13,6 +13,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "src/config/ConfigData.h"
 #include "src/config/SongConfigScriptObject.h"
+#include "src/config/TextIds.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/save/UserDataManager.h"
@@ -422,9 +423,9 @@ TEST_F(AddedSongsTest, AnAddFromTheWindowRunsInSlicesOnTheFrameTicks) {
     EXPECT_FALSE(library.AddNow(mp3, "again"));
     float last = 0.0f;
     int ticks = 0;
-    std::set<std::string> stages;
+    std::set<int32_t> stages;
     while (library.IsAdding() && ticks < 2000) {
-        stages.insert(std::string(library.AddStage()));
+        stages.insert(library.AddStage());
         Tick();
         ++ticks;
         EXPECT_GE(library.AddProgress(), last);
@@ -432,7 +433,10 @@ TEST_F(AddedSongsTest, AnAddFromTheWindowRunsInSlicesOnTheFrameTicks) {
     }
     EXPECT_FALSE(library.IsAdding());
     EXPECT_GT(ticks, 1);
-    for (const char* stage : {"解码", "分析", "保存"}) EXPECT_TRUE(stages.contains(stage)) << stage;
+    for (const int32_t stage :
+         {lumatrek::TextId::Decoding, lumatrek::TextId::Analysing, lumatrek::TextId::Saving}) {
+        EXPECT_TRUE(stages.contains(stage)) << stage;
+    }
     ASSERT_TRUE(library.LastOutcome().has_value());
     ASSERT_TRUE(*library.LastOutcome()) << library.LastOutcome()->Error();
     EXPECT_EQ(library.LastOutcome()->Value().name, "sliced");

@@ -168,7 +168,8 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsThePlayersTextOnceLogsTheReas
         engine.GetSettings().Set("net.maxDownloadBytes", each.sizeLimit);
         RunSong(1086);
         Tick(5);
-        EXPECT_EQ(failures, std::vector<std::string>{std::string(AssetBundleManager::NetworkFailureTip)});
+        EXPECT_EQ(failures, std::vector<std::string>{lumatrek::ConfigData::Instance().GetLanguage(
+                                AssetBundleManager::NetworkFailureTip)});
         EXPECT_TRUE(tips.empty()) << "the caller shows the tip, once";
         EXPECT_TRUE(clips.empty());
         EXPECT_TRUE(CacheFiles().empty());
@@ -193,7 +194,7 @@ TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFail
     RunSong(1089);
     Tick(30);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], AssetBundleManager::SongFailureTip);
+    EXPECT_EQ(failures[0], lumatrek::ConfigData::Instance().GetLanguage(AssetBundleManager::SongFailureTip));
     EXPECT_EQ(capture.errors.back(), "the song file is damaged: 1089");
     EXPECT_TRUE(clips.empty());
     EXPECT_FALSE(std::filesystem::exists(cache / "1089.mp3"));

@@ -92,7 +92,11 @@ def game_setting_panel():
     on = "GameSetting_Dot_001"
     slider = bar_slider("Slider", "bottom", (660, 56), (0, 40), SENSITIVITY_MIN, SENSITIVITY_MAX,
                         SENSITIVITY_DEFAULT, True, 96)
-    card = dialog((880, 1120), SETTING_BLUE, "游戏设置", [
+    languages = [ui.sprite_button("ChineseBtn", common("Btn_Green"), "right", (200, 100), (-250, 0), sliced=True,
+                                  caption="中文", font=40),
+                 ui.sprite_button("EnglishBtn", common("Btn_Blue"), "right", (200, 100), (-30, 0), sliced=True,
+                                  caption="English", font=40)]
+    card = dialog((880, 1300), SETTING_BLUE, "游戏设置", [
         row("MusicRow", "Icon_Music", "音乐", 200, [volume_slider("VolumeSlider"), switch("MusicBtn", on)]),
         row("SoundRow", "Icon_Sound", "音效", 370, [volume_slider("VolumeSlider"), switch("SoundBtn", on)]),
         row("VibrationRow", "Icon_Vibrate", "振动", 540, [switch("VibrationBtn", on)]),
@@ -101,6 +105,7 @@ def game_setting_panel():
                      font=56, colour_value=INK, alignment="MiddleRight"),
             slider,
         ], height=260),
+        row("LanguageRow", "Icon_Settings", "语言", 1000, languages),
     ])
     return ui.panel("GameSettingPanel", [
         ("MaskObj", "MaskObj"),
@@ -119,6 +124,8 @@ def game_setting_panel():
         ("EffectsVolume", "Dialog/SoundRow/VolumeSlider", "Slider"),
         ("EffectsVolumeFill", "Dialog/SoundRow/VolumeSlider/Fill", "Image"),
         ("EffectsVolumeHandle", "Dialog/SoundRow/VolumeSlider/Handle"),
+        ("ChineseBtn", "Dialog/LanguageRow/ChineseBtn", "Button"),
+        ("EnglishBtn", "Dialog/LanguageRow/EnglishBtn", "Button"),
     ], [mask(), card])
 
 
