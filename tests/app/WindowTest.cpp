@@ -41,4 +41,25 @@ TEST(WindowTest, TheMouseSteersInARealWindowAndTheQuitKeyKeepsTheSave) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "json" / "lumatrek.tavimo"));
 }
 
+TEST(WindowTest, OnALowDisplayTheWindowOpensWithinItsHeightAtThePortraitAspect) {
+    const testsupport::ScratchFolder folder;
+    std::ofstream(folder.Path() / "script.txt")
+        << "step 5\nscreenshot " << (folder.Path() / "shot.png").string() << "\nquit\n";
+    const testsupport::CommandRun ran =
+        testsupport::RunCommand("cd " + folder.Path().string() +
+                                " && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run "
+                                "-a -s '-screen 0 1366x768x24' " +
+                                std::string(LUMATREK_EXE) + " --script script.txt --data data 2>/dev/null");
+    std::istringstream lines(ran.output);
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    const nlohmann::json shot = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_EQ(shot["ok"], true) << ran.output;
+    const int height = shot["height"];
+    EXPECT_LE(height, 768 * 9 / 10) << "a 540 x 960 window would not fit";
+    EXPECT_GT(height, 600);
+    EXPECT_NEAR(shot["width"].get<double>() / height, 540.0 / 960.0, 0.01);
+}
+
 }  // namespace

@@ -30,6 +30,24 @@ void KeepGlLoaded() {
     }
 }
 
+// Share of the usable display height (without panels and docks) a window opens at, at most.
+constexpr double largestHeightShare = 0.9;
+
+// The window's size scaled down, at its own aspect, to fit the first display's usable area, and centred
+// there; a display that tells nothing takes the size as asked, centred.
+SDL_Rect FittedPlace(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    }
+    const double scale =
+        std::min({1.0, usable.h * largestHeightShare / height, static_cast<double>(usable.w) / width});
+    const int fittedWidth = std::max(1, static_cast<int>(width * scale));
+    const int fittedHeight = std::max(1, static_cast<int>(height * scale));
+    return {usable.x + (usable.w - fittedWidth) / 2, usable.y + (usable.h - fittedHeight) / 2, fittedWidth,
+            fittedHeight};
+}
+
 }  // namespace
 
 Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& options) {
@@ -59,8 +77,10 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    result->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, flags);
+    const SDL_Rect place = options.offscreen ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                        options.width, options.height}
+                                             : FittedPlace(options.width, options.height);
+    result->window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (result->window == nullptr) {
         StopSdlSubsystem(SDL_INIT_VIDEO);
         return Failure(std::string("the window cannot be opened: ") + SDL_GetError());
