@@ -26,6 +26,8 @@ inline constexpr BusMessage<float> OnHandleProgress{"OnHandleProgress"};
 inline constexpr BusMessage<int32_t, int32_t> OnHandleScore{"OnHandleScore"};
 // The player's added songs changed, or an add ended.
 inline constexpr BusMessage<> OnHandleAddedSongs{"OnHandleAddedSongs"};
+// A key asked to pause the run that is going.
+inline constexpr BusMessage<> OnHandlePauseKey{"OnHandlePauseKey"};
 
 }  // namespace BusMessages
 

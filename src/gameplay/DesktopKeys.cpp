@@ -1,8 +1,11 @@
 #include "src/gameplay/DesktopKeys.h"
 
 #include "engine/Engine.h"
+#include "src/core/BusMessages.h"
 #include "src/core/FPS.h"
+#include "src/core/MessageManager.h"
 #include "src/gameplay/AudioManager.h"
+#include "src/gameplay/GameCtrl.h"
 #include "src/gameplay/PaintManager.h"
 
 namespace lumatrek {
@@ -12,6 +15,7 @@ void DesktopKeys::OnCreated() {
     overlayKey = settings.GetString("desktop.overlayKey", overlayKey);
     paintKey = settings.GetString("desktop.paintKey", paintKey);
     muteKey = settings.GetString("desktop.muteKey", muteKey);
+    pauseKey = settings.GetString("desktop.pauseKey", pauseKey);
 }
 
 FPS* DesktopKeys::Overlay() const {
@@ -34,8 +38,17 @@ void DesktopKeys::OnFrame() {
     engine::Engine& engine = engine::Engine::Current();
     const engine::KeyInput& keys = engine.Keys();
     if (keys.PressedThisFrame(overlayKey)) ToggleOverlay();
-    // A letter typed into a text field is text, not a command.
-    if (keys.PressedThisFrame(muteKey) && !engine.TextEntry().IsOpen()) AudioManager::Instance().ToggleMute();
+    // A letter typed into a text field is text, not a command (the field takes Escape itself).
+    if (engine.TextEntry().IsOpen()) return;
+    if (keys.PressedThisFrame(muteKey)) AudioManager::Instance().ToggleMute();
+    // A run going on is paused, never lost to the quit key; elsewhere that key still ends the game.
+    const GameState state = GameCtrl::Instance().GameState;
+    const bool running = state == GameState::GameRunning || state == GameState::GameDiamond;
+    if (running && (keys.PressedThisFrame(pauseKey) || keys.PressedThisFrame(quitKey))) {
+        MessageManager::BroadMessageIfHeard(BusMessages::OnHandlePauseKey);
+    } else if (keys.PressedThisFrame(quitKey)) {
+        engine.App().RequestQuit();
+    }
     if (keys.PressedThisFrame(paintKey)) {
         if (!PaintManager::Exists()) {
             static_cast<void>(PaintManager::Instance());

@@ -122,7 +122,6 @@ void Desktop::PumpEvents() {
                     if ((event.key.keysym.sym & SDLK_SCANCODE_MASK) == 0) break;
                 }
                 if (event.key.repeat != 0) break;
-                if (event.key.keysym.sym == SDLK_ESCAPE) engine.App().RequestQuit();
                 engine.Keys().Press(SDL_GetKeyName(event.key.keysym.sym));
                 break;
             case SDL_TEXTINPUT:

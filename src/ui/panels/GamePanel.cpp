@@ -209,6 +209,8 @@ void GamePanel::OnAwaken() {
     wire(wearGoldBtn, &GamePanel::OnHandleWearGoldBtn);
     wire(wearADBtn, &GamePanel::OnHandleWearADBtn);
 
+    AddMessageListener(BusMessages::OnHandlePauseKey,
+                       MessageManager::CallBack<>::Of<&GamePanel::OnHandlePauseBtn>(this));
     AddMessageListener(BusMessages::OnHandleProgress,
                        MessageManager::CallBack<float>::Of<&GamePanel::OnHandleProgress>(this));
     AddMessageListener(BusMessages::OnHandleScore,

@@ -84,7 +84,9 @@ TEST_F(DesktopInputTest, TypedTextAndEditingKeysReachTheTextStreamOnlyWhileSomeo
     engine.TextEntry().Blur(&owner);
     PushKey(SDLK_ESCAPE);
     desktop->PumpEvents();
-    EXPECT_TRUE(engine.App().QuitRequested()) << "without a field Esc quits as before";
+    engine.Tick(1.0 / 90.0);
+    EXPECT_TRUE(engine.Keys().PressedThisFrame("Escape")) << "without a field Esc is a key the game acts on";
+    EXPECT_FALSE(engine.App().QuitRequested());
 }
 
 }  // namespace
