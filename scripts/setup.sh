@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei libepoxy-dev libgl1-mesa-dri libegl-mesa0
     libmpg123-dev libsndfile1-dev libmp3lame-dev libfftw3-dev aubio-tools
     nlohmann-json3-dev libglm-dev
-    libcurl4-openssl-dev nettle-dev libsqlite3-dev libpng-dev
+    libcurl4-openssl-dev nettle-dev libsqlite3-dev libpng-dev libunibreak-dev
     librsvg2-bin xvfb xauth xdotool nginx-light openssl ca-certificates python3
     "$@"
 )

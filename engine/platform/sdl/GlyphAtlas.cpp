@@ -106,6 +106,13 @@ float GlyphAtlas::LineHeight(int pixelSize) {
                            : static_cast<float>(pixelSize);
 }
 
+float GlyphAtlas::Kerning(int pixelSize, char32_t left, char32_t right) {
+    void* font = FontOfSize(std::clamp(pixelSize, minPixelSize, maxPixelSize));
+    if (font == nullptr) return 0.0f;
+    return static_cast<float>(
+        TTF_GetFontKerningSizeGlyphs32(AsFont(font), static_cast<Uint32>(left), static_cast<Uint32>(right)));
+}
+
 bool GlyphAtlas::Provides(char32_t codePoint) {
     void* font = FontOfSize(24);
     return font != nullptr && TTF_GlyphIsProvided32(AsFont(font), static_cast<Uint32>(codePoint)) != 0;

@@ -43,6 +43,8 @@ public:
     // The glyph of `codePoint` at `pixelSize` (clamped to the limits), rendered on first use. nullptr when
     // the texture has no room left this frame: the caller draws what it has, calls Reset and asks again.
     [[nodiscard]] const Glyph* Find(int pixelSize, char32_t codePoint);
+    // The font's kerning between `left` and `right` at `pixelSize`, in pixels (negative pulls them together).
+    [[nodiscard]] float Kerning(int pixelSize, char32_t left, char32_t right);
     // Distance between baselines at `pixelSize`.
     [[nodiscard]] float LineHeight(int pixelSize);
     // Whether the font has a glyph for `codePoint`.

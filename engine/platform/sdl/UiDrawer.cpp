@@ -13,6 +13,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/render/PngFile.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/text/LineLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -238,49 +239,42 @@ void UiDrawer::DrawText(Text& text, const glm::mat4& toPixels, float alpha) {
     const float scale = glm::length(glm::vec2(toPixels[0]));
     const int pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)),
                                      GlyphAtlas::minPixelSize, GlyphAtlas::maxPixelSize);
-    struct Placed {
-        char32_t point;
-        glm::vec4 color;
-        float x;
-        int line;
-    };
-    std::vector<Placed> placed;
-    std::vector<float> lineWidths{0.0f};
+    std::vector<char32_t> points;
+    std::vector<glm::vec4> colors;
     for (const TextRun& run : text.Runs()) {
         for (const char32_t point : DecodeUtf8(run.text)) {
-            if (point == U'\n') {
-                lineWidths.push_back(0.0f);
-                continue;
-            }
-            const Glyph* glyph = glyphs->Find(pixelSize, point);
-            if (glyph == nullptr) {
-                // The atlas is full: draw what is queued, then start it over.
-                Flush();
-                glyphs->Reset();
-                glyph = glyphs->Find(pixelSize, point);
-                if (glyph == nullptr) continue;
-            }
-            float& width = lineWidths.back();
-            // Long lines wrap at the box's edge (any character may start a line in Chinese text).
-            if (width > 0.0f && width + glyph->advance > box.Size().x + 0.5f) {
-                lineWidths.push_back(0.0f);
-            }
-            placed.push_back({point, run.color, lineWidths.back(), static_cast<int>(lineWidths.size()) - 1});
-            lineWidths.back() += glyph->advance;
+            points.push_back(point);
+            colors.push_back(run.color);
         }
     }
+    const GlyphAdvance advance = [this, pixelSize](char32_t point) {
+        const Glyph* glyph = glyphs->Find(pixelSize, point);
+        if (glyph == nullptr) {
+            // The atlas is full: draw what is queued, then start it over.
+            Flush();
+            glyphs->Reset();
+            glyph = glyphs->Find(pixelSize, point);
+        }
+        return glyph != nullptr ? glyph->advance : 0.0f;
+    };
+    const GlyphKerning kerning = [this, pixelSize](char32_t left, char32_t right) {
+        return glyphs->Kerning(pixelSize, left, right);
+    };
+    const LineLayout layout = LayOutLines(points, box.Size().x, advance, kerning);
     const float lineHeight = glyphs->LineHeight(pixelSize);
     const glm::vec2 align = AlignmentFractions(text.alignment);
-    const float blockHeight = lineHeight * static_cast<float>(lineWidths.size());
+    const float blockHeight = lineHeight * static_cast<float>(layout.lineWidths.size());
     const float top = box.min.y + (box.Size().y - blockHeight) * align.y;
-    for (const Placed& each : placed) {
-        const Glyph* glyph = glyphs->Find(pixelSize, each.point);
+    for (const LaidGlyph& each : layout.glyphs) {
+        const Glyph* glyph = glyphs->Find(pixelSize, points[each.source]);
         if (glyph == nullptr || glyph->size.x <= 0.0f) continue;
-        const float left = box.min.x + (box.Size().x - lineWidths[static_cast<size_t>(each.line)]) * align.x;
+        const float left =
+            box.min.x + (box.Size().x - layout.lineWidths[static_cast<size_t>(each.line)]) * align.x;
         const glm::vec2 origin(std::round(left + each.x),
                                std::round(top + lineHeight * static_cast<float>(each.line)));
+        const glm::vec4& color = colors[each.source];
         AddQuad(origin, origin + glyph->size, glyph->uvMin, glyph->uvMax,
-                {glm::vec3(each.color), each.color.a * alpha});
+                {glm::vec3(color), color.a * alpha});
     }
 }
 
