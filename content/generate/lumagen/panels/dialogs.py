@@ -92,9 +92,9 @@ def game_setting_panel():
     on = "GameSetting_Dot_001"
     slider = bar_slider("Slider", "bottom", (660, 56), (0, 40), SENSITIVITY_MIN, SENSITIVITY_MAX,
                         SENSITIVITY_DEFAULT, True, 96)
-    languages = [ui.sprite_button("ChineseBtn", common("Btn_Green"), "right", (200, 100), (-250, 0), sliced=True,
+    languages = [ui.sprite_button("ChineseBtn", common("Btn_Green"), "right", (170, 100), (-215, 0), sliced=True,
                                   caption="中文", font=40),
-                 ui.sprite_button("EnglishBtn", common("Btn_Blue"), "right", (200, 100), (-30, 0), sliced=True,
+                 ui.sprite_button("EnglishBtn", common("Btn_Blue"), "right", (170, 100), (-30, 0), sliced=True,
                                   caption="English", font=40)]
     card = dialog((880, 1300), SETTING_BLUE, "游戏设置", [
         row("MusicRow", "Icon_Music", "音乐", 200, [volume_slider("VolumeSlider"), switch("MusicBtn", on)]),
