@@ -105,10 +105,16 @@ private:
     };
     template <class T>
     [[nodiscard]] Kept<T> KeptFor() {
-        if constexpr (std::is_same_v<T, PlayerConfigure>) return {playerDic, playerDataArr};
-        if constexpr (std::is_same_v<T, SceneConfigure>) return {sceneDic, sceneArr};
-        if constexpr (std::is_same_v<T, SceneColorConfigure>) return {colorDic, colorArr};
-        if constexpr (std::is_same_v<T, LanguageConfigure>) return {languageDic, languageArr};
+        if constexpr (std::is_same_v<T, PlayerConfigure>) {
+            return {playerDic, playerDataArr};
+        } else if constexpr (std::is_same_v<T, SceneConfigure>) {
+            return {sceneDic, sceneArr};
+        } else if constexpr (std::is_same_v<T, SceneColorConfigure>) {
+            return {colorDic, colorArr};
+        } else {
+            static_assert(std::is_same_v<T, LanguageConfigure>, "a table this service does not keep");
+            return {languageDic, languageArr};
+        }
     }
     // Replaces what the table of T filled before.
     template <class T>
@@ -119,20 +125,20 @@ private:
             ordered.reserve(table.Count());
             for (const auto& [key, record] : table.Entries()) ordered.push_back(record);
             SongCatalogue::Instance().SetTableSongs(std::move(ordered));
-            return;
-        }
-        std::map<int32_t, T> made;
-        std::vector<T> ordered;
-        ordered.reserve(table.Count());
-        for (const auto& [key, record] : table.Entries()) {
-            made.emplace(key, record);
-            ordered.push_back(record);
-        }
-        const Kept<T> kept = KeptFor<T>();
-        kept.dic = std::move(made);
-        kept.arr = std::move(ordered);
-        if constexpr (std::is_same_v<T, LanguageConfigure>) {
-            MessageManager::BroadMessageIfHeard<>(LanguageArrivedMessage);
+        } else {
+            std::map<int32_t, T> made;
+            std::vector<T> ordered;
+            ordered.reserve(table.Count());
+            for (const auto& [key, record] : table.Entries()) {
+                made.emplace(key, record);
+                ordered.push_back(record);
+            }
+            const Kept<T> kept = KeptFor<T>();
+            kept.dic = std::move(made);
+            kept.arr = std::move(ordered);
+            if constexpr (std::is_same_v<T, LanguageConfigure>) {
+                MessageManager::BroadMessageIfHeard<>(LanguageArrivedMessage);
+            }
         }
     }
     [[nodiscard]] const SongConfigure* Song(int32_t id) const;

@@ -22,7 +22,7 @@ constexpr float pulseDownSeconds = 0.5f;
 
 // "001" for 1.
 [[nodiscard]] std::string TrailName(int32_t number) {
-    char name[8];
+    char name[12];  // room for any int, so the name is never cut
     std::snprintf(name, sizeof name, "%03d", static_cast<int>(number));
     return name;
 }
