@@ -53,10 +53,12 @@ private:
     double hopSeconds = 0.0;
     // The latest window of the song mixed to mono.
     std::vector<float> window;
-    // Log band energies of the latest riseLagHops + 1 frames, oldest first in ring order.
+    // Log band energies of the latest recentHops + 1 frames, oldest first in ring order.
     std::vector<std::vector<float>> history;
     size_t historyIndex = 0;
+    // How far back a rise looks: the larger of riseLagHops and recentMs in hops.
     size_t recentHops = 0;
+    // Per band, the level the current frame's rise is measured against (scratch for ProcessHop).
     std::vector<float> reference;
     // The summed band rise of every frame so far.
     std::vector<float> rises;
