@@ -48,6 +48,12 @@ std::string NumberSettingProblem(std::string_view key, const nlohmann::json& val
     return {};
 }
 
+// Why `value` cannot be used for `key`, wherever it comes from; empty when it can.
+std::string SettingProblem(std::string_view key, const nlohmann::json& value) {
+    if (!IsKnownSetting(key)) return "there is no setting " + std::string(key);
+    return NumberSettingProblem(key, value);
+}
+
 }  // namespace
 
 GameSession::GameSession(const CommandLine& commandLine) : commandLine(commandLine) {}
@@ -62,10 +68,7 @@ void GameSession::OpenPlayerFiles(engine::Settings& settings) {
         log.Warning(opened.Error());
     }
     playerSettings = std::make_unique<PlayerSettings>(DefaultConfigFolder() / "settings.jsonc");
-    playerSettings->ApplyTo(settings, log, [](std::string_view key, const nlohmann::json& value) {
-        if (!IsKnownSetting(key)) return "there is no setting " + std::string(key);
-        return NumberSettingProblem(key, value);
-    });
+    playerSettings->ApplyTo(settings, log, SettingProblem);
     settings.SetKeeper([this](std::string_view key, const nlohmann::json& value) {
         if (const engine::Result<void> stored = playerSettings->Store(key, value); !stored) {
             engine.GetLog().Warning("the changed setting " + std::string(key) +
@@ -86,11 +89,7 @@ bool GameSession::Configure(std::string& error) {
     for (const auto& [key, text] : commandLine.overrides) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
         if (value.is_discarded()) value = text;
-        if (!IsKnownSetting(key)) {
-            error = "--set " + key + "=" + text + ": there is no setting " + key;
-            return false;
-        }
-        if (const std::string problem = NumberSettingProblem(key, value); !problem.empty()) {
+        if (const std::string problem = SettingProblem(key, value); !problem.empty()) {
             error = "--set " + key + "=" + text + ": " + problem;
             return false;
         }
