@@ -11,14 +11,18 @@
 
 namespace lumatrek {
 
-std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
+    if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg != '\0') {
         return std::filesystem::path(xdg) / "lumatrek";
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local/share/lumatrek";
+        return std::filesystem::path(home) / underHome / "lumatrek";
     }
     return std::filesystem::current_path() / "lumatrek-data";
+}
+
+std::filesystem::path DefaultDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 engine::Result<void> PrepareDataFolder(const std::filesystem::path& folder) {

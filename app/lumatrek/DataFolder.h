@@ -7,6 +7,10 @@
 
 namespace lumatrek {
 
+// The game's folder of one kind in the desktop's usual place: $`variable`/lumatrek, else
+// ~/`underHome`/lumatrek, else lumatrek-data beside the working folder.
+[[nodiscard]] std::filesystem::path XdgFolder(const char* variable, const char* underHome);
+
 // The desktop's usual place for a program's data: $XDG_DATA_HOME, else ~/.local/share, else beside the
 // working folder.
 [[nodiscard]] std::filesystem::path DefaultDataFolder();

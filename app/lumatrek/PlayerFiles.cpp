@@ -3,26 +3,16 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
 
+#include "app/lumatrek/DataFolder.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace lumatrek {
 
 namespace {
-
-std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
-    if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg != '\0') {
-        return std::filesystem::path(xdg) / "lumatrek";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / underHome / "lumatrek";
-    }
-    return std::filesystem::current_path() / "lumatrek-data";
-}
 
 // Every leaf of `node` with its dotted key.
 void Leaves(const nlohmann::json& node, const std::string& prefix,
