@@ -145,9 +145,11 @@ void Add(Totals& totals, const SongReport& song, const std::string& bestPeer) {
     if (song.peerSeconds) totals.peerSeconds += *song.peerSeconds;
 }
 
-std::optional<double> PeerF(const std::map<std::string, OnsetScore>& scores, const std::string& label) {
+// One figure (F or recall) of the peer at setting `label`; nothing when it has no list at that setting.
+std::optional<double> PeerFigure(const std::map<std::string, OnsetScore>& scores, const std::string& label,
+                                 double (OnsetScore::*figure)() const) {
     const auto found = scores.find(label);
-    return found == scores.end() ? std::nullopt : std::optional<double>(found->second.FMeasure());
+    return found == scores.end() ? std::nullopt : std::optional<double>((found->second.*figure)());
 }
 
 std::string SongLine(const SongReport& song, const std::string& bestPeer) {
@@ -157,10 +159,11 @@ std::string SongLine(const SongReport& song, const std::string& bestPeer) {
         song.detected, song.ours.FMeasure(), song.ours.Precision(), song.ours.Recall(),
         Number(song.oursLoud.truth > 0 ? std::optional(song.oursLoud.Recall()) : std::nullopt, "%.3f")
             .c_str(),
-        Number(PeerF(song.peer, kDefaultPeer), "%.3f").c_str(),
-        Number(PeerF(song.peer, bestPeer), "%.3f").c_str(), Number(song.trueBpm, "%.1f").c_str(),
-        Number(song.ourBpm, "%.1f").c_str(), Number(song.peerBpm, "%.1f").c_str(), song.level.c_str(),
-        song.loudStretch, song.ourSeconds, Number(song.peerSeconds, "%.3f").c_str(),
+        Number(PeerFigure(song.peer, kDefaultPeer, &OnsetScore::FMeasure), "%.3f").c_str(),
+        Number(PeerFigure(song.peer, bestPeer, &OnsetScore::FMeasure), "%.3f").c_str(),
+        Number(song.trueBpm, "%.1f").c_str(), Number(song.ourBpm, "%.1f").c_str(),
+        Number(song.peerBpm, "%.1f").c_str(), song.level.c_str(), song.loudStretch, song.ourSeconds,
+        Number(song.peerSeconds, "%.3f").c_str(),
         Number(song.peerSeconds ? std::optional(song.ourSeconds / *song.peerSeconds) : std::nullopt, "%.2fx")
             .c_str(),
         song.name.c_str());
@@ -169,12 +172,6 @@ std::string SongLine(const SongReport& song, const std::string& bestPeer) {
 
 std::string TotalsLine(const std::string& name, const Totals& totals, const std::string& bestPeer,
                        bool timed) {
-    const auto peerScore = [&](const std::map<std::string, OnsetScore>& scores, const std::string& label,
-                               bool recall) -> std::optional<double> {
-        const auto found = scores.find(label);
-        if (found == scores.end()) return std::nullopt;
-        return recall ? found->second.Recall() : found->second.FMeasure();
-    };
     char line[640];
     std::snprintf(
         line, sizeof line,
@@ -184,12 +181,12 @@ std::string TotalsLine(const std::string& name, const Totals& totals, const std:
         name.c_str(), totals.songs, totals.ours.FMeasure(), totals.ours.Precision(), totals.ours.Recall(),
         Number(totals.oursLoud.truth > 0 ? std::optional(totals.oursLoud.Recall()) : std::nullopt, "%.3f")
             .c_str(),
-        Number(peerScore(totals.peer, kDefaultPeer, false), "%.3f").c_str(),
-        Number(peerScore(totals.peer, bestPeer, false), "%.3f").c_str(),
-        Number(peerScore(totals.peerLoud, kDefaultPeer, true), "%.3f").c_str(),
-        Number(peerScore(totals.peerLoud, bestPeer, true), "%.3f").c_str(), totals.atLeastPeer,
-        totals.tempoRight, totals.tempoKnown, totals.peerTempoRight, totals.longestStretch, totals.ourSeconds,
-        timed ? Number(totals.peerSeconds, "%.2f").c_str() : "-");
+        Number(PeerFigure(totals.peer, kDefaultPeer, &OnsetScore::FMeasure), "%.3f").c_str(),
+        Number(PeerFigure(totals.peer, bestPeer, &OnsetScore::FMeasure), "%.3f").c_str(),
+        Number(PeerFigure(totals.peerLoud, kDefaultPeer, &OnsetScore::Recall), "%.3f").c_str(),
+        Number(PeerFigure(totals.peerLoud, bestPeer, &OnsetScore::Recall), "%.3f").c_str(),
+        totals.atLeastPeer, totals.tempoRight, totals.tempoKnown, totals.peerTempoRight,
+        totals.longestStretch, totals.ourSeconds, timed ? Number(totals.peerSeconds, "%.2f").c_str() : "-");
     return line;
 }
 
