@@ -97,19 +97,6 @@ bool MixClip(const AudioClip& clip, const Frames& source, PlayCursor& cursor, fl
     return KeepWithin(cursor, count, looping);
 }
 
-// A clip held in memory; a streamed one given as a one-shot is not decoded and stays silent.
-bool MixMemoryClip(const AudioClip& clip, PlayCursor& cursor, float pitch, int64_t denominator, float gain,
-                   bool looping, std::span<float> stereo) {
-    const auto channels = static_cast<size_t>(clip.Channels());
-    if (clip.IsStreamed()) {
-        const StreamWindow none;
-        return MixClip(clip, WindowFrames{none, static_cast<int64_t>(clip.FrameCount()), channels}, cursor,
-                       pitch, denominator, 0.0f, looping, stereo);
-    }
-    return MixClip(clip, MemoryFrames{clip.Samples().data(), channels}, cursor, pitch, denominator, gain,
-                   looping, stereo);
-}
-
 // Moves `cursor` on by `frames` output frames in one step, landing where MixClip's frame by frame walk
 // lands: the phase units add up exactly, a loop wraps by the remainder and a clip that does not loop
 // rests at its end. False once such a clip is over.
@@ -127,6 +114,16 @@ bool SkipClip(const AudioClip& clip, PlayCursor& cursor, float pitch, int64_t de
     cursor.frame += frames * step.whole + units / denominator;
     cursor.phase = units % denominator;
     return KeepWithin(cursor, count, looping);
+}
+
+// A clip held in memory; a streamed one given as a one-shot is not decoded and stays silent, its
+// position moving on all the same.
+bool MixMemoryClip(const AudioClip& clip, PlayCursor& cursor, float pitch, int64_t denominator, float gain,
+                   bool looping, std::span<float> stereo) {
+    if (clip.IsStreamed())
+        return SkipClip(clip, cursor, pitch, denominator, looping, static_cast<int64_t>(stereo.size() / 2));
+    return MixClip(clip, MemoryFrames{clip.Samples().data(), static_cast<size_t>(clip.Channels())}, cursor,
+                   pitch, denominator, gain, looping, stereo);
 }
 
 }  // namespace
