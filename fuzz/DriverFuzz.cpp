@@ -13,6 +13,7 @@
 #include "app/lumatrek/DriverExtension.h"
 #include "engine/Engine.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/text/ParseNumber.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFiles.h"
@@ -67,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     engine::Engine& engine = Game();
     FUZZ_CHECK(engine.LoadScene("Scenes/Game"));
-    engine::ScriptDriver driver(engine, fps);
+    engine::FrameLoop loop(engine, fps);
+    engine::ScriptDriver driver(loop);
     lumatrek::ApplyDriverExtensions(driver, engine);
     std::istringstream in(script);
     std::ostringstream out;

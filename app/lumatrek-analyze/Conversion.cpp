@@ -5,6 +5,7 @@
 
 #include "app/common/ProgressLine.h"
 #include "engine/Engine.h"
+#include "engine/loop/FrameLoop.h"
 #include "src/tools/Convert2Song.h"
 #include "src/tools/MusicAnalyzerManager.h"
 
@@ -12,7 +13,7 @@ namespace lumatrek {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 90.0;
+constexpr int framesPerSecond = 90;
 
 }  // namespace
 
@@ -36,14 +37,17 @@ int ConvertSongs(engine::Engine& engine, const std::filesystem::path& songFolder
     engine::SceneObject& tool = engine.GetScene().Create("Convert2Song");
     tool.Add<MusicAnalyzerManager>();
     const Convert2Song& convert = tool.Add<Convert2Song>();
-    engine.Tick(kFrameSeconds);
-    while (!convert.IsDone()) {
+    engine::FrameLoop loop(engine, framesPerSecond);
+    // The tool reads its song list in its first tick.
+    loop.Step();
+    loop.Run(engine::FramePacing::FixedTicks, std::nullopt, [&] {
+        if (convert.IsDone()) return false;
         const size_t index = static_cast<size_t>(convert.DownIndex());
         progress.Show(std::to_string(index + 1) + "/" + std::to_string(convert.FileArr().size()) + " " +
                           std::filesystem::path(convert.FileArr()[index]).stem().string(),
                       convert.SongProgress());
-        engine.Tick(kFrameSeconds);
-    }
+        return true;
+    });
     progress.Finish();
     log.RemoveListener(listener);
     return failures == 0 ? 0 : 1;

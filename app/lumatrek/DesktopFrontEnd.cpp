@@ -1,9 +1,5 @@
 #include "app/lumatrek/DesktopFrontEnd.h"
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "engine/Engine.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 
@@ -12,12 +8,6 @@ namespace lumatrek {
 namespace {
 
 DesktopFrontEnd* active = nullptr;
-
-// A stall (a dragged window, a breakpoint) counts as this much time at most.
-constexpr double longestTick = 0.1;
-// Share of the gap to the sound card's clock closed each tick, and the most one tick may be bent.
-constexpr double clockPull = 0.1;
-constexpr double largestBend = 0.002;
 
 }  // namespace
 
@@ -69,36 +59,6 @@ void DesktopFrontEnd::AfterTick() {
 
 double DesktopFrontEnd::AudioLatency() const {
     return soundCard ? engine.GetAudio().OutputLatencySeconds() : 0.0;
-}
-
-double DesktopFrontEnd::AudioDrift() const {
-    if (!soundCard || !heardStart) return 0.0;
-    return (realTime - realAtHeardStart) - (engine.GetAudio().HeardSeconds() - *heardStart);
-}
-
-void DesktopFrontEnd::RunRealTime(std::optional<double> seconds) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point begin = Clock::now();
-    Clock::time_point last = begin;
-    while (!engine.App().QuitRequested()) {
-        const Clock::time_point now = Clock::now();
-        if (seconds && std::chrono::duration<double>(now - begin).count() >= *seconds) break;
-        double delta = std::min(std::chrono::duration<double>(now - last).count(), longestTick);
-        last = now;
-        // While the sound card plays, the run's time follows its clock, so music and run never drift apart.
-        if (const double heard = engine.GetAudio().HeardSeconds(); soundCard && heard > 0.0) {
-            if (!heardStart) {
-                heardStart = heard;
-                realAtHeardStart = realTime;
-            }
-            delta = std::max(0.0, delta - std::clamp(AudioDrift() * clockPull, -largestBend, largestBend));
-        }
-        realTime += delta;
-        // The frame-end hook draws and shows the frame; in a window, showing waits for the display.
-        engine.Tick(delta);
-        std::this_thread::sleep_until(
-            now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(shortestTick)));
-    }
 }
 
 }  // namespace lumatrek

@@ -128,10 +128,9 @@ bool GameSession::Configure(std::string& error) {
     return true;
 }
 
-int GameSession::RunDemo(engine::ScriptDriver& driver) {
+int GameSession::RunDemo(engine::FrameLoop& loop) {
     const double seconds = commandLine.seconds.value_or(engine.GetSettings().GetFloat("demo.seconds", 5.0f));
-    const auto frames = static_cast<long long>(seconds * fps);
-    for (long long i = 0; i < frames && !engine.App().QuitRequested(); ++i) driver.Step();
+    loop.Run(engine::FramePacing::FixedTicks, seconds);
     engine.GetLog().Info("Lumatrek ran " + std::to_string(engine.GetClock().FrameCount()) + " frame ticks");
     return 0;
 }
@@ -187,14 +186,15 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
         return 2;
     }
     // Made before the scene loads, so that "log" also shows the start-up lines.
-    engine::ScriptDriver driver(engine, fps);
+    engine::FrameLoop loop(engine, fps);
+    engine::ScriptDriver driver(loop);
     ApplyDriverExtensions(driver, engine);
     // A window, or headless with --render an off-screen surface; either sets the screen to its size.
     std::unique_ptr<DesktopFrontEnd> desktop;
     engine.SetDrawn(!commandLine.headless || commandLine.render);
     if (engine.IsDrawn()) {
         desktop = DesktopFrontEnd::Start(
-            engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight, fps}, error);
+            engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight}, error);
         if (!desktop) {
             std::cerr << "lumatrek: " << error << '\n';
             if (!commandLine.headless) std::cerr << "lumatrek: lumatrek --headless plays without a window\n";
@@ -215,10 +215,10 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
         return driver.Run(script.Value(), answers, engine::ScriptDriver::maxScriptBytes);
     }
     if (desktop && !commandLine.headless) {
-        desktop->RunRealTime(commandLine.seconds);
+        loop.Run(engine::FramePacing::RealTime, commandLine.seconds);
         return 0;
     }
-    return RunDemo(driver);
+    return RunDemo(loop);
 }
 
 }  // namespace lumatrek

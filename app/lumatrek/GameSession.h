@@ -10,7 +10,7 @@
 #include "app/lumatrek/CommandLine.h"
 #include "app/lumatrek/PlayerFiles.h"
 #include "engine/Engine.h"
-#include "engine/driver/ScriptDriver.h"
+#include "engine/loop/FrameLoop.h"
 #include "src/core/GameRoot.h"
 
 namespace lumatrek {
@@ -26,7 +26,7 @@ private:
     [[nodiscard]] bool Configure(std::string& error);
     // The player's own settings file and log file, for a run on the player's data (no --data).
     void OpenPlayerFiles(engine::Settings& settings);
-    [[nodiscard]] int RunDemo(engine::ScriptDriver& driver);
+    [[nodiscard]] int RunDemo(engine::FrameLoop& loop);
     // --add-song and --remove-song: the player's song library changed from the terminal.
     [[nodiscard]] int RunSongLibrary(std::ostream& answers);
 

@@ -2,7 +2,6 @@
 // headless run with --render); "play SECONDS" runs that long in real time in a window, so a person can
 // watch a scripted run, and as fixed frame ticks headless; "audio" tells the sound card's output latency
 // and how far the run's real time is from the sound heard (both in seconds, 0 without a sound card).
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "app/lumatrek/DriverExtension.h"
 #include "engine/Engine.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace lumatrek {
 
@@ -29,21 +29,17 @@ void RegisterScreenshotCommands(engine::ScriptDriver& driver, engine::Engine& en
     driver.Register("play", [&driver, &engine](const std::vector<std::string>& arguments) {
         if (arguments.size() != 1) throw engine::DriverError("usage: play SECONDS");
         const double seconds = engine::ParseSecondsArgument(arguments[0], "play SECONDS");
-        DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
-        if (frontEnd != nullptr && !frontEnd->Offscreen()) {
-            frontEnd->RunRealTime(seconds);
-        } else {
-            const auto ticks = static_cast<long long>(std::llround(seconds / driver.FrameSeconds()));
-            for (long long i = 0; i < ticks && !engine.App().QuitRequested(); ++i) driver.Step();
-        }
+        const DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
+        const bool window = frontEnd != nullptr && !frontEnd->Offscreen();
+        driver.Loop().Run(window ? engine::FramePacing::RealTime : engine::FramePacing::FixedTicks, seconds);
         return nlohmann::json{{"frame", engine.GetClock().FrameCount()},
                               {"time", engine.GetClock().GameTime()}};
     });
-    driver.Register("audio", [](const std::vector<std::string>& arguments) {
+    driver.Register("audio", [&driver](const std::vector<std::string>& arguments) {
         if (!arguments.empty()) throw engine::DriverError("audio takes no arguments");
         const DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
         return nlohmann::json{{"latency", frontEnd != nullptr ? frontEnd->AudioLatency() : 0.0},
-                              {"drift", frontEnd != nullptr ? frontEnd->AudioDrift() : 0.0}};
+                              {"drift", driver.Loop().AudioDrift()}};
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/driver/SceneDump.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace engine {
 
@@ -47,8 +48,7 @@ void WriteAnswer(std::ostream& out, const nlohmann::json& answer) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(Engine& engine, int framesPerSecond)
-    : engine(engine), frameSeconds(1.0 / (framesPerSecond > 0 ? framesPerSecond : 90)) {
+ScriptDriver::ScriptDriver(FrameLoop& loop) : loop(loop), engine(loop.GetEngine()) {
     logListener = engine.GetLog().AddListener([this](LogLevel level, std::string_view text) {
         captured.push_back({level, std::string(text)});
     });
@@ -57,7 +57,7 @@ ScriptDriver::ScriptDriver(Engine& engine, int framesPerSecond)
         ExpectArguments(arguments, 1, 1, "step N");
         const int count = ParseIntArgument(arguments[0], "the number of frame ticks");
         if (count < 0) throw DriverError("the number of frame ticks must not be negative");
-        if (const auto most = static_cast<int>(maxRunSeconds / frameSeconds); count > most) {
+        if (const auto most = static_cast<int>(maxRunSeconds / FrameSeconds()); count > most) {
             throw DriverError("the number of frame ticks must be at most a day's, " + std::to_string(most));
         }
         for (int i = 0; i < count; ++i) Step();
@@ -112,7 +112,11 @@ void ScriptDriver::Register(const std::string& name, Handler handler) {
 }
 
 void ScriptDriver::Step() {
-    engine.Tick(frameSeconds);
+    loop.Step();
+}
+
+double ScriptDriver::FrameSeconds() const {
+    return loop.FixedTickSeconds();
 }
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out, uintmax_t mostBytes) {

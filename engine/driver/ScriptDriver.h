@@ -27,6 +27,7 @@
 namespace engine {
 
 class Engine;
+class FrameLoop;
 
 class ScriptDriver {
 public:
@@ -39,7 +40,8 @@ public:
     // The bound a script file gets: far beyond any script written by hand or by a tool.
     static constexpr uintmax_t maxScriptBytes = 16 * 1024 * 1024;
 
-    ScriptDriver(Engine& engine, int framesPerSecond);
+    // Runs its frame ticks through `loop`, in its fixed ticks.
+    explicit ScriptDriver(FrameLoop& loop);
     ~ScriptDriver();
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
@@ -49,9 +51,10 @@ public:
     // code.
     [[nodiscard]] int Run(std::istream& in, std::ostream& out,
                           uintmax_t mostBytes = std::numeric_limits<uintmax_t>::max());
-    // One frame tick of the driver's fixed length.
+    // One frame tick of the loop's fixed length.
     void Step();
-    [[nodiscard]] double FrameSeconds() const { return frameSeconds; }
+    [[nodiscard]] double FrameSeconds() const;
+    [[nodiscard]] FrameLoop& Loop() { return loop; }
 
 private:
     struct Line {
@@ -59,8 +62,8 @@ private:
         std::string text;
     };
 
+    FrameLoop& loop;
     Engine& engine;
-    double frameSeconds;
     std::map<std::string, Handler, std::less<>> handlers;
     std::vector<Line> captured;
     int logListener = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ protected:
     }
 
     engine::Engine engine;
-    engine::ScriptDriver driver{engine, 90};
+    engine::FrameLoop loop{engine, 90};
+    engine::ScriptDriver driver{loop};
 };
 
 TEST_F(ScriptDriverTest, BytesThatAreNotUtf8GiveValidJsonAnswers) {
