@@ -106,7 +106,7 @@ private:
     std::unique_ptr<Scene> scene;
     Templates templates;
     TaskScheduler tasks{log};
-    TweenManager tweens;
+    TweenManager tweens{log};
     PointerInput pointer{*this};
     KeyInput keys{clock};
     TextInput textEntry;

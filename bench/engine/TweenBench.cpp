@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
@@ -15,7 +16,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 void TweenManagerAdvanceFloats(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<float> values(count, 0.0f);
-    engine::TweenManager tweens;
+    engine::Log log;
+    engine::TweenManager tweens(log);
     for (std::size_t i = 0; i < count; ++i) {
         // Endless yoyo keeps every tween running however long the benchmark lasts.
         tweens.Add(engine::MakeTween([&values, i] { return values[i]; },

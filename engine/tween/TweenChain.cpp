@@ -1,12 +1,11 @@
 #include "engine/tween/TweenChain.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
 namespace engine {
 
-TweenChain::TweenChain(TweenSettings settings) : Tween(std::move(settings)) {}
+TweenChain::TweenChain(Log& log, TweenSettings settings) : Tween(std::move(settings)), log(log) {}
 
 TweenChain& TweenChain::Then(std::shared_ptr<Tween> tween) {
     if (Accepts(tween.get())) Place(std::move(tween), length);
@@ -26,15 +25,15 @@ TweenChain& TweenChain::Gap(float seconds) {
 
 bool TweenChain::Accepts(const Tween* tween) const {
     if (begun) {
-        std::cerr << "TweenChain: cannot change a chain that has started\n";
+        log.Error("TweenChain: cannot change a chain that has started");
         return false;
     }
     if (tween == nullptr) {
-        std::cerr << "TweenChain: no tween given\n";
+        log.Error("TweenChain: no tween given");
         return false;
     }
     if (tween != this && (tween->IsEndless() || !tween->IsAlive())) {
-        std::cerr << "TweenChain: endless or stopped tweens cannot be chained\n";
+        log.Error("TweenChain: endless or stopped tweens cannot be chained");
         return false;
     }
     return true;

@@ -5,13 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 
 class TweenChain final : public Tween {
 public:
-    explicit TweenChain(TweenSettings settings = {});
+    // Refused changes are reported to `log`.
+    explicit TweenChain(Log& log, TweenSettings settings = {});
 
     // Building only works before the chain starts; endless tweens cannot be chained. Both are logged.
     // Starts after everything added so far.
@@ -40,6 +42,7 @@ private:
     void Display(double position);
     void RewindChildren();
 
+    Log& log;
     std::vector<Entry> entries;
     double length = 0.0;
     double lastStart = 0.0;

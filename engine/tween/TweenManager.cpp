@@ -1,7 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
 namespace engine {
@@ -15,7 +14,7 @@ TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
 
 void TweenManager::Advance(float gameDelta, float realDelta) {
     if (advancing) {
-        std::cerr << "TweenManager: Advance called from inside Advance; ignored\n";
+        log.Error("TweenManager: Advance called from inside Advance; ignored");
         return;
     }
     advancing = true;

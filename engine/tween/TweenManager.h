@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -13,6 +14,9 @@ namespace engine {
 
 class TweenManager {
 public:
+    // Misuse is reported to `log`.
+    explicit TweenManager(Log& log) : log(log) {}
+
     // The tween starts advancing on the next Advance(). Dead or missing tweens are ignored.
     TweenHandle Add(std::shared_ptr<Tween> tween);
 
@@ -28,6 +32,7 @@ public:
 private:
     void Stop(bool complete, const void* target, bool anyTarget);
 
+    Log& log;
     std::vector<std::shared_ptr<Tween>> running;
     std::vector<std::shared_ptr<Tween>> incoming;
     bool advancing = false;

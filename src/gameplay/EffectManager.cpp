@@ -41,7 +41,8 @@ void Fly(engine::SceneObject& marker, const glm::vec3& scatter, const glm::vec3&
         alive->GetTransform().SetLocalPosition(Common::HidePos);
         alive->SetActiveFlag(false);
     };
-    auto chain = std::make_shared<engine::TweenChain>(std::move(settings));
+    auto chain =
+        std::make_shared<engine::TweenChain>(engine::Engine::Current().GetLog(), std::move(settings));
     chain->Then(engine::MakeTween<glm::vec3>(get, set, scatter, scatterSeconds))
         .Gap(scatterPause)
         .Then(engine::MakeTween<glm::vec3>(get, set, tarPos, landSeconds));

@@ -72,7 +72,8 @@ void Player::HitBlock() {
     set(from);
     engine::TweenSettings settings;
     settings.target = &object->GetTransform();
-    auto sequence = std::make_shared<engine::TweenChain>(std::move(settings));
+    auto sequence =
+        std::make_shared<engine::TweenChain>(engine::Engine::Current().GetLog(), std::move(settings));
     sequence->Then(engine::MakeTweenBetween<float>(set, from, pulseScale, pulseUpSeconds))
         .Then(engine::MakeTween<float>(get, set, 1.0f, pulseDownSeconds));
     scaleSequence = engine::Engine::Current().Tweens().Add(std::move(sequence));

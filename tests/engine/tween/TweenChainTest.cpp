@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/tween/ValueTween.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -33,13 +34,14 @@ protected:
 
     std::shared_ptr<TweenChain> MakeChain(TweenSettings settings = {}) {
         settings.whenFinished = [this] { log.push_back("chain finish"); };
-        return std::make_shared<TweenChain>(std::move(settings));
+        return std::make_shared<TweenChain>(engineLog, std::move(settings));
     }
 
     void ExpectValues(const std::map<std::string, float>& expected) {
         for (const auto& [name, value] : expected) EXPECT_NEAR(values[name], value, 1e-4f) << name;
     }
 
+    Log engineLog;
     std::map<std::string, float> values;
     std::vector<std::string> log;
 };
@@ -64,7 +66,7 @@ TEST_F(TweenChainTest, LaterPartReadsTheValueTheEarlierOneLeft) {
     float x = 0.0f;
     const auto get = [&] { return x; };
     const auto set = [&](float v) { x = v; };
-    TweenChain chain;
+    TweenChain chain(engineLog);
     chain.Then(MakeTween(get, set, 10.0f, 1.0f, Ease::Linear))
         .Then(MakeTween(get, set, 20.0f, 1.0f, Ease::Linear));
     chain.Advance(1.5f);
@@ -107,7 +109,7 @@ TEST_F(TweenChainTest, JoinsGapsAndDelaysPlacePartsOnTheTimeline) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TweenChain chain;
+        TweenChain chain(engineLog);
         c.build(chain, part);
         EXPECT_DOUBLE_EQ(chain.TotalDuration(), c.duration);
         float now = 0.0f;
@@ -211,7 +213,7 @@ TEST_F(TweenChainTest, PartCallbackMayStopTheChain) {
 }
 
 TEST_F(TweenChainTest, ChainsNestAndReturnThroughTheInnerChain) {
-    auto inner = std::make_shared<TweenChain>();
+    auto inner = std::make_shared<TweenChain>(engineLog);
     inner->Then(Part("a")).Then(Part("b"));
     const auto outer = MakeChain({.loops = 2, .loopMode = LoopMode::Yoyo});
     outer->Then(inner).Then(Part("c"));
@@ -225,6 +227,7 @@ TEST_F(TweenChainTest, ChainsNestAndReturnThroughTheInnerChain) {
 }
 
 TEST_F(TweenChainTest, RejectsEndlessPartsAndChangesAfterStart) {
+    const testsupport::LogCapture capture{engineLog};
     const auto chain = MakeChain();
     chain->Then(Part("a", 1.0f, {.loops = -1})).Then(Part("b"));
     EXPECT_DOUBLE_EQ(chain->TotalDuration(), 1.0);
@@ -233,6 +236,7 @@ TEST_F(TweenChainTest, RejectsEndlessPartsAndChangesAfterStart) {
     EXPECT_DOUBLE_EQ(chain->TotalDuration(), 1.0);
     chain->Advance(1.0f);
     ExpectValues({{"a", kUntouched}, {"b", 10.0f}, {"c", kUntouched}});
+    EXPECT_EQ(capture.errors.size(), 3u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/tween/ValueTween.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,8 @@ protected:
                                            Ease::Linear, std::move(settings)));
     }
 
-    TweenManager tweens;
+    Log log;
+    TweenManager tweens{log};
     std::array<float, 4> values{};
     int finishes = 0;
 };
@@ -133,9 +135,11 @@ TEST_F(TweenManagerTest, StopAllFromACallbackWhoseCompletionsStartNewTweens) {
 }
 
 TEST_F(TweenManagerTest, AdvanceFromInsideAdvanceIsIgnored) {
+    const testsupport::LogCapture capture{log};
     Animate(0, {.afterStep = [this] { tweens.Advance(0.25f, 0.25f); }});
     tweens.Advance(0.5f, 0.5f);
     EXPECT_NEAR(values[0], 5.0f, 1e-5f);
+    EXPECT_EQ(capture.errors.size(), 1u);
 }
 
 }  // namespace
