@@ -1,16 +1,12 @@
 # Run by the test LayerIncludes.GameFoldersOnlyDownward: inside src/ a folder includes only from its own
 # folder and the folders below it, in the order src/README.md gives with its reasons. The allowed files are
-# the start-up code that must name everything it starts, and the table, resource and converter loads that
-# still go through the download service (see src/README.md).
+# the start-up code that must name everything it starts (see src/README.md).
 cmake_minimum_required(VERSION 3.25)
 set(order core save config tools services gameplay ui)
 set(allowed
     src/core/Common.cpp
     src/core/Game.cpp
-    src/core/GameComponents.cpp
-    src/core/GameToolsResources.cpp
-    src/config/ConfigManager.cpp
-    src/tools/Convert2Song.cpp)
+    src/core/GameComponents.cpp)
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(upward 0)
 set(wrong)

@@ -1,8 +1,8 @@
 #include "src/config/ConfigManager.h"
 
 #include "src/core/AppConstant.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/ShowTip.h"
-#include "src/services/AssetBundleManager.h"
 
 namespace lumatrek {
 

@@ -7,10 +7,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "src/config/ConfigData.h"
 #include "src/config/ConfigManager.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/services/AddedSongs.h"
-#include "src/services/AssetBundleManager.h"
 #include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {

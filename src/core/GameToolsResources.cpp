@@ -4,9 +4,9 @@
 
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/CanvasLayout.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/Common.h"
 #include "src/core/GameTools.h"
-#include "src/services/AssetBundleManager.h"
 
 namespace lumatrek {
 

@@ -12,7 +12,7 @@
 #include "src/core/ShowTip.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
-#include "src/services/AssetBundleManager.h"
+#include "src/services/SongDownload.h"
 
 namespace lumatrek {
 
@@ -77,7 +77,7 @@ void AudioManager::LoadAudio(int32_t _id, const IntCallBack& _success, const Cal
         ClosePanel(PanelType::DownLoadPanel);
         ShowTip(message);
     });
-    AssetBundleManager::Instance().DownLoadSong(_id, loaded, progress, failed);
+    SongDownload::DownLoadSong(_id, loaded, progress, failed);
 }
 
 void AudioManager::CancelLoadAudio() {
@@ -149,7 +149,7 @@ void AudioManager::PlayAuditionMusic(int32_t songId, const FloatCallBack& progre
         if (progressCallBack) progressCallBack(fraction);
     });
     const StringCallBack failed([](const std::string& message) { ShowTip(message); });
-    AssetBundleManager::Instance().DownLoadSong(songId, loaded, progress, failed);
+    SongDownload::DownLoadSong(songId, loaded, progress, failed);
 }
 
 void AudioManager::StopAudionMusic() {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/ValueTween.h"
 #include "src/config/ConfigData.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/Common.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
@@ -17,7 +18,6 @@
 #include "src/gameplay/SceneManager.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/ADManager.h"
-#include "src/services/AssetBundleManager.h"
 
 namespace lumatrek {
 

@@ -23,7 +23,7 @@
 #include "src/save/UserData.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/AddedSongJob.h"
-#include "src/services/AssetBundleManager.h"
+#include "src/services/SongDownload.h"
 #include "src/tools/LevelBuilder.h"
 #include "src/tools/RecordCsv.h"
 
@@ -548,7 +548,7 @@ void AddedSongs::Adopt(std::vector<AddedSong> listed) {
 }
 
 void AddedSongs::Unregister(int32_t id) const {
-    AssetBundleManager::Instance().ForgetAddedSong(id);
+    SongDownload::ForgetAddedSong(id);
     SongCatalogue::Instance().ForgetAddedFiles(id);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FolderFiles.h"
-#include "src/services/AssetBundleManager.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/tools/RecordCsv.h"
 #include "src/tools/SongConverter.h"
 

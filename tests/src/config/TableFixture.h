@@ -12,10 +12,10 @@
 #include "src/config/ConfigData.h"
 #include "src/config/ConfigManager.h"
 #include "src/config/TableFile.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/GameTools.h"
 #include "src/core/MessageManager.h"
 #include "src/save/UserDataManager.h"
-#include "src/services/AssetBundleManager.h"
 #include "support/GameFixture.h"
 
 namespace configtest {

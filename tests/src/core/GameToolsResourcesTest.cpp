@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/tween/Ease.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/GameTools.h"
-#include "src/services/AssetBundleManager.h"
 #include "support/Files.h"
 #include "support/GameFixture.h"
 

@@ -9,10 +9,11 @@
 
 #include "ServicesFixture.h"
 #include "src/config/ConfigData.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/MessageManager.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
-#include "src/services/AssetBundleManager.h"
+#include "src/services/SongDownload.h"
 #include "support/TestMp3.h"
 
 namespace {
@@ -166,9 +167,9 @@ TEST_F(AudioManagerTest, AFailedRunSongCallsTheFailureThenShowsThePlayersTipOnce
         lostSong, [&](int32_t) { events.emplace_back("loaded"); }, [&] { events.emplace_back("failed"); });
     PumpRequests([&] { return !events.empty(); });
     Step(5);
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "failed", "tip: " + lumatrek::ConfigData::Instance().GetLanguage(
-                                                  lumatrek::AssetBundleManager::NetworkFailureTip)}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"failed", "tip: " + lumatrek::ConfigData::Instance().GetLanguage(
+                                                                lumatrek::SongDownload::NetworkFailureTip)}));
     const auto reason =
         std::find_if(capture.errors.begin(), capture.errors.end(),
                      [](const std::string& line) { return line.find("127.0.0.1") != std::string::npos; });
@@ -195,10 +196,9 @@ TEST_F(AudioManagerTest, ALateAnswerForASongAskedForEarlierIsDroppedQuietly) {
             [&] { events.emplace_back("later failed"); });
         PumpRequests([] { return lumatrek::AssetBundleManager::Instance().RunningCount() == 0; });
         Step(5);
-        EXPECT_EQ(events,
-                  (std::vector<std::string>{"later failed",
-                                            "tip: " + lumatrek::ConfigData::Instance().GetLanguage(
-                                                          lumatrek::AssetBundleManager::NetworkFailureTip)}));
+        EXPECT_EQ(events, (std::vector<std::string>{
+                              "later failed", "tip: " + lumatrek::ConfigData::Instance().GetLanguage(
+                                                            lumatrek::SongDownload::NetworkFailureTip)}));
         EXPECT_EQ(audio.LastAudioID(), before);
         EXPECT_EQ(runSong.Clip().get(), clipBefore) << "the earlier song's clip is not put on the source";
     }

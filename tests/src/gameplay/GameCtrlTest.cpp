@@ -6,7 +6,9 @@
 
 #include "RunFixture.h"
 #include "src/config/ConfigData.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/gameplay/AudioManager.h"
+#include "src/services/SongDownload.h"
 
 namespace {
 
@@ -336,7 +338,7 @@ TEST_F(GameCtrlTest, ARunWhoseSongCannotBeHadNeverStartsAndLeadsToTheSongList) {
         EXPECT_EQ(tips, each.cancelled
                             ? std::vector<std::string>{}
                             : std::vector<std::string>{lumatrek::ConfigData::Instance().GetLanguage(
-                                  lumatrek::AssetBundleManager::NetworkFailureTip)});
+                                  lumatrek::SongDownload::NetworkFailureTip)});
         EXPECT_TRUE(IsOpen(PanelType::SongPanel));
         EXPECT_TRUE(IsOpen(PanelType::CommonPanel));
         EXPECT_FALSE(IsOpen(PanelType::DownLoadPanel));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/AtomicFile.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/MonoUpdateManager.h"
-#include "src/services/AssetBundleManager.h"
 #include "src/tools/LevelBuilder.h"
 #include "src/tools/MusicAnalyzerManager.h"
 #include "support/Files.h"

@@ -9,6 +9,7 @@
 
 #include "engine/ui/CanvasLayout.h"
 #include "src/config/ConfigData.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/Common.h"
 #include "src/core/Game.h"
 #include "src/core/MessageManager.h"
@@ -17,7 +18,6 @@
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/ADManager.h"
-#include "src/services/AssetBundleManager.h"
 #include "src/ui/framework/PanelClasses.h"
 #include "src/ui/framework/PanelConfigScriptObject.h"
 #include "src/ui/framework/UIPanelManager.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "src/config/ConfigData.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/Common.h"
 #include "src/core/GameTools.h"
 #include "src/gameplay/GameCtrl.h"
-#include "src/services/AssetBundleManager.h"
 #include "src/ui/panels/SongListFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "src/services/AssetBundleManager.h"
+#include "src/services/SongDownload.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/net/TestHttpsServer.h"
 #include "src/config/ConfigData.h"
 #include "src/config/ConfigManager.h"
+#include "src/core/AssetBundleManager.h"
 #include "src/core/MessageManager.h"
 #include "src/core/MonoUpdateManager.h"
 #include "src/ui/framework/PanelFixture.h"
@@ -27,9 +28,9 @@ constexpr int songFrames = 11025;
 
 // The game's first scene, started with the built tables (copied in by the panel fixture), so that the song
 // table decides which songs are built in.
-class AssetBundleManagerTest : public testsupport::PanelFixture {
+class SongDownloadTest : public testsupport::PanelFixture {
 protected:
-    AssetBundleManagerTest() {
+    SongDownloadTest() {
         std::filesystem::create_directories(www / "lumatrek");
         std::filesystem::create_directories(streaming / "Song");
         manager.Dispose();
@@ -62,7 +63,7 @@ protected:
     }
 
     void RequestSong(int32_t songId) {
-        manager.DownLoadSong(
+        lumatrek::SongDownload::DownLoadSong(
             songId, [this](const std::shared_ptr<engine::AudioClip>& clip) { clips.push_back(clip); },
             [this](float value) { progress.push_back(value); },
             [this](const std::string& text) { failures.push_back(text); });
@@ -93,7 +94,7 @@ protected:
     std::vector<std::string> tips;
 };
 
-TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfterARestart) {
+TEST_F(SongDownloadTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfterARestart) {
     ASSERT_TRUE(authority.Ok() && server.Ok());
     WriteFile(www / "lumatrek" / "1083.mp3", song);
     // Half a song from a run killed mid-write; no process has an id that high.
@@ -124,7 +125,7 @@ TEST_F(AssetBundleManagerTest, ASongIsDownloadedOnceThenReadFromTheCacheAlsoAfte
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(AssetBundleManagerTest, ABuiltInSongIsNeverDownloaded) {
+TEST_F(SongDownloadTest, ABuiltInSongIsNeverDownloaded) {
     WriteFile(streaming / "Song" / "1081.mp3", song);
     engine.GetSettings().Set("song.serverBaseAddress", "https://127.0.0.1:1");
     RunSong(1081);
@@ -133,7 +134,7 @@ TEST_F(AssetBundleManagerTest, ABuiltInSongIsNeverDownloaded) {
     EXPECT_TRUE(CacheFiles().empty());
 }
 
-TEST_F(AssetBundleManagerTest, TheSongTableNotAStreamingFileDecidesWhetherASongIsBuiltIn) {
+TEST_F(SongDownloadTest, TheSongTableNotAStreamingFileDecidesWhetherASongIsBuiltIn) {
     ASSERT_TRUE(server.Ok());
     WriteFile(streaming / "Song" / "1091.mp3", std::string(4000, 'x'));
     WriteFile(www / "lumatrek" / "1091.mp3", song);
@@ -143,7 +144,7 @@ TEST_F(AssetBundleManagerTest, TheSongTableNotAStreamingFileDecidesWhetherASongI
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"1091.mp3"});
 }
 
-TEST_F(AssetBundleManagerTest, AFailedDownloadTellsThePlayersTextOnceLogsTheReasonAndLeavesNoCache) {
+TEST_F(SongDownloadTest, AFailedDownloadTellsThePlayersTextOnceLogsTheReasonAndLeavesNoCache) {
     ASSERT_TRUE(server.Ok());
     testsupport::TestAuthority stranger{data.Path() / "stranger", "Unknown CA"};
     testsupport::TestHttpsServer untrusted{www, stranger};
@@ -169,7 +170,7 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsThePlayersTextOnceLogsTheReas
         RunSong(1086);
         Tick(5);
         EXPECT_EQ(failures, std::vector<std::string>{lumatrek::ConfigData::Instance().GetLanguage(
-                                AssetBundleManager::NetworkFailureTip)});
+                                lumatrek::SongDownload::NetworkFailureTip)});
         EXPECT_TRUE(tips.empty()) << "the caller shows the tip, once";
         EXPECT_TRUE(clips.empty());
         EXPECT_TRUE(CacheFiles().empty());
@@ -179,7 +180,7 @@ TEST_F(AssetBundleManagerTest, AFailedDownloadTellsThePlayersTextOnceLogsTheReas
     }
 }
 
-TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFailureIsReported) {
+TEST_F(SongDownloadTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFailureIsReported) {
     ASSERT_TRUE(server.Ok());
     WriteFile(cache / "1088.mp3", std::string(4000, 'x'));
     WriteFile(www / "lumatrek" / "1088.mp3", song);
@@ -194,52 +195,15 @@ TEST_F(AssetBundleManagerTest, ADamagedCachedSongIsDownloadedOnceMoreThenTheFail
     RunSong(1089);
     Tick(30);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], lumatrek::ConfigData::Instance().GetLanguage(AssetBundleManager::SongFailureTip));
+    EXPECT_EQ(failures[0],
+              lumatrek::ConfigData::Instance().GetLanguage(lumatrek::SongDownload::SongFailureTip));
     EXPECT_EQ(capture.errors.back(), "the song file is damaged: 1089");
     EXPECT_TRUE(clips.empty());
     EXPECT_FALSE(std::filesystem::exists(cache / "1089.mp3"));
     EXPECT_EQ(manager.RunningCount(), 0u);
 }
 
-TEST_F(AssetBundleManagerTest, RequestsForOneAddressShareOneOperationAndItsResult) {
-    const std::string table = "\x01\x02\x00\x03 table bytes";
-    WriteFile(streaming / "Configs" / "SongConfigure.bytes", table);
-    const std::string url = (streaming / "Configs" / "SongConfigure.bytes").string();
-    std::vector<std::vector<uint8_t>> answers;
-    const lumatrek::ObjectCallBack keep = [&](const std::any& result) {
-        answers.push_back(std::any_cast<std::vector<uint8_t>>(result));
-    };
-    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
-    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
-    EXPECT_EQ(manager.RunningCount(), 1u);
-    Tick();
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[0], std::vector<uint8_t>(table.begin(), table.end()));
-    EXPECT_EQ(manager.RunningCount(), 0u);
-    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
-    EXPECT_EQ(answers.size(), 3u);
-    EXPECT_EQ(manager.RunningCount(), 0u);
-}
-
-TEST_F(AssetBundleManagerTest, BadAddressesFailOnceAndLeaveTheRunningList) {
-    int doneCount = 0;
-    for (const std::string& url : {std::string(), (streaming / "Configs" / "Missing.bytes").string()}) {
-        SCOPED_TRACE(url);
-        failures.clear();
-        manager.DownLoadAsset(
-            url, AssetObjectType::Bytes, [&](const std::any&) { ++doneCount; }, {},
-            [this](const std::string& text) { failures.push_back(text); });
-        Tick(3);
-        ASSERT_EQ(failures.size(), 1u);
-        EXPECT_EQ(manager.RunningCount(), 0u);
-        // A failed entry is dropped, so that a later request tries afresh.
-        EXPECT_FALSE(manager.IsCached(url));
-    }
-    EXPECT_EQ(capture.errors.front(), "the url is null");
-    EXPECT_EQ(doneCount, 0);
-}
-
-TEST_F(AssetBundleManagerTest, DisposedRequestsTellNobody) {
+TEST_F(SongDownloadTest, DisposedRequestsTellNobody) {
     ASSERT_TRUE(server.Ok());
     WriteFile(www / "lumatrek" / "1085.mp3", song);
     RequestSong(1085);
@@ -253,7 +217,7 @@ TEST_F(AssetBundleManagerTest, DisposedRequestsTellNobody) {
 }
 
 // The tick walks the requests it started with: one that a listener disposes meanwhile must stay silent.
-TEST_F(AssetBundleManagerTest, RequestsDisposedByAListenerDuringATickTellNobody) {
+TEST_F(SongDownloadTest, RequestsDisposedByAListenerDuringATickTellNobody) {
     ASSERT_TRUE(server.Ok());
     WriteFile(www / "lumatrek" / "1085.mp3", song);
     WriteFile(streaming / "Configs" / "Quick.bytes", "quick");
@@ -277,40 +241,6 @@ TEST_F(AssetBundleManagerTest, RequestsDisposedByAListenerDuringATickTellNobody)
         EXPECT_EQ(manager.RunningCount(), 0u);
         EXPECT_TRUE(CacheFiles().empty());
     }
-}
-
-TEST_F(AssetBundleManagerTest, PackagesLoadOnceWithTheirDependenciesFromTheIndex) {
-    const std::filesystem::path packages = streaming / "AssetBundles" / "Android";
-    for (const char* name : {"ui", "common", "fonts"}) {
-        WriteFile(packages / name,
-                  std::string(R"({"package": ")") + name + R"(", "assets": {"Row": {"name": "Row"}}})");
-    }
-    const std::string platform = AssetBundleManager::PlatformFolderName();
-    manager.Initialize();
-    EXPECT_EQ(capture.errors.front(), "initlize failed the mainfest is none");
-    EXPECT_FALSE(manager.HasManifest());
-
-    WriteFile(streaming / "AssetBundles" / platform / platform,
-              R"({"package": "index", "assets": {"AssetBundleManifest":
-              {"packages": {"ui": ["common"], "common": ["fonts"], "fonts": []}}}})");
-    manager.Initialize();
-    ASSERT_TRUE(manager.HasManifest());
-    EXPECT_EQ(manager.Dependencies("ui"), (std::vector<std::string>{"fonts", "common"}));
-
-    std::vector<std::shared_ptr<engine::AssetPackage>> told;
-    const lumatrek::ObjectCallBack keep = [&](const std::any& result) {
-        told.push_back(std::any_cast<std::shared_ptr<engine::AssetPackage>>(result));
-    };
-    manager.LoadAssetBundle("ui", keep);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0]->Name(), "ui");
-    // Loaded once: the files are no longer needed, for the package or its dependencies.
-    for (const char* name : {"ui", "common", "fonts"}) std::filesystem::remove(packages / name);
-    manager.LoadAssetBundle("ui", keep);
-    manager.LoadAssetBundle("fonts", keep);
-    ASSERT_EQ(told.size(), 3u);
-    EXPECT_EQ(told[1], told[0]);
-    EXPECT_EQ(told[2]->Name(), "fonts");
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
-#include "src/services/AssetBundleManager.h"
+#include "src/core/AssetBundleManager.h"
 
 #include <filesystem>
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/storage/AtomicFile.h"
-#include "src/config/ConfigData.h"
-#include "src/config/SongCatalogue.h"
 #include "src/core/AppConstant.h"
 #include "src/core/MonoUpdateManager.h"
 
@@ -15,19 +12,8 @@ namespace lumatrek {
 
 namespace {
 
-constexpr std::string_view filePrefix = "file://";
-constexpr std::string_view defaultServer = "https://songs.lumatrek.example";
-// A damaged cached song is downloaded again this many times before the failure is reported.
-constexpr int maxSongReloads = 1;
-
 engine::Log& GameLog() {
     return engine::Engine::Current().GetLog();
-}
-
-std::string WithId(std::string pattern, int32_t songId) {
-    const size_t at = pattern.find("{0}");
-    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(songId));
-    return pattern;
 }
 
 // A package file downloaded into the persistent data wins over the one the game was built with.
@@ -50,20 +36,6 @@ void AssetBundleManager::Init() {
     MonoUpdateManager::RegisterUpdate(CallBack::Of<&AssetBundleManager::OnUpdaten>(this));
 }
 
-std::string AssetBundleManager::SongServerAddress(int32_t songId) {
-    const std::string base =
-        engine::Engine::Current().GetSettings().GetString("song.serverBaseAddress", defaultServer);
-    return base + WithId("/lumatrek/{0}.mp3", songId);
-}
-
-std::string AssetBundleManager::SongCachePath(int32_t songId) {
-    return WithId(AppConstant::ApplicationPersistentPath(), songId);
-}
-
-std::string AssetBundleManager::BuiltInSongPath(int32_t songId) {
-    return WithId(AppConstant::StreamingAssets(), songId);
-}
-
 std::string AssetBundleManager::PlatformFolderName() {
 #if defined(__ANDROID__)
     return "Android";
@@ -80,100 +52,6 @@ std::string AssetBundleManager::PlatformFolderName() {
 #else
     return "";
 #endif
-}
-
-void AssetBundleManager::DownLoadSong(int32_t songId, const ClipCallBack& callBack,
-                                      const FloatCallBack& progress, const StringCallBack& fail) {
-    DownLoadSongAttempt(songId, callBack, progress, fail, 0);
-}
-
-void AssetBundleManager::DownLoadSongAttempt(int32_t songId, const ClipCallBack& callBack,
-                                             const FloatCallBack& progress, const StringCallBack& fail,
-                                             int reloads) {
-    // An added song is read from the player's file and never downloaded.
-    const SongCatalogue::AddedSongFiles* added = SongCatalogue::Instance().AddedFiles(songId);
-    const bool builtIn = added != nullptr || ConfigData::Instance().InLocal(songId);
-    const std::string path = added != nullptr ? std::string() : SongCachePath(songId);
-    std::string address;
-    if (added != nullptr) {
-        address = std::string(filePrefix) + added->audioPath;
-    } else if (builtIn) {
-        address = BuiltInSongPath(songId);
-    } else if (!std::filesystem::exists(path)) {
-        // The operation has logged the library's reason; the player hears the game's own words.
-        HttpSend(
-            SongServerAddress(songId), AssetObjectType::Bytes,
-            [this, songId, callBack, progress, fail, reloads](const std::any& result) {
-                StoreDownloadedSong(songId, result, callBack, progress, fail, reloads);
-            },
-            progress,
-            [fail](const std::string&) {
-                if (fail) fail(ConfigData::Instance().GetLanguage(NetworkFailureTip));
-            });
-        return;
-    } else {
-        address = std::string(filePrefix) + path;
-    }
-    DownLoadAsset(
-        address, AssetObjectType::AudioClip,
-        [this, songId, address, builtIn, callBack, progress, fail, reloads](const std::any& result) {
-            CheckSongClip(songId, address, builtIn, result, callBack, progress, fail, reloads);
-        },
-        progress,
-        [fail](const std::string&) {
-            if (fail) fail(ConfigData::Instance().GetLanguage(SongFailureTip));
-        });
-}
-
-void AssetBundleManager::StoreDownloadedSong(int32_t songId, const std::any& result,
-                                             const ClipCallBack& callBack, const FloatCallBack& progress,
-                                             const StringCallBack& fail, int reloads) {
-    const auto* bytes = std::any_cast<std::vector<uint8_t>>(&result);
-    const std::string path = SongCachePath(songId);
-    engine::RemoveStaleTemporaries(std::filesystem::path(path).parent_path());
-    // Written beside the cache file and renamed over it only when complete: the cache never holds a torn
-    // song.
-    const engine::Result<void> written =
-        bytes != nullptr
-            ? engine::WriteFileAtomically(
-                  path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
-            : engine::Result<void>(engine::Failure("the download gave no bytes"));
-    if (!written) {
-        const std::string text = "the song cannot be stored: " + written.Error();
-        GameLog().Error(text);
-        if (fail) fail(ConfigData::Instance().GetLanguage(SongFailureTip));
-        return;
-    }
-    DownLoadSongAttempt(songId, callBack, progress, fail, reloads);
-}
-
-void AssetBundleManager::CheckSongClip(int32_t songId, const std::string& address, bool builtIn,
-                                       const std::any& result, const ClipCallBack& callBack,
-                                       const FloatCallBack& progress, const StringCallBack& fail,
-                                       int reloads) {
-    const auto* clip = std::any_cast<std::shared_ptr<engine::AudioClip>>(&result);
-    if (clip != nullptr && *clip && !(*clip)->IsDestroyed()) {
-        if (callBack) callBack(*clip);
-        return;
-    }
-    assetDic.erase(address);
-    if (clip != nullptr && *clip) {
-        // Destroyed since it was cached: the file itself is fine, read it again.
-        DownLoadSongAttempt(songId, callBack, progress, fail, reloads);
-        return;
-    }
-    if (!builtIn) {
-        // Left in place it would be read, and fail, on every later attempt; it is downloaded again a few
-        // times.
-        std::error_code ignored;
-        std::filesystem::remove(SongCachePath(songId), ignored);
-        if (reloads < maxSongReloads) {
-            DownLoadSongAttempt(songId, callBack, progress, fail, reloads + 1);
-            return;
-        }
-    }
-    GameLog().Error("the song file is damaged: " + std::to_string(songId));
-    if (fail) fail(ConfigData::Instance().GetLanguage(SongFailureTip));
 }
 
 void AssetBundleManager::DownLoadAsset(const std::string& url, AssetObjectType type,
@@ -241,15 +119,8 @@ void AssetBundleManager::DownLoadRemoteFile(const std::string& url, const CallBa
         progress, fail);
 }
 
-void AssetBundleManager::ForgetAddedSong(int32_t songId) {
-    const SongCatalogue::AddedSongFiles* added = SongCatalogue::Instance().AddedFiles(songId);
-    if (added == nullptr) return;
-    if (const auto cached = assetDic.find(std::string(filePrefix) + added->audioPath);
-        cached != assetDic.end()) {
-        // A load still running finishes for whoever waits on it; only a kept clip is let go.
-        if (cached->second->HasResult()) cached->second->Release();
-        assetDic.erase(cached);
-    }
+void AssetBundleManager::Uncache(const std::string& url) {
+    assetDic.erase(url);
 }
 
 void AssetBundleManager::OnUpdaten() {

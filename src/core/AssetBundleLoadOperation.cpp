@@ -1,4 +1,4 @@
-#include "src/services/AssetBundleLoadOperation.h"
+#include "src/core/AssetBundleLoadOperation.h"
 
 #include <cstdint>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "engine/audio/Mp3Stream.h"
 #include "engine/resources/AssetPackage.h"
 #include "engine/resources/PackageIndex.h"
-#include "src/services/WebRequestCert.h"
+#include "src/core/WebRequestCert.h"
 
 namespace lumatrek {
 

@@ -1,4 +1,4 @@
-#include "src/services/WebRequestCert.h"
+#include "src/core/WebRequestCert.h"
 
 #include "engine/Engine.h"
 

@@ -8,8 +8,8 @@
 
 #include "engine/net/WebRequest.h"
 #include "src/core/CallBack.h"
-#include "src/services/AssetBundleOperation.h"
-#include "src/services/AssetObjectType.h"
+#include "src/core/AssetBundleOperation.h"
+#include "src/core/AssetObjectType.h"
 
 namespace lumatrek {
 

@@ -11,7 +11,7 @@
 
 #include "engine/Engine.h"
 #include "src/core/GameRoot.h"
-#include "src/services/AssetBundleManager.h"
+#include "src/core/AssetBundleManager.h"
 #include "tests/engine/net/TestHttpsServer.h"
 #include "tests/support/ScratchFolder.h"
 

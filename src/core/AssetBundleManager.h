@@ -1,6 +1,6 @@
-// The game's request hub: every file or network fetch runs here and is stepped each frame tick. It also
-// decides where a song's MP3 is read from (shipped with the game, cached on disk, or fetched and cached
-// first), and loads asset packages together with the packages they need.
+// The game's request hub: every file or network fetch runs here and is stepped each frame tick, and asset
+// packages load here together with the packages they need. It knows no songs: the song download above it
+// decides where a song's MP3 comes from.
 #pragma once
 
 #include <cstdint>
@@ -12,27 +12,17 @@
 
 #include "engine/resources/AssetPackage.h"
 #include "engine/resources/PackageIndex.h"
-#include "src/config/TextIds.h"
+#include "src/core/AssetBundleLoadOperation.h"
+#include "src/core/AssetObjectType.h"
 #include "src/core/CallBack.h"
 #include "src/core/Singleton.h"
-#include "src/services/AssetBundleLoadOperation.h"
-#include "src/services/AssetObjectType.h"
 
 namespace lumatrek {
 
 class AssetBundleManager final : public Singleton<AssetBundleManager> {
 public:
-    // What a song's failure tells the player: the server could not give it, or its file could not be
-    // stored, read or decoded. The reason itself goes to the log.
-    static constexpr int32_t NetworkFailureTip = TextId::NetworkProblem;
-    static constexpr int32_t SongFailureTip = TextId::SongLoadFailed;
-
-    // Tells `callBack` the song's audio clip or `fail` one of the two failure texts above (the caller shows
-    // it); `progress` hears every tick while a request for it runs.
-    void DownLoadSong(int32_t songId, const ClipCallBack& callBack, const FloatCallBack& progress,
-                      const StringCallBack& fail);
     // One shared operation per address: a repeated request joins it, or is answered at once when the result
-    // is there. Used for the table files (AssetObjectType::Bytes).
+    // is there. Used for the table files (AssetObjectType::Bytes) and songs' audio.
     void DownLoadAsset(const std::string& url, AssetObjectType type, const ObjectCallBack& callBack,
                        const FloatCallBack& progress, const StringCallBack& fail);
     // A request of its own, not shared.
@@ -48,6 +38,9 @@ public:
     void Initialize();
     // Aborts and drops every running operation without telling their listeners.
     void DisposeDownRequest();
+    // Drops the shared operation of `url`, so that the next request starts afresh; one still running, or
+    // telling its listeners now, finishes for them.
+    void Uncache(const std::string& url);
     int32_t IncreaseAsset(const std::string& assetName);
     int32_t DecreaseAsset(const std::string& assetName);
     // Releases every cached operation and empties the cache, the running list, the loaded packages and the
@@ -57,13 +50,6 @@ public:
     // The frame-tick step, registered with the frame dispatcher when the manager is made.
     void OnUpdaten();
 
-    // Address of a song on the server: setting "song.serverBaseAddress" + "/lumatrek/{0}.mp3".
-    [[nodiscard]] static std::string SongServerAddress(int32_t songId);
-    // Where a downloaded song lies; makes the song folder when missing.
-    [[nodiscard]] static std::string SongCachePath(int32_t songId);
-    [[nodiscard]] static std::string BuiltInSongPath(int32_t songId);
-    // Lets go of the added song's decoded clip; call it while the catalogue still knows the song's file.
-    void ForgetAddedSong(int32_t songId);
     // The package index's folder name for the running platform.
     [[nodiscard]] static std::string PlatformFolderName();
 
@@ -79,13 +65,6 @@ private:
     friend class Singleton<AssetBundleManager>;
     AssetBundleManager() = default;
 
-    void DownLoadSongAttempt(int32_t songId, const ClipCallBack& callBack, const FloatCallBack& progress,
-                             const StringCallBack& fail, int reloads);
-    void StoreDownloadedSong(int32_t songId, const std::any& result, const ClipCallBack& callBack,
-                             const FloatCallBack& progress, const StringCallBack& fail, int reloads);
-    void CheckSongClip(int32_t songId, const std::string& address, bool builtIn, const std::any& result,
-                       const ClipCallBack& callBack, const FloatCallBack& progress,
-                       const StringCallBack& fail, int reloads);
     std::shared_ptr<AssetBundleLoadOperation> Start(const std::string& url, AssetObjectType type,
                                                     const ObjectCallBack& callBack,
                                                     const FloatCallBack& progress,
