@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const lumatrek::LevelBuildResult built = lumatrek::BuildLevels(folder);
     FUZZ_CHECK(built.songsLeftOut == (read.Ok() ? 0 : 1));
     const nlohmann::ordered_json stored = engine::ToJson(built.asset);
-    lumatrek::SongConfigScriptObject back;
-    std::string error;
-    FUZZ_CHECK(engine::FromJson(stored, back, error));
-    FUZZ_CHECK(engine::ToJson(back) == stored);
+    const engine::Result<lumatrek::SongConfigScriptObject> back =
+        engine::FromJson<lumatrek::SongConfigScriptObject>(stored);
+    FUZZ_CHECK(back.Ok());
+    FUZZ_CHECK(engine::ToJson(back.Value()) == stored);
     return 0;
 }

@@ -21,15 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const nlohmann::ordered_json::exception&) {
         return 0;
     }
-    lumatrek::UserData record;
-    std::string error;
-    if (!engine::FromJson(parsed, record, error)) {
-        FUZZ_CHECK(!error.empty());
+    const engine::Result<lumatrek::UserData> record = engine::FromJson<lumatrek::UserData>(parsed);
+    if (!record) {
+        FUZZ_CHECK(!record.Error().empty());
         return 0;
     }
-    const nlohmann::ordered_json written = engine::ToJson(record);
-    lumatrek::UserData again;
-    FUZZ_CHECK(engine::FromJson(written, again, error));
-    FUZZ_CHECK(engine::ToJson(again) == written);
+    const nlohmann::ordered_json written = engine::ToJson(record.Value());
+    const engine::Result<lumatrek::UserData> again = engine::FromJson<lumatrek::UserData>(written);
+    FUZZ_CHECK(again.Ok());
+    FUZZ_CHECK(engine::ToJson(again.Value()) == written);
     return 0;
 }

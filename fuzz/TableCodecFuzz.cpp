@@ -27,16 +27,15 @@ std::vector<T> Records(const lumatrek::ConfigTable<T>& table) {
 // Decodes `bytes` and encodes the result; nothing when the bytes do not decode.
 template <class T>
 std::optional<std::vector<uint8_t>> Recode(std::span<const uint8_t> bytes) {
-    std::string error;
-    const std::optional<lumatrek::ConfigTable<T>> table = lumatrek::DecodeTable<T>(bytes, error);
+    const engine::Result<lumatrek::ConfigTable<T>> table = lumatrek::DecodeTable<T>(bytes);
     if (!table) {
-        FUZZ_CHECK(!error.empty());
+        FUZZ_CHECK(!table.Error().empty());
         return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> encoded = lumatrek::EncodeTable(Records(*table), error);
+    engine::Result<std::vector<uint8_t>> encoded = lumatrek::EncodeTable(Records(table.Value()));
     // Decoded texts and lists are never longer than their int16 prefix allows, so they always encode.
-    FUZZ_CHECK(encoded.has_value());
-    return encoded;
+    FUZZ_CHECK(encoded.Ok());
+    return std::move(encoded).Value();
 }
 
 template <class T>

@@ -2,7 +2,6 @@
 // and decode back to the same values) and the game's strict and lenient readers of CSV files.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,20 +27,22 @@ engine::Engine& FuzzEngine() {
 
 template <class Record>
 void CheckExportReader(const std::string& text) {
-    std::string error;
-    const std::optional<std::vector<Record>> records = lumatrek::ReadTableCsv<Record>(text, error);
-    if (!records) {
-        FUZZ_CHECK(!error.empty());
+    const engine::Result<std::vector<Record>> read = lumatrek::ReadTableCsv<Record>(text);
+    if (!read) {
+        FUZZ_CHECK(!read.Error().empty());
         return;
     }
-    const std::optional<std::vector<uint8_t>> stream = lumatrek::EncodeTable(*records, error);
+    const std::vector<Record>& records = read.Value();
+    const engine::Result<std::vector<uint8_t>> stream = lumatrek::EncodeTable(records);
     if (!stream) return;
-    const std::optional<lumatrek::ConfigTable<Record>> table = lumatrek::DecodeTable<Record>(*stream, error);
-    FUZZ_CHECK(table.has_value());
+    const engine::Result<lumatrek::ConfigTable<Record>> decoded =
+        lumatrek::DecodeTable<Record>(stream.Value());
+    FUZZ_CHECK(decoded.Ok());
+    const lumatrek::ConfigTable<Record>& table = decoded.Value();
     // Repeated keys keep one record each, in the place of the first.
-    for (const auto& [key, record] : table->Entries()) {
+    for (const auto& [key, record] : table.Entries()) {
         const Record* last = nullptr;
-        for (const Record& each : *records) {
+        for (const Record& each : records) {
             if (lumatrek::KeyOf(each) == key) last = &each;
         }
         FUZZ_CHECK(last != nullptr);

@@ -38,13 +38,12 @@ bool EncodeSheet(const std::string& sheet, const std::filesystem::path& csvFile,
                 error = "cannot read " + csvFile.string();
                 return false;
             }
-            std::string problem;
-            const std::optional<std::vector<Record>> records = ReadTableCsv<Record>(text.Value(), problem);
+            const engine::Result<std::vector<Record>> records = ReadTableCsv<Record>(text.Value());
             if (!records) {
-                error = csvFile.string() + ": " + problem;
+                error = csvFile.string() + ": " + records.Error();
                 return false;
             }
-            const engine::Result<std::vector<uint8_t>> file = MakeTableFile(*records);
+            const engine::Result<std::vector<uint8_t>> file = MakeTableFile(records.Value());
             if (!file) {
                 error = csvFile.string() + ": " + file.Error();
                 return false;

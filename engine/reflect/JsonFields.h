@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Result.h"
 #include "engine/reflect/Fields.h"
 
 namespace engine {
@@ -68,76 +69,66 @@ template <class T>
     }
 }
 
-// Fills `value` from `json`; on a member of the wrong kind returns false and names it in `error`.
+namespace jsonfields {
+
+// Fills `value` from `json`, member by member; the failure names the first member of the wrong kind.
 template <class T, class Json>
-bool FromJson(const Json& json, T& value, std::string& error, const std::string& where = "") {
+Result<void> ReadInto(const Json& json, T& value, const std::string& where) {
     if constexpr (Reflected<T>) {
-        if (!json.is_object()) {
-            error = (where.empty() ? std::string("the record") : where) + " is not an object";
-            return false;
-        }
-        bool ok = true;
+        if (!json.is_object())
+            return Failure((where.empty() ? std::string("the record") : where) + " is not an object");
+        Result<void> read;
         ForEachField(value, [&](std::string_view name, auto& field) {
-            if (!ok) return;
+            if (!read) return;
             const auto found = json.find(std::string(name));
             if (found == json.end()) return;
-            ok = FromJson(*found, field, error,
-                          where.empty() ? std::string(name) : where + "." + std::string(name));
+            read =
+                ReadInto(*found, field, where.empty() ? std::string(name) : where + "." + std::string(name));
         });
-        return ok;
+        return read;
     } else if constexpr (IsVector<T>::value) {
-        if (!json.is_array()) {
-            error = where + " is not a list";
-            return false;
-        }
+        if (!json.is_array()) return Failure(where + " is not a list");
         T list;
         for (size_t i = 0; i < json.size(); ++i) {
             typename T::value_type each{};
-            if (!FromJson(json[i], each, error, where + "[" + std::to_string(i) + "]")) return false;
+            if (Result<void> read = ReadInto(json[i], each, where + "[" + std::to_string(i) + "]"); !read)
+                return read;
             list.push_back(std::move(each));
         }
         value = std::move(list);
-        return true;
+        return {};
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) {
-            error = where + " is not true or false";
-            return false;
-        }
+        if (!json.is_boolean()) return Failure(where + " is not true or false");
         value = json.template get<bool>();
-        return true;
+        return {};
     } else if constexpr (std::is_enum_v<T>) {
         // Enumerations are stored as their numbers.
-        if (!json.is_number_integer()) {
-            error = where + " is not a whole number";
-            return false;
-        }
-        if (!NumberFits<std::underlying_type_t<T>>(json)) {
-            error = where + " is out of range";
-            return false;
-        }
+        if (!json.is_number_integer()) return Failure(where + " is not a whole number");
+        if (!NumberFits<std::underlying_type_t<T>>(json)) return Failure(where + " is out of range");
         value = static_cast<T>(json.template get<std::underlying_type_t<T>>());
-        return true;
+        return {};
     } else if constexpr (std::is_arithmetic_v<T>) {
-        if (!json.is_number()) {
-            error = where + " is not a number";
-            return false;
-        }
-        if (!NumberFits<T>(json)) {
-            error = where + " is out of range";
-            return false;
-        }
+        if (!json.is_number()) return Failure(where + " is not a number");
+        if (!NumberFits<T>(json)) return Failure(where + " is out of range");
         value = json.template get<T>();
-        return true;
+        return {};
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) {
-            error = where + " is not a text";
-            return false;
-        }
+        if (!json.is_string()) return Failure(where + " is not a text");
         value = json.template get<std::string>();
-        return true;
+        return {};
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this field type");
     }
+}
+
+}  // namespace jsonfields
+
+// The value `json` holds, missing members keeping T's defaults; a member of the wrong kind fails it.
+template <class T, class Json>
+[[nodiscard]] Result<T> FromJson(const Json& json) {
+    T value{};
+    if (const Result<void> read = jsonfields::ReadInto(json, value, ""); !read) return Failure(read.Error());
+    return value;
 }
 
 }  // namespace engine

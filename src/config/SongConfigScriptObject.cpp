@@ -24,12 +24,12 @@ SongConfigScriptObject* SongConfigScriptObject::Instance() {
         current.GetLog().Error(std::string("the level data is not exist") + std::string(ResourcePath));
         return nullptr;
     }
-    auto loaded = std::make_unique<SongConfigScriptObject>();
-    std::string error;
-    if (!engine::FromJson(*json.Value(), *loaded, error)) {
-        current.GetLog().Error("the level data is damaged: " + error);
+    engine::Result<SongConfigScriptObject> read = engine::FromJson<SongConfigScriptObject>(*json.Value());
+    if (!read) {
+        current.GetLog().Error("the level data is damaged: " + read.Error());
         return nullptr;
     }
+    auto loaded = std::make_unique<SongConfigScriptObject>(std::move(read).Value());
     loaded->InitSongConfigDic();
     instance = std::move(loaded);
     return instance.get();

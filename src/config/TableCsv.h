@@ -4,11 +4,11 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
 #include "engine/reflect/Fields.h"
 #include "src/config/ByteSerialize.h"
 #include "src/config/TableAttributes.h"
@@ -57,27 +57,26 @@ template <engine::Reflected T>
     return header;
 }
 
-// The records of `text`, or nothing with a message naming the line and column in `error`.
+// The records of `text`, or a failure naming the line and column.
 template <engine::Reflected T>
-[[nodiscard]] std::optional<std::vector<T>> ReadTableCsv(std::string_view text, std::string& error) {
+[[nodiscard]] engine::Result<std::vector<T>> ReadTableCsv(std::string_view text) {
     const std::vector<std::string> lines = tablecsv::SplitLines(text);
     const std::vector<std::string> header = TableCsvHeader<T>();
     if (lines.empty() || tablecsv::SplitCells(lines[0]) != header) {
-        error = "line 1: the header must be " + tablecsv::Join(header);
-        return std::nullopt;
+        return engine::Failure("line 1: the header must be " + tablecsv::Join(header));
     }
     std::vector<T> records;
     for (size_t lineIndex = 1; lineIndex < lines.size(); ++lineIndex) {
         const std::vector<std::string> cells = tablecsv::SplitCells(lines[lineIndex]);
         const std::string where = "line " + std::to_string(lineIndex + 1);
         if (cells.size() != header.size()) {
-            error = where + ": " + std::to_string(cells.size()) + " cells, the header has " +
-                    std::to_string(header.size());
-            return std::nullopt;
+            return engine::Failure(where + ": " + std::to_string(cells.size()) + " cells, the header has " +
+                                   std::to_string(header.size()));
         }
         T record{};
         size_t column = 0;
         bool ok = true;
+        std::string error;
         engine::ForEachFieldOf(record, [&](const auto& field, auto& value) {
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (TableValue<Value>) {
@@ -103,7 +102,7 @@ template <engine::Reflected T>
                 }
             }
         });
-        if (!ok) return std::nullopt;
+        if (!ok) return engine::Failure(error);
         records.push_back(std::move(record));
     }
     return records;

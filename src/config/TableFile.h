@@ -27,10 +27,9 @@ namespace lumatrek {
 // The enciphered, sealed file of `records`.
 template <TableRecord T>
 [[nodiscard]] engine::Result<std::vector<uint8_t>> MakeTableFile(const std::vector<T>& records) {
-    std::string error;
-    std::optional<std::vector<uint8_t>> stream = EncodeTable(records, error);
-    if (!stream) return engine::Failure(error);
-    return GameTools::Encrypt(SealTableStream(std::move(*stream)));
+    engine::Result<std::vector<uint8_t>> stream = EncodeTable(records);
+    if (!stream) return engine::Failure(stream.Error());
+    return GameTools::Encrypt(SealTableStream(std::move(stream).Value()));
 }
 
 // The table of a file's bytes; the failure says why the file is refused.
@@ -41,10 +40,9 @@ template <TableRecord T>
     if (!plain) return engine::Failure("the table file does not decipher (wrong key or damaged file)");
     const engine::Result<std::span<const uint8_t>> stream = CheckedTableStream(*plain);
     if (!stream) return engine::Failure("the table file is damaged (" + stream.Error() + ")");
-    std::string error;
-    std::optional<ConfigTable<T>> table = DecodeTable<T>(stream.Value(), error);
-    if (!table) return engine::Failure("the table file is damaged (" + error + ")");
-    return std::move(*table);
+    engine::Result<ConfigTable<T>> table = DecodeTable<T>(stream.Value());
+    if (!table) return engine::Failure("the table file is damaged (" + table.Error() + ")");
+    return std::move(table).Value();
 }
 
 // Names the text fields (entries of text lists by index) that are not UTF-8: "text that is not UTF-8 in

@@ -20,14 +20,15 @@ PoolConfigScriptableObject& PoolConfigScriptableObject::Instance() {
     engine::Engine& engine = engine::Engine::Current();
     const engine::Result<std::shared_ptr<const nlohmann::json>> asset =
         engine.GetResources().LoadJson(assetPath);
-    std::string error;
     if (!asset) {
         engine.GetLog().Error("the pool configuration asset cannot be loaded: " + asset.Error());
-    } else if (PoolConfigScriptableObject loaded; !engine::FromJson(*asset.Value(), loaded, error)) {
-        engine.GetLog().Error("the pool configuration asset is damaged: " + error);
+    } else if (engine::Result<PoolConfigScriptableObject> loaded =
+                   engine::FromJson<PoolConfigScriptableObject>(*asset.Value());
+               !loaded) {
+        engine.GetLog().Error("the pool configuration asset is damaged: " + loaded.Error());
     } else {
-        instance->configArr = std::move(loaded.configArr);
-        instance->effectArr = std::move(loaded.effectArr);
+        instance->configArr = std::move(loaded.Value().configArr);
+        instance->effectArr = std::move(loaded.Value().effectArr);
     }
     return *instance;
 }

@@ -36,10 +36,9 @@ public:
     [[nodiscard]] static T ReadJson(const std::string& path) {
         T record;
         const Outcome outcome = LoadText(path, [&record](const nlohmann::ordered_json& json) {
-            T parsed;
-            std::string error;
-            if (!engine::FromJson(json, parsed, error)) return error;
-            record = std::move(parsed);
+            engine::Result<T> parsed = engine::FromJson<T>(json);
+            if (!parsed) return parsed.Error();
+            record = std::move(parsed).Value();
             return std::string();
         });
         // A record saved from the key-value copy puts a sound file back in place.

@@ -57,16 +57,15 @@ LevelReadResult ReadLevelCsv(std::string_view text, const std::string& file) {
             }
             continue;
         }
-        SongConfig row;
-        std::string problem;
-        if (ParseCsvLine(line, row, problem)) problem = RowProblem(row, previousTime);
-        if (!problem.empty()) {
+        const engine::Result<SongConfig> row = ParseCsvLine<SongConfig>(line);
+        if (const std::string problem = row ? RowProblem(row.Value(), previousTime) : row.Error();
+            !problem.empty()) {
             result.problem = Where(file, lineNumber) + problem;
             result.rows.clear();
             return result;
         }
-        previousTime = row.time;
-        result.rows.push_back(row);
+        previousTime = row.Value().time;
+        result.rows.push_back(row.Value());
     }
     if (lineNumber == 0)
         result.problem = Where(file, 1) + "the file is empty";

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Result.h"
 #include "engine/reflect/Fields.h"
 #include "engine/text/ParseNumber.h"
 
@@ -58,17 +59,17 @@ template <engine::Reflected Record>
     return text;
 }
 
-// Reads one data line, without its line end, into `record`; on failure names the column in `error`.
+// The record of one data line, without its line end; a failure names the column.
 template <engine::Reflected Record>
-[[nodiscard]] bool ParseCsvLine(std::string_view line, Record& record, std::string& error) {
+[[nodiscard]] engine::Result<Record> ParseCsvLine(std::string_view line) {
+    Record record{};
     size_t start = 0;
     size_t column = 0;
-    bool ok = true;
+    std::string error;
     engine::ForEachField(record, [&](std::string_view name, auto& value) {
-        if (!ok) return;
+        if (!error.empty()) return;
         if (start > line.size()) {
             error = "the column " + std::string(name) + " is missing";
-            ok = false;
             return;
         }
         const size_t comma = std::min(line.find(',', start), line.size());
@@ -79,18 +80,16 @@ template <engine::Reflected Record>
         if constexpr (std::is_floating_point_v<Value>) usable = usable && std::isfinite(*parsed);
         if (!usable) {
             error = "the " + std::string(name) + " \"" + std::string(cell) + "\" is not a number";
-            ok = false;
             return;
         }
         value = *parsed;
         start = comma + 1;
         ++column;
     });
-    if (ok && start <= line.size()) {
-        error = "the line has more than " + std::to_string(column) + " columns";
-        return false;
-    }
-    return ok;
+    if (!error.empty()) return engine::Failure(error);
+    if (start <= line.size())
+        return engine::Failure("the line has more than " + std::to_string(column) + " columns");
+    return record;
 }
 
 }  // namespace lumatrek

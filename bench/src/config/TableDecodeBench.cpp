@@ -40,20 +40,18 @@ std::vector<lumatrek::SongConfigure> SongRows(int32_t count) {
 }
 
 std::vector<uint8_t> SongTableFile(int64_t count) {
-    std::string error;
-    return lumatrek::GameTools::Encrypt(*lumatrek::EncodeTable(SongRows(static_cast<int32_t>(count)), error));
+    return lumatrek::GameTools::Encrypt(lumatrek::EncodeTable(SongRows(static_cast<int32_t>(count))).Value());
 }
 
 // The table loader's work on one arrived file: decipher, then decode into the keyed table.
 void DecipherAndDecodeSongTable(benchmark::State& state) {
     const engine::Engine engine;
-    std::string error;
     const std::vector<uint8_t> file = lumatrek::GameTools::Encrypt(
-        *lumatrek::EncodeTable(SongRows(static_cast<int32_t>(state.range(0))), error));
+        lumatrek::EncodeTable(SongRows(static_cast<int32_t>(state.range(0)))).Value());
     for (auto _ : state) {
         const std::optional<std::vector<uint8_t>> plain = lumatrek::GameTools::Decrypt(file);
-        std::optional<lumatrek::ConfigTable<lumatrek::SongConfigure>> table =
-            lumatrek::DecodeTable<lumatrek::SongConfigure>(*plain, error);
+        engine::Result<lumatrek::ConfigTable<lumatrek::SongConfigure>> table =
+            lumatrek::DecodeTable<lumatrek::SongConfigure>(*plain);
         benchmark::DoNotOptimize(table);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
@@ -73,9 +71,7 @@ BENCHMARK(DecipherSongTable)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void DecodeSongTable(benchmark::State& state) {
     const engine::Engine engine;
     const std::vector<uint8_t> plain = *lumatrek::GameTools::Decrypt(SongTableFile(state.range(0)));
-    std::string error;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lumatrek::DecodeTable<lumatrek::SongConfigure>(plain, error));
+    for (auto _ : state) benchmark::DoNotOptimize(lumatrek::DecodeTable<lumatrek::SongConfigure>(plain));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * plain.size()));
 }
 BENCHMARK(DecodeSongTable)->Arg(1000)->Unit(benchmark::kMicrosecond);

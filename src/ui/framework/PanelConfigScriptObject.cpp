@@ -19,13 +19,14 @@ PanelConfigScriptObject& PanelConfigScriptObject::Instance() {
     engine::Engine& engine = engine::Engine::Current();
     const engine::Result<std::shared_ptr<const nlohmann::json>> asset =
         engine.GetResources().LoadJson(assetPath);
-    std::string error;
     if (!asset) {
         engine.GetLog().Error("the panel configuration asset cannot be loaded: " + asset.Error());
-    } else if (PanelConfigScriptObject loaded; !engine::FromJson(*asset.Value(), loaded, error)) {
-        engine.GetLog().Error("the panel configuration asset is damaged: " + error);
+    } else if (engine::Result<PanelConfigScriptObject> loaded =
+                   engine::FromJson<PanelConfigScriptObject>(*asset.Value());
+               !loaded) {
+        engine.GetLog().Error("the panel configuration asset is damaged: " + loaded.Error());
     } else {
-        instance->panelArr = std::move(loaded.panelArr);
+        instance->panelArr = std::move(loaded.Value().panelArr);
     }
     instance->BuildDic();
     return *instance;

@@ -25,7 +25,7 @@ struct Numbers {
 
 // Stored numbers the field cannot hold are reported, never converted: a value past the range of the
 // field used to be cast anyway, which is undefined behaviour and gave garbage balances.
-TEST(JsonFieldsTest, NumbersOutsideTheFieldsRangeAreReportedAndLeaveTheRecordAlone) {
+TEST(JsonFieldsTest, NumbersOutsideTheFieldsRangeAreReported) {
     const struct {
         const char* text;
         const char* member;
@@ -45,22 +45,16 @@ TEST(JsonFieldsTest, NumbersOutsideTheFieldsRangeAreReportedAndLeaveTheRecordAlo
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);
-        Numbers numbers;
-        std::string error;
-        EXPECT_FALSE(engine::FromJson(nlohmann::ordered_json::parse(each.text), numbers, error));
-        EXPECT_EQ(error, std::string(each.member) + " is out of range");
-        EXPECT_EQ(numbers.count, 7);
+        EXPECT_EQ(engine::FromJson<Numbers>(nlohmann::ordered_json::parse(each.text)).Error(),
+                  std::string(each.member) + " is out of range");
     }
 }
 
 TEST(JsonFieldsTest, NumbersAtTheEdgesOfTheRangeAreRead) {
-    Numbers numbers;
-    std::string error;
-    ASSERT_TRUE(engine::FromJson(nlohmann::ordered_json::parse(
-                                     R"({"count": -2147483648, "level": 255, "total": -9223372036854775807,
-                                         "speed": 3.4e38, "mode": 1})"),
-                                 numbers, error))
-        << error;
+    const engine::Result<Numbers> read = engine::FromJson<Numbers>(nlohmann::ordered_json::parse(
+        R"({"count": -2147483648, "level": 255, "total": -9223372036854775807, "speed": 3.4e38, "mode": 1})"));
+    ASSERT_TRUE(read) << read.Error();
+    const Numbers& numbers = read.Value();
     EXPECT_EQ(numbers.count, INT32_MIN);
     EXPECT_EQ(numbers.level, 255);
     EXPECT_EQ(numbers.total, -INT64_MAX);
@@ -68,10 +62,11 @@ TEST(JsonFieldsTest, NumbersAtTheEdgesOfTheRangeAreRead) {
     EXPECT_EQ(numbers.mode, Mode::On);
 
     // A fraction is truncated as before, as long as the result fits.
-    ASSERT_TRUE(engine::FromJson(nlohmann::ordered_json::parse(R"({"count": 2147483647.9, "speed": 7})"),
-                                 numbers, error));
-    EXPECT_EQ(numbers.count, INT32_MAX);
-    EXPECT_FLOAT_EQ(numbers.speed, 7.0f);
+    const engine::Result<Numbers> truncated =
+        engine::FromJson<Numbers>(nlohmann::ordered_json::parse(R"({"count": 2147483647.9, "speed": 7})"));
+    ASSERT_TRUE(truncated) << truncated.Error();
+    EXPECT_EQ(truncated.Value().count, INT32_MAX);
+    EXPECT_FLOAT_EQ(truncated.Value().speed, 7.0f);
 }
 
 }  // namespace

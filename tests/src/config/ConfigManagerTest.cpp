@@ -59,10 +59,9 @@ TEST_F(ConfigManagerTest, TableFileLocationIsUnderStreamingAssets) {
 TEST_F(ConfigManagerTest, DamagedTableFilesStayUnloadedWithAClearLine) {
     using lumatrek::GameTools;
     using lumatrek::SealTableStream;
-    std::string error;
     // Scene 1 is the count (bytes 0-1), its key (2-5), its id (6-9), its path's length (10-11), the path
     // "Scenes/Scene1" (12-24) and its colour index (25-28).
-    const std::vector<uint8_t> stream = *lumatrek::EncodeTable(scenes, error);
+    const std::vector<uint8_t> stream = lumatrek::EncodeTable(scenes).Value();
     const auto flipped = [&](size_t at, uint8_t bit) {
         std::vector<uint8_t> sealed = SealTableStream(stream);
         sealed[at] ^= bit;

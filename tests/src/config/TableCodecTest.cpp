@@ -73,24 +73,22 @@ TEST(ByteSerializeTest, EmptyArraysReadBackEmpty) {
 }
 
 TEST(TableCodecTest, DecodesTheSceneExampleAndEncodesItBack) {
-    std::string error;
-    const auto table = lumatrek::DecodeTable<SceneConfigure>(SceneTableOfOne(), error);
-    ASSERT_TRUE(table) << error;
-    ASSERT_EQ(table->Count(), 1u);
-    const SceneConfigure* scene = table->Find(2);
+    const auto table = lumatrek::DecodeTable<SceneConfigure>(SceneTableOfOne());
+    ASSERT_TRUE(table) << table.Error();
+    ASSERT_EQ(table.Value().Count(), 1u);
+    const SceneConfigure* scene = table.Value().Find(2);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->templatePath, "Scenes/Scene2");
     EXPECT_EQ(scene->colorIndex, 1);
-    EXPECT_EQ(lumatrek::EncodeTable(std::vector<SceneConfigure>{*scene}, error), SceneTableOfOne());
+    EXPECT_EQ(lumatrek::EncodeTable(std::vector<SceneConfigure>{*scene}).Value(), SceneTableOfOne());
 }
 
 TEST(TableCodecTest, CountsOfZeroOrLessHoldNoRecordsAndLeftoverBytesFailTheTable) {
-    std::string error;
     for (const std::vector<uint8_t>& bytes :
          {std::vector<uint8_t>{0x00, 0x00}, std::vector<uint8_t>{0xFF, 0xFF}}) {
-        const auto table = lumatrek::DecodeTable<SceneConfigure>(bytes, error);
+        const auto table = lumatrek::DecodeTable<SceneConfigure>(bytes);
         ASSERT_TRUE(table);
-        EXPECT_EQ(table->Count(), 0u);
+        EXPECT_EQ(table.Value().Count(), 0u);
     }
     // A damaged count (0 or less, or too small) leaves records unread: the stream is not a table.
     std::vector<uint8_t> zeroThenKilobyte{0x00, 0x00};
@@ -103,33 +101,29 @@ TEST(TableCodecTest, CountsOfZeroOrLessHoldNoRecordsAndLeftoverBytesFailTheTable
         {extra, "3 bytes after the last record"},
     };
     for (const auto& [bytes, reason] : leftovers) {
-        error.clear();
-        EXPECT_FALSE(lumatrek::DecodeTable<SceneConfigure>(bytes, error)) << reason;
-        EXPECT_EQ(error, reason);
+        EXPECT_EQ(lumatrek::DecodeTable<SceneConfigure>(bytes).Error(), reason);
     }
 }
 
 TEST(TableCodecTest, RepeatedKeyReplacesTheEarlierRecordInItsPlace) {
-    std::string error;
     const std::vector<SceneConfigure> scenes{{{}, 1, "a", 1}, {{}, 2, "b", 2}, {{}, 1, "c", 3}};
-    const auto table = lumatrek::DecodeTable<SceneConfigure>(*lumatrek::EncodeTable(scenes, error), error);
+    const auto table = lumatrek::DecodeTable<SceneConfigure>(lumatrek::EncodeTable(scenes).Value());
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->Count(), 2u);
-    EXPECT_EQ(table->Entries()[0].second.templatePath, "c");
-    EXPECT_EQ(table->Entries()[1].first, 2);
+    ASSERT_EQ(table.Value().Count(), 2u);
+    EXPECT_EQ(table.Value().Entries()[0].second.templatePath, "c");
+    EXPECT_EQ(table.Value().Entries()[1].first, 2);
 }
 
 TEST(TableCodecTest, TruncatedStreamOrTooLargeCountFailsTheWholeTable) {
-    std::string error;
     const std::vector<uint8_t> whole = SceneTableOfOne();
     for (size_t length : {size_t{0}, size_t{1}, size_t{6}, whole.size() - 1}) {
-        error.clear();
-        EXPECT_FALSE(lumatrek::DecodeTable<SceneConfigure>(std::span(whole).first(length), error)) << length;
-        EXPECT_EQ(error, "字节数组不足");
+        EXPECT_EQ(lumatrek::DecodeTable<SceneConfigure>(std::span(whole).first(length)).Error(),
+                  "字节数组不足")
+            << length;
     }
     std::vector<uint8_t> badCount = whole;
     badCount[1] = 2;
-    EXPECT_FALSE(lumatrek::DecodeTable<SceneConfigure>(badCount, error));
+    EXPECT_FALSE(lumatrek::DecodeTable<SceneConfigure>(badCount));
 }
 
 }  // namespace

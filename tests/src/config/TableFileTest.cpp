@@ -19,8 +19,7 @@ protected:
 };
 
 TEST_F(TableFileTest, TheStreamKeepsItsLayoutAndItsCheckRecordFollowsIt) {
-    std::string error;
-    const std::vector<uint8_t> stream = *lumatrek::EncodeTable(songs, error);
+    const std::vector<uint8_t> stream = lumatrek::EncodeTable(songs).Value();
     const std::vector<uint8_t> sealed = lumatrek::SealTableStream(stream);
     ASSERT_GT(sealed.size(), stream.size());
     EXPECT_TRUE(std::equal(stream.begin(), stream.end(), sealed.begin()))
@@ -46,8 +45,7 @@ TEST_F(TableFileTest, EverySingleBitFlipOfAFileIsRefused) {
 }
 
 TEST_F(TableFileTest, AStreamWithoutItsCheckRecordIsRefused) {
-    std::string error;
-    const std::vector<uint8_t> unsealed = lumatrek::GameTools::Encrypt(*lumatrek::EncodeTable(songs, error));
+    const std::vector<uint8_t> unsealed = lumatrek::GameTools::Encrypt(lumatrek::EncodeTable(songs).Value());
     const auto table = lumatrek::OpenTableFile<SongConfigure>(unsealed);
     EXPECT_EQ(table.Error(), "the table file is damaged (no check record after the records)");
 }
