@@ -11,17 +11,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    std::optional<std::vector<double>> times = lumatrek::ParseOnsetTimes(text, "truth.csv", error);
-    if (!times) {
-        FUZZ_CHECK(error.starts_with("truth.csv:"));
+    engine::Result<std::vector<double>> parsed = lumatrek::ParseOnsetTimes(text, "truth.csv");
+    if (!parsed) {
+        FUZZ_CHECK(parsed.Error().starts_with("truth.csv:"));
         return 0;
     }
+    std::vector<double>& times = parsed.Value();
     FUZZ_CHECK(
-        std::all_of(times->begin(), times->end(), [](double t) { return std::isfinite(t) && t >= 0.0; }));
-    std::sort(times->begin(), times->end());
-    const lumatrek::OnsetScore score = lumatrek::EvaluateOnsets(*times, *times);
+        std::all_of(times.begin(), times.end(), [](double t) { return std::isfinite(t) && t >= 0.0; }));
+    std::sort(times.begin(), times.end());
+    const lumatrek::OnsetScore score = lumatrek::EvaluateOnsets(times, times);
     FUZZ_CHECK(score.matched == score.truth);
-    FUZZ_CHECK(score.FMeasure() == 1.0 || times->empty());
+    FUZZ_CHECK(score.FMeasure() == 1.0 || times.empty());
     return 0;
 }

@@ -88,11 +88,11 @@ OnsetScore LoudScore(const std::vector<TrueOnset>& truth, const std::vector<bool
 std::optional<double> PeerTempo(const std::filesystem::path& beatsFile) {
     std::error_code ignored;
     if (!std::filesystem::exists(beatsFile, ignored)) return std::nullopt;
-    std::string error;
-    const std::optional<std::vector<double>> beats = ReadOnsetTimes(beatsFile, error);
-    if (!beats || beats->size() < 3) return std::nullopt;
+    const engine::Result<std::vector<double>> read = ReadOnsetTimes(beatsFile);
+    if (!read || read.Value().size() < 3) return std::nullopt;
+    const std::vector<double>& beats = read.Value();
     std::vector<double> gaps;
-    for (size_t i = 1; i < beats->size(); ++i) gaps.push_back((*beats)[i] - (*beats)[i - 1]);
+    for (size_t i = 1; i < beats.size(); ++i) gaps.push_back(beats[i] - beats[i - 1]);
     std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
     const double gap = gaps[gaps.size() / 2];
     return gap > 0.0 ? std::optional<double>(60.0 / gap) : std::nullopt;
@@ -106,11 +106,11 @@ std::map<std::string, std::vector<double>> PeerOnsets(const std::filesystem::pat
     for (const auto& entry : std::filesystem::directory_iterator(truthStem.parent_path(), error)) {
         const std::string file = entry.path().filename().string();
         if (!file.starts_with(prefix) || !file.ends_with(kOnsetsSuffix)) continue;
-        std::string ignored;
-        if (auto times = ReadOnsetTimes(entry.path(), ignored)) {
-            std::sort(times->begin(), times->end());
-            lists[file.substr(prefix.size(), file.size() - prefix.size() -
-                                                 std::string(kOnsetsSuffix).size())] = std::move(*times);
+        if (engine::Result<std::vector<double>> times = ReadOnsetTimes(entry.path())) {
+            std::sort(times.Value().begin(), times.Value().end());
+            lists[file.substr(prefix.size(),
+                              file.size() - prefix.size() - std::string(kOnsetsSuffix).size())] =
+                std::move(times).Value();
         }
     }
     return lists;
@@ -190,57 +190,50 @@ std::string TotalsLine(const std::string& name, const Totals& totals, const std:
     return line;
 }
 
-// Measures one song; nothing, with the reason in `error`, when it cannot be compared.
-std::optional<SongReport> MeasureSong(const std::filesystem::path& song,
-                                      const std::filesystem::path& songFolder,
-                                      const std::filesystem::path& groundTruthFolder,
-                                      const AnalyserOptions& options, bool timePeer, std::string& error) {
+// Measures one song; a failure says why it cannot be compared.
+engine::Result<SongReport> MeasureSong(const std::filesystem::path& song,
+                                       const std::filesystem::path& songFolder,
+                                       const std::filesystem::path& groundTruthFolder,
+                                       const AnalyserOptions& options, bool timePeer) {
     SongReport report;
     const std::filesystem::path relative = std::filesystem::relative(song, songFolder).replace_extension();
     report.name = relative.string();
     for (const auto& part : relative.parent_path()) report.groups.push_back(part.string());
     const std::filesystem::path truthStem = groundTruthFolder / relative;
-    const std::optional<std::vector<TrueOnset>> truth =
-        ReadTrueOnsets(truthStem.string() + kOnsetsSuffix, error);
-    if (!truth) return std::nullopt;
+    const engine::Result<std::vector<TrueOnset>> readTruth =
+        ReadTrueOnsets(truthStem.string() + kOnsetsSuffix);
+    if (!readTruth) return engine::Failure(readTruth.Error());
+    const std::vector<TrueOnset>& truth = readTruth.Value();
     const engine::Result<std::string> bytes = engine::ReadWholeFile(song);
-    if (!bytes) {
-        error = "cannot read " + song.string();
-        return std::nullopt;
-    }
+    if (!bytes) return engine::Failure("cannot read " + song.string());
     const std::filesystem::path tempoFile = truthStem.string() + ".tempo";
     std::error_code ignored;
     if (std::filesystem::exists(tempoFile, ignored)) {
-        report.trueBpm = ReadTrueTempo(tempoFile, error);
-        if (!report.trueBpm) return std::nullopt;
+        const engine::Result<double> bpm = ReadTrueTempo(tempoFile);
+        if (!bpm) return engine::Failure(bpm.Error());
+        report.trueBpm = bpm.Value();
     }
     // Timed from the bytes in memory: decoding, onsets and beats, as one pass.
     const auto start = std::chrono::steady_clock::now();
     const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(bytes.Value(), report.name);
-    if (!decoded.clip) {
-        error = decoded.error;
-        return std::nullopt;
-    }
+    if (!decoded.clip) return engine::Failure(decoded.error);
     SongAnalyser analyser(decoded.clip, options);
     analyser.AdvanceToEnd();
     const MusicAnalysis analysis = analyser.TakeResult();
     report.ourSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!analyser.Error().empty()) {
-        error = analyser.Error();
-        return std::nullopt;
-    }
+    if (!analyser.Error().empty()) return engine::Failure(analyser.Error());
     if (timePeer) report.peerSeconds = TimeAubioTools(song);
 
     std::vector<double> trueTimes;
-    for (const TrueOnset& onset : *truth) trueTimes.push_back(onset.time);
+    for (const TrueOnset& onset : truth) trueTimes.push_back(onset.time);
     std::vector<double> detected;
     for (const OnsetInfo& onset : analysis.onsets) detected.push_back(onset.timestamp);
     report.detected = static_cast<int>(detected.size());
     report.ours = EvaluateOnsets(detected, trueTimes);
-    report.oursLoud = LoudScore(*truth, MatchedTruth(detected, trueTimes));
+    report.oursLoud = LoudScore(truth, MatchedTruth(detected, trueTimes));
     for (const auto& [label, times] : PeerOnsets(truthStem)) {
         report.peer[label] = EvaluateOnsets(times, trueTimes);
-        report.peerLoud[label] = LoudScore(*truth, MatchedTruth(times, trueTimes));
+        report.peerLoud[label] = LoudScore(truth, MatchedTruth(times, trueTimes));
     }
     if (!analysis.beats.empty()) report.ourBpm = analysis.beats.back().bpm;
     report.peerBpm = PeerTempo(truthStem.string() + ".peer.beats.csv");
@@ -268,15 +261,13 @@ int EvaluateSongs(const std::filesystem::path& songFolder, const std::filesystem
     int status = 0;
     std::vector<SongReport> reports;
     for (const std::filesystem::path& song : songs) {
-        std::string error;
-        std::optional<SongReport> report =
-            MeasureSong(song, songFolder, groundTruthFolder, options, timed, error);
+        engine::Result<SongReport> report = MeasureSong(song, songFolder, groundTruthFolder, options, timed);
         if (!report) {
-            errors << song.string() << ": " << error << '\n';
+            errors << song.string() << ": " << report.Error() << '\n';
             status = 1;
             continue;
         }
-        reports.push_back(std::move(*report));
+        reports.push_back(std::move(report).Value());
     }
     if (reports.empty()) {
         errors << "no song could be compared with " << groundTruthFolder.string() << '\n';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -12,16 +13,13 @@ namespace lumatrek {
 
 namespace {
 
-// The file's text through `parse`, or nothing, with `error` set, when it cannot be read.
+// The file's text through `parse`, or a failure when it cannot be read.
 template <typename Parse>
-auto ReadAndParse(const std::filesystem::path& file, std::string& error, Parse parse)
-    -> decltype(parse(std::string_view(), std::string(), error)) {
+auto ReadAndParse(const std::filesystem::path& file, Parse parse)
+    -> decltype(parse(std::string_view(), std::string())) {
     const engine::Result<std::string> text = engine::ReadWholeFile(file);
-    if (!text) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    return parse(text.Value(), file.string(), error);
+    if (!text) return engine::Failure("cannot read " + file.string());
+    return parse(text.Value(), file.string());
 }
 
 }  // namespace
@@ -67,8 +65,7 @@ OnsetScore EvaluateOnsets(const std::vector<double>& detected, const std::vector
             static_cast<int>(detected.size()), static_cast<int>(truth.size())};
 }
 
-std::optional<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text, const std::string& origin,
-                                                      std::string& error) {
+engine::Result<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text, const std::string& origin) {
     std::istringstream lines{std::string(text)};
     std::string line;
     std::vector<TrueOnset> onsets;
@@ -80,19 +77,14 @@ std::optional<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text, con
         const size_t comma = cells.find(',');
         const std::optional<double> time =
             engine::ParseNumberInRange<double>(cells.substr(0, comma), 0.0, maxOnsetSeconds);
-        if (!time) {
-            error = origin + ":" + std::to_string(lineNumber) + ": not a time";
-            return std::nullopt;
-        }
+        if (!time) return engine::Failure(origin + ":" + std::to_string(lineNumber) + ": not a time");
         TrueOnset onset{*time, 0};
         const size_t second = comma == std::string_view::npos ? comma : cells.find(',', comma + 1);
         if (second != std::string_view::npos) {
             const std::optional<int> velocity =
                 engine::ParseNumberInRange<int>(cells.substr(second + 1), 1, 127);
-            if (!velocity) {
-                error = origin + ":" + std::to_string(lineNumber) + ": not a velocity";
-                return std::nullopt;
-            }
+            if (!velocity)
+                return engine::Failure(origin + ":" + std::to_string(lineNumber) + ": not a velocity");
             onset.velocity = *velocity;
         }
         onsets.push_back(onset);
@@ -100,37 +92,36 @@ std::optional<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text, con
     return onsets;
 }
 
-std::optional<std::vector<TrueOnset>> ReadTrueOnsets(const std::filesystem::path& file, std::string& error) {
-    return ReadAndParse(file, error, ParseTrueOnsets);
+engine::Result<std::vector<TrueOnset>> ReadTrueOnsets(const std::filesystem::path& file) {
+    return ReadAndParse(file, ParseTrueOnsets);
 }
 
-std::optional<std::vector<double>> ParseOnsetTimes(std::string_view text, const std::string& origin,
-                                                   std::string& error) {
-    const std::optional<std::vector<TrueOnset>> onsets = ParseTrueOnsets(text, origin, error);
-    if (!onsets) return std::nullopt;
+engine::Result<std::vector<double>> ParseOnsetTimes(std::string_view text, const std::string& origin) {
+    const engine::Result<std::vector<TrueOnset>> onsets = ParseTrueOnsets(text, origin);
+    if (!onsets) return engine::Failure(onsets.Error());
     std::vector<double> times;
-    times.reserve(onsets->size());
-    for (const TrueOnset& onset : *onsets) times.push_back(onset.time);
+    times.reserve(onsets.Value().size());
+    for (const TrueOnset& onset : onsets.Value()) times.push_back(onset.time);
     return times;
 }
 
-std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file, std::string& error) {
-    return ReadAndParse(file, error, ParseOnsetTimes);
+engine::Result<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file) {
+    return ReadAndParse(file, ParseOnsetTimes);
 }
 
-std::optional<double> ParseTrueTempo(std::string_view text, const std::string& origin, std::string& error) {
+engine::Result<double> ParseTrueTempo(std::string_view text, const std::string& origin) {
     const size_t first = text.find_first_not_of(" \t\r\n");
     const size_t last = text.find_last_not_of(" \t\r\n");
     const std::optional<double> bpm =
         first == std::string_view::npos
             ? std::nullopt
             : engine::ParseNumberInRange<double>(text.substr(first, last - first + 1), 1.0, 1000.0);
-    if (!bpm) error = origin + ": not a tempo in beats per minute";
-    return bpm;
+    if (!bpm) return engine::Failure(origin + ": not a tempo in beats per minute");
+    return *bpm;
 }
 
-std::optional<double> ReadTrueTempo(const std::filesystem::path& file, std::string& error) {
-    return ReadAndParse(file, error, ParseTrueTempo);
+engine::Result<double> ReadTrueTempo(const std::filesystem::path& file) {
+    return ReadAndParse(file, ParseTrueTempo);
 }
 
 }  // namespace lumatrek

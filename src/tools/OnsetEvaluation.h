@@ -3,10 +3,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/Result.h"
 
 namespace lumatrek {
 
@@ -41,29 +42,24 @@ struct TrueOnset {
     int velocity = 0;
 };
 
-// A "time,voices[,velocity]" ground-truth text after its header line; nothing, with `error` naming
-// `origin` and the line, for a time out of 0 to maxOnsetSeconds or a velocity out of 1 to 127.
-[[nodiscard]] std::optional<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text,
-                                                                    const std::string& origin,
-                                                                    std::string& error);
-// The same from a file; nothing, with `error` set, when it is unreadable.
-[[nodiscard]] std::optional<std::vector<TrueOnset>> ReadTrueOnsets(const std::filesystem::path& file,
-                                                                   std::string& error);
+// A "time,voices[,velocity]" ground-truth text after its header line; a failure naming `origin` and the
+// line for a time out of 0 to maxOnsetSeconds or a velocity out of 1 to 127.
+[[nodiscard]] engine::Result<std::vector<TrueOnset>> ParseTrueOnsets(std::string_view text,
+                                                                     const std::string& origin);
+// The same from a file; a failure too when it is unreadable.
+[[nodiscard]] engine::Result<std::vector<TrueOnset>> ReadTrueOnsets(const std::filesystem::path& file);
 
-// The first column of a "time,voices" ground-truth text: times from 0 to maxOnsetSeconds; nothing, with
-// `error` naming `origin` and the line, for any other cell.
-[[nodiscard]] std::optional<std::vector<double>> ParseOnsetTimes(std::string_view text,
-                                                                 const std::string& origin,
-                                                                 std::string& error);
-// The same from a file; nothing, with `error` set, when it is unreadable.
-[[nodiscard]] std::optional<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file,
-                                                                std::string& error);
+// The first column of a "time,voices" ground-truth text: times from 0 to maxOnsetSeconds; a failure naming
+// `origin` and the line for any other cell.
+[[nodiscard]] engine::Result<std::vector<double>> ParseOnsetTimes(std::string_view text,
+                                                                  const std::string& origin);
+// The same from a file; a failure too when it is unreadable.
+[[nodiscard]] engine::Result<std::vector<double>> ReadOnsetTimes(const std::filesystem::path& file);
 
 // The synthesiser's "<song>.tempo" text: one number of beats per minute from 1 to 1000, blank space around
-// it allowed; nothing, with `error` naming `origin`, for anything else.
-[[nodiscard]] std::optional<double> ParseTrueTempo(std::string_view text, const std::string& origin,
-                                                   std::string& error);
-// The same from a file; nothing, with `error` set, when it is unreadable.
-[[nodiscard]] std::optional<double> ReadTrueTempo(const std::filesystem::path& file, std::string& error);
+// it allowed; a failure naming `origin` for anything else.
+[[nodiscard]] engine::Result<double> ParseTrueTempo(std::string_view text, const std::string& origin);
+// The same from a file; a failure too when it is unreadable.
+[[nodiscard]] engine::Result<double> ReadTrueTempo(const std::filesystem::path& file);
 
 }  // namespace lumatrek

@@ -51,23 +51,20 @@ TEST(OnsetEvaluationTest, ReadsTheTimesOfAGroundTruthFile) {
     const testsupport::ScratchFolder folder;
     const std::filesystem::path good = folder.Path() / "good.onsets.csv";
     std::ofstream(good) << "time,voices\n0.2500,kick+keys\n0.5008,hat\n";
-    std::string error;
-    const auto times = lumatrek::ReadOnsetTimes(good, error);
-    ASSERT_TRUE(times.has_value()) << error;
-    EXPECT_EQ(*times, (std::vector<double>{0.25, 0.5008}));
+    const auto times = lumatrek::ReadOnsetTimes(good);
+    ASSERT_TRUE(times) << times.Error();
+    EXPECT_EQ(times.Value(), (std::vector<double>{0.25, 0.5008}));
 
     const std::filesystem::path bad = folder.Path() / "bad.onsets.csv";
     std::ofstream(bad) << "time,voices\n0.25,kick\nsoon,hat\n";
-    EXPECT_FALSE(lumatrek::ReadOnsetTimes(bad, error).has_value());
-    EXPECT_NE(error.find("bad.onsets.csv:3"), std::string::npos) << error;
+    const auto refused = lumatrek::ReadOnsetTimes(bad);
+    EXPECT_NE(refused.Error().find("bad.onsets.csv:3"), std::string::npos) << refused.Error();
 }
 
 TEST(OnsetEvaluationTest, TimesThatAreNotFiniteNegativeOrBeyondADayAreRefused) {
     for (const char* cell : {"nan", "inf", "-0.5", "1e300", "86400.5", ""}) {
-        std::string error;
         const std::string text = std::string("time,voices\n0.25,kick\n") + cell + ",hat\n";
-        EXPECT_FALSE(lumatrek::ParseOnsetTimes(text, "truth.csv", error).has_value()) << cell;
-        EXPECT_EQ(error, "truth.csv:3: not a time") << cell;
+        EXPECT_EQ(lumatrek::ParseOnsetTimes(text, "truth.csv").Error(), "truth.csv:3: not a time") << cell;
     }
 }
 
@@ -80,9 +77,9 @@ TEST(OnsetEvaluationTest, TrueTempoIsOneNumberOfBeatsPerMinute) {
         {"0", std::nullopt}, {"nan", std::nullopt}, {"120 140", std::nullopt}, {"1e9", std::nullopt},
     };
     for (const auto& each : cases) {
-        std::string error;
-        EXPECT_EQ(lumatrek::ParseTrueTempo(each.text, "song.tempo", error), each.bpm) << each.text;
-        EXPECT_EQ(error, each.bpm ? "" : "song.tempo: not a tempo in beats per minute") << each.text;
+        const engine::Result<double> bpm = lumatrek::ParseTrueTempo(each.text, "song.tempo");
+        EXPECT_EQ(bpm.Ok() ? std::optional<double>(bpm.Value()) : std::nullopt, each.bpm) << each.text;
+        EXPECT_EQ(bpm.Error(), each.bpm ? "" : "song.tempo: not a tempo in beats per minute") << each.text;
     }
 }
 
