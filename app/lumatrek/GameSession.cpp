@@ -165,7 +165,8 @@ int GameSession::RunSongLibrary(std::ostream& answers) {
     const AddedSong& song = added.Value();
     const int seconds = static_cast<int>(song.seconds + 0.5f);
     answers << "added " << song.id << ": " << song.name << " (" << seconds / 60 << ":"
-            << (seconds % 60 < 10 ? "0" : "") << seconds % 60 << ", " << LevelAndTempo(song) << ")\n";
+            << (seconds % 60 < 10 ? "0" : "") << seconds % 60 << ", " << LevelAndTempo(song.level, song.bpm)
+            << ")\n";
     return 0;
 }
 

@@ -58,6 +58,10 @@ void AdsHost::Configure(SetupOptions options) {
     setup = std::move(options);
 }
 
+std::string AdsHost::Text(OverlayText text) const {
+    return ShownText(setup ? setup->texts : OverlayTextSource(), text);
+}
+
 std::string AdsHost::SetupProblem() const {
     if (!setup) return "the ad SDK was started before it was set up";
     if (!IsDigits(setup->appId)) return "the app id is not a decimal number";

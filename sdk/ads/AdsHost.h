@@ -41,6 +41,8 @@ public:
 
     void Configure(SetupOptions options);
     [[nodiscard]] const std::optional<SetupOptions>& Setup() const { return setup; }
+    // One of the overlays' texts, from the set-up's source when it has one.
+    [[nodiscard]] std::string Text(OverlayText text) const;
     // Answers in a later frame tick; a start without set-up, with a malformed set-up or refused by the
     // simulation fails with a message saying why.
     void Start(StartCompletion completion);

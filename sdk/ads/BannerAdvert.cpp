@@ -10,8 +10,8 @@ namespace sdk::ads {
 
 namespace {
 
-std::string CreativeText(int creative) {
-    return "广告 · 精选推荐 " + std::to_string(creative);
+std::string CreativeText(const AdsHost& host, int creative) {
+    return host.Text(OverlayText::BannerCreative) + " " + std::to_string(creative);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void BannerAdvert::Show(float x, float y) {
     parts.root->GetTransform().MoveToFirst();
     creativeText = parts.label;
     creative = 1;
-    creativeText->SetValue(CreativeText(creative));
+    creativeText->SetValue(CreativeText(host, creative));
     closeClicked = false;
     const std::weak_ptr<Advert> weak = weak_from_this();
     parts.close->onClick.AddListener([weak] {
@@ -62,7 +62,9 @@ void BannerAdvert::OnAdvance(float elapsed) {
         1 + static_cast<int>(elapsed * 1000.0f / static_cast<float>(slideIntervalMilliseconds));
     if (shownCreative == creative) return;
     creative = shownCreative;
-    if (engine::Text* text = creativeText.Get()) text->SetValue(CreativeText(creative));
+    engine::Text* text = creativeText.Get();
+    if (const AdsHost* host = Host(); text != nullptr && host != nullptr)
+        text->SetValue(CreativeText(*host, creative));
 }
 
 void BannerAdvert::ReportClicked() {

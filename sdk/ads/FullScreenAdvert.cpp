@@ -1,13 +1,16 @@
 #include "sdk/ads/FullScreenAdvert.h"
 
+#include "sdk/ads/AdsHost.h"
+
 namespace sdk::ads {
 
 TimedAdvert::Script FullScreenAdvert::ScriptFor(const Simulation& simulation) const {
     return VideoScript(simulation);
 }
 
-TimedAdvert::Texts FullScreenAdvert::OverlayTexts() const {
-    return {"全屏视频", "精彩视频推荐", "跳过"};
+TimedAdvert::Texts FullScreenAdvert::OverlayTexts(const AdsHost& host) const {
+    return {host.Text(OverlayText::FullScreenTitle), host.Text(OverlayText::FullScreenBody),
+            host.Text(OverlayText::Skip)};
 }
 
 void FullScreenAdvert::ReportShown() {

@@ -16,7 +16,7 @@ public:
 
 private:
     [[nodiscard]] Script ScriptFor(const Simulation& simulation) const override;
-    [[nodiscard]] Texts OverlayTexts() const override;
+    [[nodiscard]] Texts OverlayTexts(const AdsHost& host) const override;
     void ReportShown() override;
     void ReportClicked() override;
     void ReportEnding(Ending ending) override;

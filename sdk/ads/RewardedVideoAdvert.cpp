@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "sdk/ads/AdsHost.h"
+
 namespace sdk::ads {
 
 TimedAdvert::Script RewardedVideoAdvert::ScriptFor(const Simulation& simulation) const {
     return VideoScript(simulation);
 }
 
-TimedAdvert::Texts RewardedVideoAdvert::OverlayTexts() const {
-    return {"激励视频",
-            "看完视频可得: " + Placement().rewardName + " x" + std::to_string(Placement().rewardAmount),
-            "关闭"};
+TimedAdvert::Texts RewardedVideoAdvert::OverlayTexts(const AdsHost& host) const {
+    return {host.Text(OverlayText::RewardedTitle),
+            host.Text(OverlayText::RewardedBody) + " " + Placement().rewardName + " x" +
+                std::to_string(Placement().rewardAmount),
+            host.Text(OverlayText::Close)};
 }
 
 void RewardedVideoAdvert::ReportShown() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/simulation/OverlayTexts.h"
+
 namespace sdk::ads {
 
 // Connection kinds on which adverts may download apps without asking; the numbers are this SDK's codes.
@@ -59,6 +61,8 @@ struct SetupOptions {
     int ageGroup = 0;
     bool paid = false;
     int titleBarTheme = 0;
+    // The adverts' own texts in the game's language.
+    OverlayTextSource texts;
 };
 
 }  // namespace sdk::ads

@@ -1,13 +1,16 @@
 #include "sdk/ads/SplashAdvert.h"
 
+#include "sdk/ads/AdsHost.h"
+
 namespace sdk::ads {
 
 TimedAdvert::Script SplashAdvert::ScriptFor(const Simulation& simulation) const {
     return {simulation.splashSeconds, std::nullopt, false};
 }
 
-TimedAdvert::Texts SplashAdvert::OverlayTexts() const {
-    return {"开屏广告", "精彩内容，马上开始", "跳过"};
+TimedAdvert::Texts SplashAdvert::OverlayTexts(const AdsHost& host) const {
+    return {host.Text(OverlayText::SplashTitle), host.Text(OverlayText::SplashBody),
+            host.Text(OverlayText::Skip)};
 }
 
 void SplashAdvert::ReportShown() {

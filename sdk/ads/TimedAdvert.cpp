@@ -10,8 +10,9 @@ namespace sdk::ads {
 
 namespace {
 
-std::string CountdownText(float secondsLeft) {
-    return std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f)))) + " 秒";
+std::string CountdownText(const AdsHost& host, float secondsLeft) {
+    return std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f)))) + " " +
+           host.Text(OverlayText::Seconds);
 }
 
 }  // namespace
@@ -28,11 +29,11 @@ void TimedAdvert::Show() {
     AdsHost& host = *Host();
     script = ScriptFor(host.CurrentSimulation());
     closeClicked = false;
-    const Texts texts = OverlayTexts();
+    const Texts texts = OverlayTexts(host);
     const OverlayParts parts = BuildCover(host.OverlayCanvas(), std::string(AdvertKindName(Kind())),
                                           texts.title, texts.body, texts.close);
     countdown = parts.label;
-    countdown->SetValue(CountdownText(script.seconds));
+    countdown->SetValue(CountdownText(host, script.seconds));
     const std::weak_ptr<Advert> weak = weak_from_this();
     // Clicks come from the pointer, between frame ticks or inside them: the close waits for the next
     // advance, the click notice for the next round.
@@ -54,7 +55,9 @@ void TimedAdvert::OnAdvance(float elapsed) {
     if (script.closeAt && elapsed >= *script.closeAt && *script.closeAt < script.seconds)
         return Finish(Ending::ClosedEarly);
     if (elapsed >= script.seconds) return Finish(Ending::Watched);
-    if (engine::Text* text = countdown.Get()) text->SetValue(CountdownText(script.seconds - elapsed));
+    engine::Text* text = countdown.Get();
+    if (const AdsHost* host = Host(); text != nullptr && host != nullptr)
+        text->SetValue(CountdownText(*host, script.seconds - elapsed));
 }
 
 void TimedAdvert::Finish(Ending ending) {

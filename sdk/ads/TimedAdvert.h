@@ -55,7 +55,7 @@ protected:
     // A video runs for the video seconds and ends as the simulated outcome says.
     [[nodiscard]] static Script VideoScript(const Simulation& simulation);
     [[nodiscard]] virtual Script ScriptFor(const Simulation& simulation) const = 0;
-    [[nodiscard]] virtual Texts OverlayTexts() const = 0;
+    [[nodiscard]] virtual Texts OverlayTexts(const AdsHost& host) const = 0;
     // Post the notices of each moment (see Notify).
     virtual void ReportShown() = 0;
     virtual void ReportClicked() = 0;

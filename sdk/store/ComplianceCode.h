@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "sdk/store/StoreSetup.h"
+
 namespace sdk::store {
 
 enum class ComplianceCode : int {
@@ -17,7 +19,7 @@ enum class ComplianceCode : int {
     RealNameStopped = 9002,
 };
 
-// The text delivered with `code`; codes this SDK does not know get a general one.
-[[nodiscard]] std::string_view ComplianceMessage(int code);
+// The text delivered with `code` in the store's language; codes this SDK does not know get a general one.
+[[nodiscard]] std::string_view ComplianceMessage(int code, Language language = Language::SimplifiedChinese);
 
 }  // namespace sdk::store

@@ -33,15 +33,16 @@ const glm::vec4 inkColor{0.12f, 0.14f, 0.2f, 1.0f};
 const glm::vec4 confirmColor{0.16f, 0.62f, 0.36f, 1.0f};
 const glm::vec4 cancelColor{0.55f, 0.58f, 0.64f, 1.0f};
 
-std::string ScopeLines(const std::vector<std::string>& scopes) {
-    std::string lines = "将获取以下权限:";
+std::string ScopeLines(const std::vector<std::string>& scopes, const OverlayTextSource& texts) {
+    std::string lines = ShownText(texts, OverlayText::LoginScopes);
     for (const std::string& scope : scopes) lines += "\n" + scope;
     return lines;
 }
 
 }  // namespace
 
-LoginOverlayParts BuildLoginOverlay(engine::SceneObject& canvas, const std::vector<std::string>& scopes) {
+LoginOverlayParts BuildLoginOverlay(engine::SceneObject& canvas, const std::vector<std::string>& scopes,
+                                    const OverlayTextSource& texts) {
     LoginOverlayParts parts;
     engine::SceneObject& root = MakeRect(canvas, "Login", stretch);
     AddImage(root, coverColor);
@@ -50,15 +51,15 @@ LoginOverlayParts BuildLoginOverlay(engine::SceneObject& canvas, const std::vect
         MakeRect(root, "Dialog", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 760.0f}});
     AddImage(dialog, dialogColor);
     AddText(dialog, "Title", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -90.0f}, {0.0f, 100.0f}},
-            "商店账号登录", 64, inkColor);
+            ShownText(texts, OverlayText::LoginTitle), 64, inkColor);
     AddText(dialog, "Scopes", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {-80.0f, 260.0f}},
-            ScopeLines(scopes), 44, inkColor);
+            ScopeLines(scopes, texts), 44, inkColor);
     parts.confirm = &AddButton(dialog, "ConfirmBtn",
                                {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {190.0f, 110.0f}, {340.0f, 130.0f}},
-                               "同意并登录", confirmColor);
+                               ShownText(texts, OverlayText::LoginConfirm), confirmColor);
     parts.cancel = &AddButton(dialog, "CancelBtn",
                               {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {-190.0f, 110.0f}, {340.0f, 130.0f}},
-                              "取消", cancelColor);
+                              ShownText(texts, OverlayText::LoginCancel), cancelColor);
     return parts;
 }
 

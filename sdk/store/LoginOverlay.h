@@ -8,6 +8,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "sdk/simulation/OverlayTexts.h"
 
 namespace sdk::store {
 
@@ -19,6 +20,7 @@ struct LoginOverlayParts {
 
 // Named "Login" under `canvas`; its buttons are "Login/Dialog/ConfirmBtn" and "Login/Dialog/CancelBtn".
 [[nodiscard]] LoginOverlayParts BuildLoginOverlay(engine::SceneObject& canvas,
-                                                  const std::vector<std::string>& scopes);
+                                                  const std::vector<std::string>& scopes,
+                                                  const OverlayTextSource& texts);
 
 }  // namespace sdk::store

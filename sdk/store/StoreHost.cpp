@@ -155,7 +155,7 @@ std::shared_ptr<AccountRequest> StoreHost::Login(std::vector<std::string> scopes
         return request;
     }
     choice = Choice::Waiting;
-    const LoginOverlayParts parts = BuildLoginOverlay(OverlayCanvas(), pendingScopes);
+    const LoginOverlayParts parts = BuildLoginOverlay(OverlayCanvas(), pendingScopes, setup->texts);
     loginScreen = parts.root;
     // Clicks may come between frame ticks; the answer waits for the frame hook.
     const engine::Handle<StoreHost> self(this);
@@ -225,7 +225,8 @@ void StoreHost::ReportCompliance(int code) {
         }
         // A copy: the callback may register another one.
         const ComplianceCallback callback = compliance;
-        callback(code, std::string(ComplianceMessage(code)));
+        callback(code,
+                 std::string(ComplianceMessage(code, setup ? setup->language : Language::SimplifiedChinese)));
     });
 }
 

@@ -1,8 +1,10 @@
 // What the game hands the store stand-in when it initialises it: its account at the store, the language of
-// the SDK's own screens, logging, and how the compliance service behaves.
+// the SDK's own messages and the texts of its screens, logging, and how the compliance service behaves.
 #pragma once
 
 #include <string>
+
+#include "sdk/simulation/OverlayTexts.h"
 
 namespace sdk::store {
 
@@ -20,6 +22,8 @@ struct StoreSetup {
     std::string clientId;
     std::string clientToken;
     Language language = Language::SimplifiedChinese;
+    // The login screen's texts in the game's language.
+    OverlayTextSource texts;
     bool logging = false;
     ComplianceOptions compliance;
 };

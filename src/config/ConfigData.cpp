@@ -1,10 +1,13 @@
 #include "src/config/ConfigData.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/ui/Color.h"
 #include "src/config/ConfigManager.h"
+#include "src/config/TextIds.h"
 #include "src/core/GameTools.h"
 #include "src/save/UserDataManager.h"
 
@@ -86,6 +89,22 @@ ConfigData::SongTitles ConfigData::ShownSongTitles(const SongConfigure& song) co
 std::string ConfigData::ShownSongName(int32_t id) const {
     const SongConfigure* song = SongCatalogue::Instance().Find(id);
     return song != nullptr ? ShownSongTitles(*song).name : std::string();
+}
+
+std::string ConfigData::ShownSkinName(const PlayerConfigure& skin) const {
+    return FindLanguage(TextId::SkinNames + skin.id).value_or(skin.name);
+}
+
+std::string ConfigData::ShownLevel(const std::string& level) const {
+    const auto is = [&level](std::string_view name) {
+        return std::ranges::equal(level, name, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        });
+    };
+    if (is("easy")) return GetLanguage(TextId::Easy);
+    if (is("normal")) return GetLanguage(TextId::Normal);
+    if (is("hard")) return GetLanguage(TextId::Hard);
+    return level;
 }
 
 bool ConfigData::InLocal(int32_t id) const {

@@ -50,6 +50,11 @@ public:
     [[nodiscard]] SongTitles ShownSongTitles(const SongConfigure& song) const;
     // Empty for a song not in the catalogue.
     [[nodiscard]] std::string ShownSongName(int32_t id) const;
+    // The skin's name in the shown language; the table's name when the language table has none for it.
+    [[nodiscard]] std::string ShownSkinName(const PlayerConfigure& skin) const;
+    // A song's level ("Easy", "Normal", "Hard" in any letter case) in the shown language; any other level
+    // text as it stands.
+    [[nodiscard]] std::string ShownLevel(const std::string& level) const;
     [[nodiscard]] bool InLocal(int32_t id) const;
     [[nodiscard]] std::string GetSongName(int32_t id) const;
     [[nodiscard]] std::string GetSongLV(int32_t id) const;

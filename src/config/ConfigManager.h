@@ -96,6 +96,8 @@ private:
     using BytesCallBack = std::function<void(const std::optional<std::vector<uint8_t>>&)>;
     // Fetches the file through the request manager; a failure reaches the player as a tip.
     static void RequestBytes(const std::string& address, BytesCallBack done);
+    // What the player reads when a table file cannot be had; the reason stays in the log.
+    [[nodiscard]] static std::string FailureTip();
     static void LogError(const std::string& text, std::string_view name);
 
     std::map<std::type_index, std::shared_ptr<const void>> configDic;

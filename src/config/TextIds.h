@@ -30,5 +30,36 @@ constexpr int32_t Language = 89;
 constexpr int32_t Chinese = 90;
 constexpr int32_t English = 91;
 constexpr int32_t Loading = 92;
+constexpr int32_t Cancel = 20;
+constexpr int32_t StoreLoginTitle = 94;
+constexpr int32_t StoreLoginScopes = 95;
+constexpr int32_t StoreLoginConfirm = 96;
+constexpr int32_t SplashAdTitle = 97;
+constexpr int32_t SplashAdBody = 98;
+constexpr int32_t FullScreenAdTitle = 99;
+constexpr int32_t FullScreenAdBody = 100;
+constexpr int32_t RewardedAdTitle = 101;
+constexpr int32_t RewardedAdBody = 102;
+constexpr int32_t Skip = 103;
+constexpr int32_t Close = 104;
+constexpr int32_t Seconds = 105;
+constexpr int32_t BannerAd = 106;
+constexpr int32_t RewardName = 107;
+constexpr int32_t OverlayFps = 108;
+constexpr int32_t OverlayLog = 109;
+constexpr int32_t TablesFailed = 110;
+constexpr int32_t AddNotMp3 = 111;
+constexpr int32_t AddUnreadable = 112;
+constexpr int32_t AddTooLong = 113;
+constexpr int32_t AddTooShort = 114;
+constexpr int32_t AddSilent = 115;
+constexpr int32_t AddNoRhythm = 116;
+constexpr int32_t AddAlreadyAdded = 117;
+constexpr int32_t AddBusy = 118;
+constexpr int32_t AddCannotStore = 119;
+constexpr int32_t AddDamaged = 120;
+constexpr int32_t AddFailed = 121;
+// A skin's name is the row at this base plus the skin's id.
+constexpr int32_t SkinNames = 1000;
 
 }  // namespace lumatrek::TextId

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -57,9 +58,15 @@ void FPS::HandleLog(std::string_view logString, std::string_view stackTrace, int
 }
 
 std::string FPS::FpsLabel() const {
-    std::array<char, 48> text{};
-    std::snprintf(text.data(), text.size(), "FPS:%.2f", static_cast<double>(fps));
-    return text.data();
+    std::array<char, 32> rate{};
+    std::snprintf(rate.data(), rate.size(), "%.2f", static_cast<double>(fps));
+    return fpsCaption + rate.data();
+}
+
+void FPS::SetCaptions(std::string fps, std::string log) {
+    fpsCaption = std::move(fps);
+    logCaption = std::move(log);
+    if (toggleLabel != nullptr) toggleLabel->SetValue(logCaption);
 }
 
 std::vector<glm::vec4> FPS::LogColors(const std::vector<LogDataInfo>& list) {
@@ -140,7 +147,8 @@ void FPS::BuildCanvas() {
     toggle->Add<engine::Button>().onClick.AddListener([this] { isShowLog = !isShowLog; });
     engine::SceneObject& toggleText = scene.Create("Text", &toggle->GetTransform());
     TopLeftRect(toggleText, glm::vec2(0.0f), {toggleRect.Size().x, lineHeight});
-    AddText(toggleText, "Log", untinted).alignment = engine::TextAlignment::Center;
+    toggleLabel = &AddText(toggleText, logCaption, untinted);
+    toggleLabel->alignment = engine::TextAlignment::Center;
 
     logView = &scene.Create("Log", &canvas->GetTransform());
     TopLeftRect(*logView, scrollPos, glm::vec2(0.0f));

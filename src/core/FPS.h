@@ -48,8 +48,11 @@ public:
     float scale = 1.0f;
 
     void HandleLog(std::string_view logString, std::string_view stackTrace, int32_t type);
-    // "FPS:" and the rate with two decimals.
+    // The rate's caption and the rate with two decimals.
     [[nodiscard]] std::string FpsLabel() const;
+    // The rate's caption ("FPS:") and the switch's ("Log") in the game's language; the overlay knows no
+    // table of its own.
+    void SetCaptions(std::string fps, std::string log);
     // The colour each entry is drawn in: messages blue, warnings yellow, errors red; assertions and
     // exceptions keep the colour of the entry before them (white before any).
     [[nodiscard]] static std::vector<glm::vec4> LogColors(const std::vector<LogDataInfo>& list);
@@ -74,6 +77,9 @@ private:
     engine::Text* label = nullptr;
     engine::SceneObject* toggle = nullptr;
     engine::Image* toggleMark = nullptr;
+    engine::Text* toggleLabel = nullptr;
+    std::string fpsCaption = "FPS:";
+    std::string logCaption = "Log";
     engine::SceneObject* logView = nullptr;
     engine::RectTransform* logContent = nullptr;
     // Entries already drawn, and the height they take from the top of the list.

@@ -1,6 +1,8 @@
 #include "src/gameplay/DesktopKeys.h"
 
 #include "engine/Engine.h"
+#include "src/config/ConfigData.h"
+#include "src/config/TextIds.h"
 #include "src/core/BusMessages.h"
 #include "src/core/FPS.h"
 #include "src/core/MessageManager.h"
@@ -29,9 +31,16 @@ void DesktopKeys::ToggleOverlay() {
         made.KeepAcrossScenes();
         made.Add<FPS>();
         overlay = &made;
-        return;
+    } else {
+        overlay->SetActiveFlag(!overlay->ActiveFlag());
     }
-    overlay->SetActiveFlag(!overlay->ActiveFlag());
+    // The language may have changed since it was last shown; before the texts arrive it keeps its own.
+    FPS* shown = Overlay();
+    if (shown == nullptr || !overlay->ActiveFlag() || !ConfigData::Exists()) return;
+    const ConfigData& tables = ConfigData::Instance();
+    const std::optional<std::string> fps = tables.FindLanguage(TextId::OverlayFps);
+    const std::optional<std::string> log = tables.FindLanguage(TextId::OverlayLog);
+    if (fps && log) shown->SetCaptions(*fps, *log);
 }
 
 void DesktopKeys::OnFrame() {

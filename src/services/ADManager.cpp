@@ -9,6 +9,7 @@
 #include "src/core/Common.h"
 #include "src/core/ShowTip.h"
 #include "src/services/MediationLocalConfig.h"
+#include "src/services/SdkTexts.h"
 
 namespace lumatrek {
 
@@ -251,7 +252,8 @@ void ADManager::InitSDK() {
          .privacy = GetPrivacyConfiguration(),
          .ageGroup = 0,
          .paid = false,
-         .titleBarTheme = 0});
+         .titleBarTheme = 0,
+         .texts = SdkOverlayTexts()});
     sdk::ads::Start([manager = engine::Handle<ADManager>(this)](bool success, const std::string& message) {
         if (ADManager* alive = manager.Get()) alive->SdkInitCallback(success, message);
     });
@@ -375,7 +377,7 @@ void ADManager::LoadReward() {
     slot.slotId = videoId;
     slot.userId = "user123";
     slot.orientation = sdk::ads::Orientation::Vertical;
-    slot.rewardName = "激励";
+    slot.rewardName = ConfigData::Instance().GetLanguage(TextId::RewardName);
     slot.rewardAmount = 777;
     slot.mediaExtra = "media_extra";
     slot.mediation.extras = {{"serverRewardExtra", "lumatrek-reward-extra"},

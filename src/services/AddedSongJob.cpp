@@ -7,6 +7,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "src/core/Sha256.h"
+#include "src/services/AddRefusals.h"
 #include "src/services/AddedSongs.h"
 #include "src/tools/SongConverter.h"
 
@@ -70,13 +71,13 @@ engine::Result<std::string> ReadSongFile(const std::filesystem::path& mp3) {
     // Checked before reading: a film or a disk image named .mp3 must not fill the memory.
     std::error_code error;
     if (const std::uintmax_t size = std::filesystem::file_size(mp3, error); !error && size > kMaxFileBytes) {
-        return engine::Failure("the file is too large for a song of at most 20 minutes (" +
+        return engine::Failure(std::string(AddRefusal::TooLarge) + " (" +
                                std::to_string(size / (1024 * 1024)) + " MB): " + mp3.string());
     }
     engine::Result<std::string> bytes = engine::ReadWholeFile(mp3);
-    if (!bytes) return engine::Failure("the file cannot be read: " + bytes.Error());
+    if (!bytes) return engine::Failure(std::string(AddRefusal::Unreadable) + ": " + bytes.Error());
     if (!engine::LooksLikeMp3(bytes.Value()))
-        return engine::Failure("the file is not an MP3: " + mp3.string());
+        return engine::Failure(std::string(AddRefusal::NotMp3) + ": " + mp3.string());
     return bytes;
 }
 
@@ -155,22 +156,23 @@ void AddedSongJob::StepDecoding() {
     // A song far too long is refused before all of it is in memory.
     if (decoding->ExpectedSeconds() > AddedSongs::MaxSeconds ||
         decoding->DecodedSeconds() > AddedSongs::MaxSeconds) {
-        return Fail("the song is longer than 20 minutes: " + source.string());
+        return Fail(std::string(AddRefusal::TooLong) + ": " + source.string());
     }
     if (!done) return;
     engine::Mp3DecodeResult decoded = decoding->TakeResult();
     decoding.reset();
-    if (!decoded.clip) return Fail(decoded.error + ": " + source.string());
+    if (!decoded.clip)
+        return Fail(std::string(AddRefusal::Undecodable) + " (" + decoded.error + "): " + source.string());
     seconds = decoded.clip->LengthSeconds();
     if (seconds > AddedSongs::MaxSeconds)
-        return Fail("the song is longer than 20 minutes: " + source.string());
+        return Fail(std::string(AddRefusal::TooLong) + ": " + source.string());
     if (seconds < AddedSongs::MinSeconds) {
-        return Fail("the song is shorter than 10 seconds (" + OneDecimal(seconds) +
+        return Fail(std::string(AddRefusal::TooShort) + " (" + OneDecimal(seconds) +
                     " s): " + source.string());
     }
     float peak = 0.0f;
     for (const float sample : decoded.clip->Samples()) peak = std::max(peak, std::abs(sample));
-    if (peak < kSilentPeak) return Fail("the song is silent: " + source.string());
+    if (peak < kSilentPeak) return Fail(std::string(AddRefusal::Silent) + ": " + source.string());
     name = AddedSongName(name, decoded.title, source.stem().string());
     analyser = std::make_unique<SongAnalyser>(std::move(decoded.clip), options);
     stage = Stage::Analysing;
@@ -178,7 +180,8 @@ void AddedSongJob::StepDecoding() {
 
 void AddedSongJob::StepAnalysing() {
     if (!analyser->Advance(kSliceSeconds)) return;
-    if (!analyser->Error().empty()) return Fail("the song cannot be analysed: " + analyser->Error());
+    if (!analyser->Error().empty())
+        return Fail(std::string(AddRefusal::Unanalysable) + ": " + analyser->Error());
     stage = Stage::Building;
 }
 
@@ -188,7 +191,7 @@ void AddedSongJob::Build() {
     // Without onsets there are no blocks, and without a tempo no half-beat rule.
     if (static_cast<float>(analysis.onsets.size()) < seconds * kMinOnsetsPerSecond ||
         analysis.beats.empty() || analysis.beats.back().bpm <= 0.0f)
-        return Fail("no rhythm was found in the song: " + source.string());
+        return Fail(std::string(AddRefusal::NoRhythm) + ": " + source.string());
     bpm = analysis.beats.back().bpm;
     rows = ConvertOnsets(analysis.onsets, analysis.beats.back(), random);
     stage = Stage::Done;

@@ -22,6 +22,7 @@
 #include "src/core/ShowTip.h"
 #include "src/save/UserData.h"
 #include "src/save/UserDataManager.h"
+#include "src/services/AddRefusals.h"
 #include "src/services/AddedSongJob.h"
 #include "src/services/SongDownload.h"
 #include "src/tools/LevelBuilder.h"
@@ -169,7 +170,7 @@ engine::Result<Index> ReadIndex() {
     const engine::Result<std::string> text = engine::ReadWholeFile(path);
     engine::Result<Index> index = text ? ParseIndex(text.Value()) : engine::Failure(text.Error());
     if (!index) {
-        return engine::Failure("the added songs' index is damaged (" + index.Error() +
+        return engine::Failure(std::string(AddRefusal::IndexDamaged) + " (" + index.Error() +
                                "), so they are left as they are: " + path.string());
     }
     return index;
@@ -213,7 +214,8 @@ engine::Result<void> NotAlreadyListed(const std::vector<AddedSong>& listed, cons
             }
         }
         if (same)
-            return engine::Failure("the song is already added: " + std::to_string(song.id) + " " + song.name);
+            return engine::Failure(std::string(AddRefusal::AlreadyAdded) + ": " + std::to_string(song.id) +
+                                   " " + song.name);
     }
     return {};
 }
@@ -243,9 +245,9 @@ SongConfigure RecordOf(const AddedSong& song) {
 
 }  // namespace
 
-std::string LevelAndTempo(const AddedSong& song) {
-    if (song.bpm <= 0.0f) return song.level;
-    return song.level + ", " + std::to_string(std::lround(song.bpm)) + " bpm";
+std::string LevelAndTempo(const std::string& level, float bpm) {
+    if (bpm <= 0.0f) return level;
+    return level + ", " + std::to_string(std::lround(bpm)) + " bpm";
 }
 
 AddedSongs::AddedSongs() = default;
@@ -310,12 +312,12 @@ engine::Result<void> AddedSongs::Load() {
 
 engine::Result<void> AddedSongs::BeginAdd(const std::filesystem::path& mp3, std::string name) {
     if (const engine::Result<void> refused = CanAdd(); !refused) {
-        ShowTip(refused.Error());
+        ShowRefusal(refused.Error(), mp3);
         return refused;
     }
     engine::Result<std::unique_ptr<AddedSongJob>> made = NewJob(mp3, std::move(name));
     if (!made) {
-        EndAdd(engine::Failure(made.Error()), true);
+        EndAdd(engine::Failure(made.Error()), mp3, true);
         return engine::Failure(made.Error());
     }
     job = std::move(made).Value();
@@ -351,7 +353,7 @@ void AddedSongs::OnUpdaten() {
     }
     const std::unique_ptr<AddedSongJob> finished = std::move(job);
     MonoUpdateManager::RemoveUpdate(CallBack::Of<&AddedSongs::OnUpdaten>(this));
-    EndAdd(Store(*finished), true);
+    EndAdd(Store(*finished), finished->Source(), true);
 }
 
 engine::Result<AddedSong> AddedSongs::AddNow(const std::filesystem::path& mp3, std::string name,
@@ -359,7 +361,7 @@ engine::Result<AddedSong> AddedSongs::AddNow(const std::filesystem::path& mp3, s
     if (const engine::Result<void> refused = CanAdd(); !refused) return engine::Failure(refused.Error());
     engine::Result<std::unique_ptr<AddedSongJob>> made = NewJob(mp3, std::move(name));
     if (!made) {
-        EndAdd(engine::Failure(made.Error()), false);
+        EndAdd(engine::Failure(made.Error()), mp3, false);
         return engine::Failure(made.Error());
     }
     AddedSongJob& work = *made.Value();
@@ -368,7 +370,7 @@ engine::Result<AddedSong> AddedSongs::AddNow(const std::filesystem::path& mp3, s
     }
     engine::Result<AddedSong> outcome = Store(work);
     if (progress && outcome) progress(1.0f);
-    EndAdd(outcome, false);
+    EndAdd(outcome, mp3, false);
     return outcome;
 }
 
@@ -389,10 +391,10 @@ engine::Result<std::unique_ptr<AddedSongJob>> AddedSongs::NewJob(const std::file
 }
 
 engine::Result<void> AddedSongs::CanAdd() const {
-    if (job) return engine::Failure("another song is being added: " + job->Source().string());
+    if (job) return engine::Failure(std::string(AddRefusal::Busy) + ": " + job->Source().string());
     if (damaged) {
-        return engine::Failure("the added songs' index is damaged, so no song is added over it: " +
-                               (Folder() / indexName).string());
+        return engine::Failure(std::string(AddRefusal::IndexDamaged) +
+                               ", so no song is added over it: " + (Folder() / indexName).string());
     }
     return {};
 }
@@ -401,9 +403,9 @@ engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
     if (!finished.Error().empty()) return engine::Failure(finished.Error());
     const std::filesystem::path folder = Folder();
     if (const engine::Result<void> made = engine::CreateFolders(folder); !made)
-        return engine::Failure("the data folder cannot take the song: " + made.Error());
+        return engine::Failure(std::string(AddRefusal::FolderRefused) + ": " + made.Error());
     const FolderLock lock(folder);
-    if (!lock.Held()) return engine::Failure("the data folder cannot take the song: " + folder.string());
+    if (!lock.Held()) return engine::Failure(std::string(AddRefusal::FolderRefused) + ": " + folder.string());
     engine::Result<Index> current = ReadIndex();
     if (!current) {
         damaged = true;
@@ -430,7 +432,7 @@ engine::Result<AddedSong> AddedSongs::Store(const AddedSongJob& finished) {
     if (!written) {
         RemoveQuietly(Mp3Path(id));
         RemoveQuietly(LevelPath(id));
-        return engine::Failure("the song cannot be stored in the data folder: " + written.Error());
+        return engine::Failure(std::string(AddRefusal::NotStored) + ": " + written.Error());
     }
     nextId = id + 1;
     Adopt(std::move(listed));
@@ -561,16 +563,25 @@ void AddedSongs::PublishToTable() const {
     SongCatalogue::Instance().SetAddedSongs(std::move(records));
 }
 
-void AddedSongs::EndAdd(engine::Result<AddedSong> outcome, bool fromWindow) {
+void AddedSongs::ShowRefusal(const std::string& error, const std::filesystem::path& source) {
+    std::string tip = ConfigData::Instance().GetLanguage(AddRefusalTextId(error));
+    if (AddRefusalNamesFile(error)) tip += "\n" + source.filename().string();
+    ShowTip(tip);
+}
+
+void AddedSongs::EndAdd(engine::Result<AddedSong> outcome, const std::filesystem::path& source,
+                        bool fromWindow) {
     if (outcome) {
-        GameLog().Info("the song is added: " + std::to_string(outcome.Value().id) + " " +
-                       outcome.Value().name);
-        if (fromWindow)
-            ShowTip(ConfigData::Instance().GetLanguage(TextId::SongAdded) + " " + outcome.Value().name +
-                    " (" + LevelAndTempo(outcome.Value()) + ")");
+        const AddedSong& song = outcome.Value();
+        GameLog().Info("the song is added: " + std::to_string(song.id) + " " + song.name);
+        if (fromWindow) {
+            const ConfigData& tables = ConfigData::Instance();
+            ShowTip(tables.GetLanguage(TextId::SongAdded) + " " + song.name + " (" +
+                    LevelAndTempo(tables.ShownLevel(song.level), song.bpm) + ")");
+        }
     } else {
         GameLog().Error("the song cannot be added: " + outcome.Error());
-        if (fromWindow) ShowTip(outcome.Error());
+        if (fromWindow) ShowRefusal(outcome.Error(), source);
     }
     lastOutcome = std::move(outcome);
     MessageManager::BroadMessageIfHeard<>(ChangedMessage);

@@ -39,7 +39,7 @@ struct AddedSong {
 
 // How an add's answer tells the song's difficulty and tempo: "Normal, 120 bpm" (the level alone without a
 // tempo).
-[[nodiscard]] std::string LevelAndTempo(const AddedSong& song);
+[[nodiscard]] std::string LevelAndTempo(const std::string& level, float bpm);
 
 class AddedSongJob;
 
@@ -121,7 +121,9 @@ private:
     // Hands the playable songs to the song table (the newest first).
     void PublishToTable() const;
     // Keeps the outcome, tells the player when the add came from the window, and tells the listeners.
-    void EndAdd(engine::Result<AddedSong> outcome, bool fromWindow);
+    void EndAdd(engine::Result<AddedSong> outcome, const std::filesystem::path& source, bool fromWindow);
+    // Tells the player why the add of `source` failed, in the shown language.
+    static void ShowRefusal(const std::string& error, const std::filesystem::path& source);
 
     std::vector<AddedSong> songs;
     // The songs whose MP3 and level are sound, registered into the table, the levels and the audio paths.

@@ -96,4 +96,25 @@ TEST(LanguageCommandsTest, TheSettingsChoiceReShowsOpenPanelsAndIsKeptAcrossARes
     EXPECT_EQ(LastText(second), "游戏设置") << "the driver's switch re-shows the open dialog too";
 }
 
+TEST(LanguageCommandsTest, TheStoresLoginScreenSpeaksTheSystemsLanguage) {
+    const std::string login = "step 2\nclick Game/UIRoot/ThirdLayer/LoadingPanel/LoginBtn\nstep 2\n";
+    const std::string dialog = "StoreSdk/Overlay/Login/Dialog/";
+    const std::string texts = "text " + dialog + "Title\ntext " + dialog + "ConfirmBtn/Text\n";
+    const struct {
+        const char* locale;
+        const char* title;
+        const char* confirm;
+    } cases[] = {{"en_US.UTF-8", "Store sign-in", "Agree and sign in"},
+                 {"zh_CN.UTF-8", "商店账号登录", "同意并登录"}};
+    for (const auto& each : cases) {
+        const SystemLocale locale(each.locale);
+        const GameRun run = RunGame(login + texts,
+                                    "--set ads.fill=false --set store.answerDelaySeconds=0 "
+                                    "--set store.presetAccount=false");
+        ExpectFinished(run);
+        EXPECT_EQ(LastText(run, 1), each.title) << each.locale;
+        EXPECT_EQ(LastText(run), each.confirm) << each.locale;
+    }
+}
+
 }  // namespace

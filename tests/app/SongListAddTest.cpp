@@ -115,7 +115,7 @@ TEST_F(SongListAddTest, ATypedPathIsAddedWithMovingProgressAndTheSongComesFirstI
         << "the length, about 16 s: " << AnswerWith(run, "text", 3).dump();
     // The tip tells the level and the tempo heard.
     EXPECT_TRUE(std::regex_match(run.answers.back()["tip"].get<std::string>(),
-                                 std::regex("已添加: mine \\((Easy|Normal|Hard), [0-9]+ bpm\\)")))
+                                 std::regex("已添加: mine \\((简单|一般|困难), [0-9]+ bpm\\)")))
         << run.answers.back()["tip"];
 }
 
@@ -145,18 +145,22 @@ TEST_F(SongListAddTest, FilesDroppedWhileTheListIsClosedAreAddedOneByOneWhenItOp
 
 TEST_F(SongListAddTest, AFileThatCannotBeAddedLeavesItsPathInTheFieldAndCancelClosesIt) {
     const std::string missing = folder->Path().string() + "/no such song.mp3";
-    const GameRun run =
-        RunGame(AddOpenList + "click " + AddListPanel + "AddSong/AddBtn\nstep 1\ntype " + missing +
-                "\nenter\nstep 2\ndump " + AddBarField + "\nstate\nsonglist\nclick " + AddListPanel +
-                "AddSong/PathGroup/PathCancelBtn\nstep 1\ntext " + AddListPanel + "AddSong/AddBtn\n");
-    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
-    const nlohmann::json& field = AnswerWith(run, "object")["object"];
-    EXPECT_EQ(field["activeInTree"], true) << "the field stays open to put the path right";
-    EXPECT_EQ(field["components"].back()["value"], missing);
-    const std::string tip = AnswerWith(run, "tip")["tip"].get<std::string>();
-    EXPECT_NE(tip.find("no such song.mp3"), std::string::npos) << "the tip names the file: " << tip;
-    EXPECT_EQ(AnswerWith(run, "songlist", 1)["songlist"]["rows"][0]["id"], 1081) << "nothing was added";
-    EXPECT_TRUE(run.answers.back()["visible"].get<bool>()) << "cancel brings the add button back";
+    const std::pair<std::string, std::string> languages[] = {
+        {"", "无法读取这个文件!\nno such song.mp3"},
+        {"language en\n", "Couldn't read that file!\nno such song.mp3"}};
+    for (const auto& [switchLanguage, said] : languages) {
+        const GameRun run = RunGame(
+            switchLanguage + AddOpenList + "click " + AddListPanel + "AddSong/AddBtn\nstep 1\ntype " +
+            missing + "\nenter\nstep 2\ndump " + AddBarField + "\nstate\nsonglist\nclick " + AddListPanel +
+            "AddSong/PathGroup/PathCancelBtn\nstep 1\ntext " + AddListPanel + "AddSong/AddBtn\n");
+        ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+        const nlohmann::json& field = AnswerWith(run, "object")["object"];
+        EXPECT_EQ(field["activeInTree"], true) << "the field stays open to put the path right";
+        EXPECT_EQ(field["components"].back()["value"], missing);
+        EXPECT_EQ(AnswerWith(run, "tip")["tip"], said) << "the reason in the shown language, and the file";
+        EXPECT_EQ(AnswerWith(run, "songlist", 1)["songlist"]["rows"][0]["id"], 1081) << "nothing was added";
+        EXPECT_TRUE(run.answers.back()["visible"].get<bool>()) << "cancel brings the add button back";
+    }
 }
 
 // The driver's drop and typing commands themselves: words put back together with single spaces, and each

@@ -250,8 +250,6 @@ void GamePanel::OnOpenPanel() {
     SetGameAnchor(true);
     const GameCtrl& run = GameCtrl::Instance();
     const UserDataManager& save = UserDataManager::Instance();
-    SetText(songNameText, ConfigData::Instance().ShownSongName(run.PlayingID()));
-    SetText(levelText, ConfigData::Instance().GetSongLV(run.PlayingID()));
     SetText(goldText, std::to_string(save.TotalGold()));
     SetReadyState(true);
     SetActive(perfectTrans, false);
@@ -273,6 +271,15 @@ void GamePanel::OnOpenPanel() {
     RefreshStar();
     RefreshBlood();
     SetActive(equipBtn, save.NewPlayer() != 0);
+}
+
+void GamePanel::RefreshLanguage() {
+    BasePanel::RefreshLanguage();
+    if (!IsBuilt()) return;
+    const ConfigData& tables = ConfigData::Instance();
+    const int32_t playing = GameCtrl::Instance().PlayingID();
+    SetText(songNameText, tables.ShownSongName(playing));
+    SetText(levelText, tables.ShownLevel(tables.GetSongLV(playing)));
 }
 
 void GamePanel::ClosePanel() {

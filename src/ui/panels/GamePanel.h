@@ -51,6 +51,8 @@ public:
     void OnAwaken() override;
     void Init() override;
     void OnOpenPanel() override;
+    // The song's name and level word too, which the panel fills in itself.
+    void RefreshLanguage() override;
     void ClosePanel() override;
 
     // The skin selected in the chooser, -1 before the first selection.

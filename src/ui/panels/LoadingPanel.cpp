@@ -12,6 +12,7 @@
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
 #include "src/services/ADManager.h"
+#include "src/services/SdkTexts.h"
 #include "src/ui/framework/PanelLogics.h"
 #include "src/ui/framework/UIPanelManager.h"
 
@@ -139,7 +140,8 @@ void LoadingPanel::InitSDK() {
     sdk::store::StoreSetup setup;
     setup.clientId = settings.GetString("store.clientId", defaultClientId);
     setup.clientToken = settings.GetString("store.clientToken", defaultClientToken);
-    setup.language = sdk::store::Language::SimplifiedChinese;
+    setup.language = StoreLanguage();
+    setup.texts = SdkOverlayTexts();
     setup.logging = false;
     setup.compliance.showSwitchAccount = true;
     setup.compliance.useAgeRange = true;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "src/config/ConfigData.h"
 #include "src/gameplay/AtlasManager.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/save/UserDataManager.h"
@@ -76,7 +77,8 @@ void ShopItem::RefreshItem(engine::SceneObject* item, const PlayerConfigure& con
     Listen(goldBtn, this, &ShopItem::OnHandleGoldBtn);
     Listen(adEquipBtn, this, &ShopItem::OnHandleADBtn);
 
-    if (engine::Text* name = equipNameText.Get()) name->SetValue(config.name);
+    if (engine::Text* name = equipNameText.Get())
+        name->SetValue(ConfigData::Instance().ShownSkinName(config));
     if (engine::Text* price = goldNumText.Get()) price->SetValue(std::to_string(config.gold));
     clickCallBack = callBack;
     goldValue = config.gold;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -73,6 +74,42 @@ TEST_F(TimedAdvertTest, AWatchedVideoEndsOnlyWhenItsCountdownOfRealTimeIsOverEve
               "1 秒");
     TickSeconds(0.5f);
     EXPECT_EQ(journal.back(), "closed");
+}
+
+TEST_F(TimedAdvertTest, TheOverlayShowsTheGamesTextsAndItsOwnWhereTheGameHasNone) {
+    sdk::ads::SetupOptions options = adstest::ValidSetup();
+    options.texts = [](sdk::OverlayText text) -> std::string {
+        switch (text) {
+            case sdk::OverlayText::RewardedTitle:
+                return "Rewarded video";
+            case sdk::OverlayText::RewardedBody:
+                return "Watch to the end to get:";
+            case sdk::OverlayText::Close:
+                return "Close";
+            case sdk::OverlayText::Seconds:
+                return "s";
+            default:
+                return "";
+        }
+    };
+    sdk::ads::Initialise(std::move(options));
+    const auto textOf = [this](const std::string& path) {
+        const engine::SceneObject* object = engine.GetScene().Find("AdsSdk/Overlay/" + path);
+        return object != nullptr ? object->Get<engine::Text>()->Value() : std::string("(missing)");
+    };
+    const std::shared_ptr<sdk::ads::RewardedVideoAdvert> rewarded = LoadRewarded();
+    rewarded->Show();
+    Tick();
+    EXPECT_EQ(textOf("RewardedVideo/Title"), "Rewarded video");
+    EXPECT_EQ(textOf("RewardedVideo/Body/Text"), "Watch to the end to get: gems x5");
+    EXPECT_EQ(textOf("RewardedVideo/CloseBtn/Text"), "Close");
+    EXPECT_EQ(textOf("RewardedVideo/Countdown"), "1 s");
+    TickSeconds(1.0f);
+    const std::shared_ptr<sdk::ads::FullScreenAdvert> fullScreen = LoadFullScreen();
+    fullScreen->Show();
+    Tick();
+    EXPECT_EQ(textOf("FullScreenVideo/Title"), "全屏视频") << "a text the game leaves empty is the SDK's own";
+    EXPECT_EQ(textOf("FullScreenVideo/CloseBtn/Text"), "跳过");
 }
 
 TEST_F(TimedAdvertTest, TheCloseControlEndsTheVideoEarlyWithoutRewardAndTheBodyReportsClicks) {

@@ -48,8 +48,8 @@ public:
     }
     void TickSeconds(float seconds) { Tick(static_cast<int>(std::ceil(seconds * 90.0f)) + 1); }
     // Initialised, with a callback that writes every verdict into `verdicts`.
-    void Initialise() {
-        sdk::store::Initialise(ValidSetup());
+    void Initialise(sdk::store::StoreSetup setup = ValidSetup()) {
+        sdk::store::Initialise(std::move(setup));
         sdk::store::RegisterComplianceCallback(
             [this](int code, const std::string& message) { verdicts.emplace_back(code, message); });
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "StoreFixture.h"
+#include "engine/ui/Text.h"
 #include "sdk/store/AccountFile.h"
 #include "sdk/store/ComplianceCode.h"
 
@@ -140,6 +141,32 @@ TEST_F(StoreHostTest, TheLoginScreenWaitsForThePlayerAndAnswersAfterTheTap) {
         launch.Await(*request);
         EXPECT_EQ(request->Status(), each.status) << each.button;
     }
+}
+
+TEST_F(StoreHostTest, TheLoginScreenShowsTheGamesTextsAndTheVerdictsSpeakTheStoresLanguage) {
+    Launch launch(data.Path());
+    sdk::store::StoreSetup setup = storetest::ValidSetup();
+    setup.language = sdk::store::Language::English;
+    setup.texts = [](sdk::OverlayText text) {
+        return text == sdk::OverlayText::LoginTitle ? std::string("Store sign-in") : std::string();
+    };
+    launch.Initialise(std::move(setup));
+    launch.Set("store.loginOverlay", true);
+    const auto request = sdk::store::LoginWithScopes({"public_profile"});
+    launch.Tick();
+    const auto textOf = [&launch](const std::string& path) {
+        const engine::SceneObject* object =
+            launch.engine.GetScene().Find("StoreSdk/Overlay/Login/Dialog/" + path);
+        return object != nullptr ? object->Get<engine::Text>()->Value() : std::string("(missing)");
+    };
+    EXPECT_EQ(textOf("Title"), "Store sign-in");
+    EXPECT_EQ(textOf("CancelBtn/Text"), "取消") << "a text the game leaves empty is the SDK's own";
+    launch.Click("StoreSdk/Overlay/Login/Dialog/CancelBtn");
+    launch.Await(*request);
+    sdk::store::StartCompliance("un0123");
+    launch.Tick(2);
+    ASSERT_EQ(launch.verdicts.size(), 1u);
+    EXPECT_EQ(launch.verdicts[0], std::make_pair(500, std::string("Signed in")));
 }
 
 TEST_F(StoreHostTest, TheComplianceVerdictComesFromTheSettingsOrFromAnInvalidClient) {

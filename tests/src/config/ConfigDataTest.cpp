@@ -8,6 +8,7 @@
 
 #include "TableFixture.h"
 #include "engine/storage/AtomicFile.h"
+#include "src/config/TextIds.h"
 
 namespace {
 
@@ -42,7 +43,12 @@ protected:
             {{}, 1, "Scenes/A", 1}, {{}, 2, "Scenes/B", 2}, {{}, 3, "Scenes/C", 1}, {{}, 4, "Scenes/D", 2}});
         WriteTable(std::vector<lumatrek::SceneColorConfigure>{{{}, 1, {"#FF0000", "#00FF0080", "nonsense"}}});
         WriteTable(std::vector<lumatrek::LanguageConfigure>{
-            {{}, 7, {"开始", "Start"}}, {{}, 8, {"只有中文", ""}}, {{}, 9, {"", "English only"}}});
+            {{}, 7, {"开始", "Start"}},
+            {{}, 8, {"只有中文", ""}},
+            {{}, 9, {"", "English only"}},
+            {{}, lumatrek::TextId::Easy, {"简单", "Easy"}},
+            {{}, lumatrek::TextId::Hard, {"困难", "Hard"}},
+            {{}, lumatrek::TextId::SkinNames + 2, {"晨曦", "Dawn"}}});
         const std::filesystem::path save = data.Path() / "persistent" / "json" / "lumatrek.tavimo";
         ASSERT_TRUE(engine::CreateFolders(save.parent_path()).Ok());
         ASSERT_TRUE(engine::WriteFileAtomically(save, lumatrek::GameTools::Encrypt(saveJson)).Ok());
@@ -122,6 +128,26 @@ TEST_F(ConfigDataTest, ATextMissingInOneLanguageShowsTheOtherAndIsLoggedOnce) {
         const std::string said =
             "the language id has no text in language " + std::to_string(index) + ": " + std::to_string(id);
         EXPECT_EQ(std::ranges::count(capture.lines, said), 1) << index;
+    }
+}
+
+TEST_F(ConfigDataTest, LevelWordsAndSkinNamesFollowTheLanguage) {
+    struct Shown {
+        int index;
+        std::string easy, hard, named, unnamed;
+    };
+    for (const Shown& each :
+         {Shown{0, "简单", "困难", "晨曦", "skin"}, Shown{1, "Easy", "Hard", "Dawn", "skin"}}) {
+        Reset();
+        Load(R"({"languageIndex": )" + std::to_string(each.index) + "}");
+        EXPECT_EQ(tables.ShownLevel("easy"), each.easy) << each.index;
+        EXPECT_EQ(tables.ShownLevel("HARD"), each.hard) << each.index;
+        EXPECT_EQ(tables.ShownLevel("expert"), "expert")
+            << "a level the table has no word for stands as it is";
+        EXPECT_EQ(tables.ShownSkinName(*tables.GetPlayerConfigureByID(2)), each.named) << each.index;
+        EXPECT_EQ(tables.ShownSkinName(*tables.GetPlayerConfigureByID(1)), each.unnamed)
+            << "a skin without a row keeps its table name";
+        EXPECT_TRUE(capture.errors.empty()) << each.index;
     }
 }
 

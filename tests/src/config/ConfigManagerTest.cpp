@@ -125,7 +125,7 @@ TEST_F(ConfigManagerTest, MissingFileIsReportedAndTheRequesterNeverCalled) {
     ConfigManager::Instance().RegisterConfigCallBack(count);
     PumpFor(20);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips, std::vector<std::string>{"游戏数据加载失败!"}) << "the player reads no file path";
     ASSERT_FALSE(capture.errors.empty());
     const std::string line =
         "the table is not loaded, the file cannot be read: " + TableFile("scene").string();

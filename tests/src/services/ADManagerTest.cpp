@@ -11,9 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/CanvasLayout.h"
+#include "engine/ui/Text.h"
 #include "sdk/ads/AdsHost.h"
+#include "src/config/ConfigData.h"
 #include "src/core/Game.h"
 #include "src/core/MessageManager.h"
+#include "src/save/UserDataManager.h"
 #include "src/services/MediationLocalConfig.h"
 #include "src/ui/framework/PanelLogics.h"
 #include "src/ui/framework/UIPanelManager.h"
@@ -303,6 +306,22 @@ TEST_F(ADManagerTest, ARewardedVideoNotReadyShowsTheTipStartsALoadAndDropsTheCal
     ASSERT_EQ(State()["rewardAd"], true);
     EXPECT_EQ(OnScreen("RewardedVideo"), nullptr) << "the loaded video waits for the next request";
     EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(ADManagerTest, TheAdvertsSpeakTheLanguageOfTheSave) {
+    lumatrek::UserDataManager::Instance().UpdateLanguageIndex(lumatrek::ConfigData::EnglishIndex);
+    LaunchPastTheLoadingScreen();
+    ASSERT_EQ(State()["rewardAd"], true);
+    Manager().ShowRewardVideo(CallBack());
+    Tick();
+    const auto textOf = [this](const std::string& path) {
+        const engine::SceneObject* object = OnScreen("RewardedVideo/" + path);
+        return object != nullptr ? object->Get<engine::Text>()->Value() : std::string("(missing)");
+    };
+    EXPECT_EQ(textOf("Title"), "Rewarded video");
+    EXPECT_EQ(textOf("Body/Text"), "Watch to the end to get: Bonus x777");
+    EXPECT_EQ(textOf("CloseBtn/Text"), "Close");
+    EXPECT_EQ(textOf("Countdown"), "1 s");
 }
 
 TEST_F(ADManagerTest, AFullScreenVideoNotReadyCallsBackAtOnceAndThenLoads) {

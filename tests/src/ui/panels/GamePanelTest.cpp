@@ -166,7 +166,8 @@ TEST_F(GamePanelTest, TheReadyFaceGivesWayToTheRunningFaceOnTheTapAndAFirstRunHa
         ReadyScreen({Event(5.0f)}, returning);
         EXPECT_EQ(TextOf("GameAnchor/SongNameBG/SongName"), run.PlayingName());
         EXPECT_EQ(TextOf("GameAnchor/SongNameBG/Level"),
-                  lumatrek::ConfigData::Instance().GetSongLV(run.PlayingID()));
+                  lumatrek::ConfigData::Instance().ShownLevel(
+                      lumatrek::ConfigData::Instance().GetSongLV(run.PlayingID())));
         EXPECT_EQ(TextOf("GameAnchor/GoldBtn/GoldText"),
                   std::to_string(UserDataManager::Instance().TotalGold()));
         for (const char* ready :
