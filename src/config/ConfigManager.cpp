@@ -14,15 +14,14 @@ std::string ConfigManager::TablePath(std::string_view sheet) {
 }
 
 void ConfigManager::RequestBytes(const std::string& address, BytesCallBack done) {
-    const ObjectCallBack received = [done](const std::any& result) {
-        const auto* bytes = std::any_cast<std::vector<uint8_t>>(&result);
-        done(bytes != nullptr ? std::optional<std::vector<uint8_t>>(*bytes) : std::nullopt);
+    const AssetCallBack<std::vector<uint8_t>> received = [done](const std::vector<uint8_t>& bytes) {
+        done(bytes);
     };
     const StringCallBack failed = [](const std::string& text) {
         LogError("the table is not loaded, ", text);
         ShowTip(FailureTip());
     };
-    AssetBundleManager::Instance().DownLoadAsset(address, AssetObjectType::Bytes, received, {}, failed);
+    AssetBundleManager::Instance().DownLoadAsset(address, received, {}, failed);
 }
 
 std::string ConfigManager::FailureTip() {

@@ -4,7 +4,6 @@
 // not UTF-8 is logged and never cached; the rest goes on.
 #pragma once
 
-#include <any>
 #include <map>
 #include <memory>
 #include <optional>

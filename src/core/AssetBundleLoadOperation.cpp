@@ -28,7 +28,7 @@ std::string ClipName(const std::string& url) {
 }  // namespace
 
 AssetBundleLoadOperation::AssetBundleLoadOperation(std::string url, AssetObjectType type,
-                                                   const ObjectCallBack& doneCallBack,
+                                                   const AssetObjectCallBack& doneCallBack,
                                                    const FloatCallBack& progressCallBack,
                                                    const StringCallBack& failCallBack)
     : objectType(type),
@@ -65,17 +65,17 @@ void AssetBundleLoadOperation::Update() {
     }
     if (!doneCallBack) return;
     std::string problem;
-    std::any result = ReadResult(problem);
+    AssetObject result = ReadResult(problem);
     if (!problem.empty()) {
         Fail(problem);
         return;
     }
     downObject = std::move(result);
-    const ObjectCallBack listeners = doneCallBack;
+    const AssetObjectCallBack listeners = doneCallBack;
     listeners(downObject);
 }
 
-std::any AssetBundleLoadOperation::ReadResult(std::string& problem) {
+AssetObject AssetBundleLoadOperation::ReadResult(std::string& problem) {
     const int64_t expected = www->ExpectedBytes();
     if (expected >= 0 && static_cast<int64_t>(www->Body().size()) != expected) {
         problem = "the download is incomplete: " + std::to_string(www->Body().size()) + " of " +
@@ -144,7 +144,7 @@ void AssetBundleLoadOperation::Dispose() {
 void AssetBundleLoadOperation::Release() {
     Dispose();
     ended = true;
-    downObject.reset();
+    downObject = std::monostate();
     doneCallBack = {};
     progressCallBack = {};
     failCallBack = {};

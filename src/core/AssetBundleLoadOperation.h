@@ -2,14 +2,13 @@
 // tick, and tells its listeners the progress, the result of the asked-for kind, or the error text.
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 
 #include "engine/net/WebRequest.h"
-#include "src/core/CallBack.h"
 #include "src/core/AssetBundleOperation.h"
 #include "src/core/AssetObjectType.h"
+#include "src/core/CallBack.h"
 
 namespace lumatrek {
 
@@ -17,7 +16,7 @@ class AssetBundleLoadOperation final : public AssetBundleOperation {
 public:
     // An empty address logs "the url is null" followed by the address and sends nothing; the operation
     // then tells its failure listener on the first Update and is done.
-    AssetBundleLoadOperation(std::string url, AssetObjectType type, const ObjectCallBack& doneCallBack,
+    AssetBundleLoadOperation(std::string url, AssetObjectType type, const AssetObjectCallBack& doneCallBack,
                              const FloatCallBack& progressCallBack, const StringCallBack& failCallBack);
 
     void Update() override;
@@ -25,19 +24,20 @@ public:
     void Dispose() override;
     void Release() override;
 
-    void AddDoneListener(const ObjectCallBack& listener) { doneCallBack += listener; }
-    [[nodiscard]] bool HasResult() const { return downObject.has_value(); }
-    [[nodiscard]] const std::any& Result() const { return downObject; }
+    void AddDoneListener(const AssetObjectCallBack& listener) { doneCallBack += listener; }
+    [[nodiscard]] bool HasResult() const { return !std::holds_alternative<std::monostate>(downObject); }
+    [[nodiscard]] const AssetObject& Result() const { return downObject; }
+    [[nodiscard]] AssetObjectType Kind() const { return objectType; }
     [[nodiscard]] const std::string& AssetName() const { return assetName; }
 
 private:
     void Fail(const std::string& text);
-    [[nodiscard]] std::any ReadResult(std::string& problem);
+    [[nodiscard]] AssetObject ReadResult(std::string& problem);
 
     std::unique_ptr<engine::WebRequest> www;
-    std::any downObject;
+    AssetObject downObject;
     AssetObjectType objectType;
-    ObjectCallBack doneCallBack;
+    AssetObjectCallBack doneCallBack;
     FloatCallBack progressCallBack;
     StringCallBack failCallBack;
     std::string assetName;

@@ -54,10 +54,14 @@ std::string AssetBundleManager::PlatformFolderName() {
 #endif
 }
 
-void AssetBundleManager::DownLoadAsset(const std::string& url, AssetObjectType type,
-                                       const ObjectCallBack& callBack, const FloatCallBack& progress,
-                                       const StringCallBack& fail) {
+void AssetBundleManager::DownLoadResult(const std::string& url, AssetObjectType type,
+                                        const AssetObjectCallBack& callBack, const FloatCallBack& progress,
+                                        const StringCallBack& fail) {
     if (const auto found = assetDic.find(url); found != assetDic.end()) {
+        if (found->second->Kind() != type) {
+            Start(url, type, callBack, progress, fail);
+            return;
+        }
         const std::shared_ptr<AssetBundleLoadOperation> operation = found->second;
         if (operation->HasResult()) {
             if (callBack) callBack(operation->Result());
@@ -70,15 +74,9 @@ void AssetBundleManager::DownLoadAsset(const std::string& url, AssetObjectType t
     assetDic[url] = operation;
 }
 
-void AssetBundleManager::HttpSend(const std::string& url, AssetObjectType type,
-                                  const ObjectCallBack& callBack, const FloatCallBack& progress,
-                                  const StringCallBack& fail) {
-    Start(url, type, callBack, progress, fail);
-}
-
 std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::Start(const std::string& url,
                                                                     AssetObjectType type,
-                                                                    const ObjectCallBack& callBack,
+                                                                    const AssetObjectCallBack& callBack,
                                                                     const FloatCallBack& progress,
                                                                     const StringCallBack& fail) {
     auto operation = std::make_shared<AssetBundleLoadOperation>(url, type, callBack, progress, fail);
@@ -96,11 +94,10 @@ void AssetBundleManager::DownLoadRemoteFile(const std::string& url, const CallBa
         if (fail) fail("the url names no file" + url);
         return;
     }
-    HttpSend(
-        url, AssetObjectType::Bytes,
-        [name, doneCallBack, fail](const std::any& result) {
+    HttpSend<std::vector<uint8_t>>(
+        url,
+        [name, doneCallBack, fail](const std::vector<uint8_t>& bytes) {
             const std::filesystem::path folder = AppConstant::PersistentDataPath() + "TempFile/";
-            const auto& bytes = std::any_cast<const std::vector<uint8_t>&>(result);
             engine::Result<void> written = engine::CreateFolders(folder);
             if (written) {
                 std::error_code ignored;
@@ -146,7 +143,8 @@ void AssetBundleManager::ForgetUnfinished(const std::shared_ptr<AssetBundleLoadO
     if (entry != assetDic.end() && entry->second == operation) assetDic.erase(entry);
 }
 
-void AssetBundleManager::LoadAssetBundle(const std::string& assetName, const ObjectCallBack& callBack) {
+void AssetBundleManager::LoadAssetBundle(
+    const std::string& assetName, const AssetCallBack<std::shared_ptr<engine::AssetPackage>>& callBack) {
     std::shared_ptr<engine::AssetPackage> package;
     if (const auto found = assetBundleDic.find(assetName); found != assetBundleDic.end()) {
         package = found->second;
@@ -165,7 +163,7 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetName, const Obj
         package = std::move(loaded).Value();
         assetBundleDic[assetName] = package;
     }
-    if (callBack) callBack(std::any(package));
+    if (callBack) callBack(package);
 }
 
 void AssetBundleManager::Initialize() {

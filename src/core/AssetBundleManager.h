@@ -21,19 +21,27 @@ namespace lumatrek {
 
 class AssetBundleManager final : public Singleton<AssetBundleManager> {
 public:
-    // One shared operation per address: a repeated request joins it, or is answered at once when the result
-    // is there. Used for the table files (AssetObjectType::Bytes) and songs' audio.
-    void DownLoadAsset(const std::string& url, AssetObjectType type, const ObjectCallBack& callBack,
-                       const FloatCallBack& progress, const StringCallBack& fail);
+    // One shared operation per address, of the kind whose value `callBack` takes (AssetKindOf): a repeated
+    // request joins it, or is answered at once when the result is there; one asking the address for another
+    // kind gets a request of its own. Used for the table files (bytes) and songs' audio.
+    template <class T>
+    void DownLoadAsset(const std::string& url, const AssetCallBack<T>& callBack,
+                       const FloatCallBack& progress, const StringCallBack& fail) {
+        DownLoadResult(url, AssetKindOf<T>, TakingResult(callBack), progress, fail);
+    }
     // A request of its own, not shared.
-    void HttpSend(const std::string& url, AssetObjectType type, const ObjectCallBack& callBack,
-                  const FloatCallBack& progress, const StringCallBack& fail);
+    template <class T>
+    void HttpSend(const std::string& url, const AssetCallBack<T>& callBack, const FloatCallBack& progress,
+                  const StringCallBack& fail) {
+        Start(url, AssetKindOf<T>, TakingResult(callBack), progress, fail);
+    }
     // Downloads into the persistent "TempFile/" folder under the address's file name.
     void DownLoadRemoteFile(const std::string& url, const CallBack& doneCallBack,
                             const FloatCallBack& progress, const StringCallBack& fail);
     // Reads the package from its file at once, with what it depends on when the index is known.
-    // `callBack` (may be empty) is told the std::shared_ptr<engine::AssetPackage> before this returns.
-    void LoadAssetBundle(const std::string& assetName, const ObjectCallBack& callBack);
+    // `callBack` (may be empty) is told the package before this returns.
+    void LoadAssetBundle(const std::string& assetName,
+                         const AssetCallBack<std::shared_ptr<engine::AssetPackage>>& callBack);
     // Loads the package index and fills the dependency table.
     void Initialize();
     // Aborts and drops every running operation without telling their listeners.
@@ -65,8 +73,10 @@ private:
     friend class Singleton<AssetBundleManager>;
     AssetBundleManager() = default;
 
+    void DownLoadResult(const std::string& url, AssetObjectType type, const AssetObjectCallBack& callBack,
+                        const FloatCallBack& progress, const StringCallBack& fail);
     std::shared_ptr<AssetBundleLoadOperation> Start(const std::string& url, AssetObjectType type,
-                                                    const ObjectCallBack& callBack,
+                                                    const AssetObjectCallBack& callBack,
                                                     const FloatCallBack& progress,
                                                     const StringCallBack& fail);
     // An entry without result and without running request only holds listeners: drop it, so that a later

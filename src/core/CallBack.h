@@ -1,7 +1,6 @@
 // The callback types the services use to report that something finished, or what it produced.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,7 +17,6 @@ using CallBack = Delegate<>;
 using IntCallBack = Delegate<int32_t>;
 using BoolCallBack = Delegate<bool>;
 using FloatCallBack = Delegate<float>;
-using ObjectCallBack = Delegate<const std::any&>;
 using StringCallBack = Delegate<const std::string&>;
 using TwoIntCallBack = Delegate<int32_t, int32_t>;
 // A song's decoded audio, as the song loader hands it over.

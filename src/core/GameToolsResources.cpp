@@ -104,18 +104,18 @@ engine::SceneObject* GameTools::ResourceLoadRect(std::string_view path, engine::
 
 engine::SceneObject* GameTools::AssetLoad(std::string_view bundleName, std::string_view assetName) {
     engine::SceneObject* made = nullptr;
-    AssetBundleManager::Instance().LoadAssetBundle(std::string(bundleName), [&](const std::any& result) {
-        const auto& package = std::any_cast<const std::shared_ptr<engine::AssetPackage>&>(result);
-        const std::shared_ptr<const nlohmann::json> asset = package->Asset(assetName);
-        if (!asset) return;
-        const engine::Result<engine::SceneObject*> instance =
-            engine::Engine::Current().GetTemplates().InstantiateDescription(*asset, assetName);
-        if (instance) {
-            made = instance.Value();
-        } else {
-            engine::Engine::Current().GetLog().Error(instance.Error());
-        }
-    });
+    AssetBundleManager::Instance().LoadAssetBundle(
+        std::string(bundleName), [&](const std::shared_ptr<engine::AssetPackage>& package) {
+            const std::shared_ptr<const nlohmann::json> asset = package->Asset(assetName);
+            if (!asset) return;
+            const engine::Result<engine::SceneObject*> instance =
+                engine::Engine::Current().GetTemplates().InstantiateDescription(*asset, assetName);
+            if (instance) {
+                made = instance.Value();
+            } else {
+                engine::Engine::Current().GetLog().Error(instance.Error());
+            }
+        });
     if (made == nullptr)
         LogMissing("the path obj is null, check the path",
                    std::string(bundleName) + "/" + std::string(assetName));

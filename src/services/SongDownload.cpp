@@ -66,10 +66,10 @@ void SongDownload::Attempt(int32_t songId, const ClipCallBack& callBack, const F
         address = BuiltInSongPath(songId);
     } else if (!std::filesystem::exists(path)) {
         // The operation has logged the library's reason; the player hears the game's own words.
-        AssetBundleManager::Instance().HttpSend(
-            SongServerAddress(songId), AssetObjectType::Bytes,
-            [songId, callBack, progress, fail, reloads](const std::any& result) {
-                StoreDownloaded(songId, result, callBack, progress, fail, reloads);
+        AssetBundleManager::Instance().HttpSend<std::vector<uint8_t>>(
+            SongServerAddress(songId),
+            [songId, callBack, progress, fail, reloads](const std::vector<uint8_t>& bytes) {
+                StoreDownloaded(songId, bytes, callBack, progress, fail, reloads);
             },
             progress,
             [fail](const std::string&) {
@@ -79,10 +79,11 @@ void SongDownload::Attempt(int32_t songId, const ClipCallBack& callBack, const F
     } else {
         address = std::string(filePrefix) + path;
     }
-    AssetBundleManager::Instance().DownLoadAsset(
-        address, AssetObjectType::AudioClip,
-        [songId, address, builtIn, callBack, progress, fail, reloads](const std::any& result) {
-            CheckClip(songId, address, builtIn, result, callBack, progress, fail, reloads);
+    AssetBundleManager::Instance().DownLoadAsset<std::shared_ptr<engine::AudioClip>>(
+        address,
+        [songId, address, builtIn, callBack, progress, fail,
+         reloads](const std::shared_ptr<engine::AudioClip>& clip) {
+            CheckClip(songId, address, builtIn, clip, callBack, progress, fail, reloads);
         },
         progress,
         [fail](const std::string&) {
@@ -90,18 +91,15 @@ void SongDownload::Attempt(int32_t songId, const ClipCallBack& callBack, const F
         });
 }
 
-void SongDownload::StoreDownloaded(int32_t songId, const std::any& result, const ClipCallBack& callBack,
-                                   const FloatCallBack& progress, const StringCallBack& fail, int reloads) {
-    const auto* bytes = std::any_cast<std::vector<uint8_t>>(&result);
+void SongDownload::StoreDownloaded(int32_t songId, const std::vector<uint8_t>& bytes,
+                                   const ClipCallBack& callBack, const FloatCallBack& progress,
+                                   const StringCallBack& fail, int reloads) {
     const std::string path = SongCachePath(songId);
     engine::RemoveStaleTemporaries(std::filesystem::path(path).parent_path());
     // Written beside the cache file and renamed over it only when complete: the cache never holds a torn
     // song.
-    const engine::Result<void> written =
-        bytes != nullptr
-            ? engine::WriteFileAtomically(
-                  path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
-            : engine::Result<void>(engine::Failure("the download gave no bytes"));
+    const engine::Result<void> written = engine::WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!written) {
         const std::string text = "the song cannot be stored: " + written.Error();
         GameLog().Error(text);
@@ -111,16 +109,15 @@ void SongDownload::StoreDownloaded(int32_t songId, const std::any& result, const
     Attempt(songId, callBack, progress, fail, reloads);
 }
 
-void SongDownload::CheckClip(int32_t songId, const std::string& address, bool builtIn, const std::any& result,
-                             const ClipCallBack& callBack, const FloatCallBack& progress,
-                             const StringCallBack& fail, int reloads) {
-    const auto* clip = std::any_cast<std::shared_ptr<engine::AudioClip>>(&result);
-    if (clip != nullptr && *clip && !(*clip)->IsDestroyed()) {
-        if (callBack) callBack(*clip);
+void SongDownload::CheckClip(int32_t songId, const std::string& address, bool builtIn,
+                             const std::shared_ptr<engine::AudioClip>& clip, const ClipCallBack& callBack,
+                             const FloatCallBack& progress, const StringCallBack& fail, int reloads) {
+    if (clip && !clip->IsDestroyed()) {
+        if (callBack) callBack(clip);
         return;
     }
     AssetBundleManager::Instance().Uncache(address);
-    if (clip != nullptr && *clip) {
+    if (clip) {
         // Destroyed since it was cached: the file itself is fine, read it again.
         Attempt(songId, callBack, progress, fail, reloads);
         return;

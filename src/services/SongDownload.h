@@ -3,9 +3,10 @@
 // failure reaches the caller in the player's words and its reason goes to the log.
 #pragma once
 
-#include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "src/config/TextIds.h"
 #include "src/core/CallBack.h"
@@ -35,11 +36,12 @@ public:
 private:
     static void Attempt(int32_t songId, const ClipCallBack& callBack, const FloatCallBack& progress,
                         const StringCallBack& fail, int reloads);
-    static void StoreDownloaded(int32_t songId, const std::any& result, const ClipCallBack& callBack,
-                                const FloatCallBack& progress, const StringCallBack& fail, int reloads);
-    static void CheckClip(int32_t songId, const std::string& address, bool builtIn, const std::any& result,
-                          const ClipCallBack& callBack, const FloatCallBack& progress,
-                          const StringCallBack& fail, int reloads);
+    static void StoreDownloaded(int32_t songId, const std::vector<uint8_t>& bytes,
+                                const ClipCallBack& callBack, const FloatCallBack& progress,
+                                const StringCallBack& fail, int reloads);
+    static void CheckClip(int32_t songId, const std::string& address, bool builtIn,
+                          const std::shared_ptr<engine::AudioClip>& clip, const ClipCallBack& callBack,
+                          const FloatCallBack& progress, const StringCallBack& fail, int reloads);
 };
 
 }  // namespace lumatrek

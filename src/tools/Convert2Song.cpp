@@ -1,6 +1,5 @@
 #include "src/tools/Convert2Song.h"
 
-#include <any>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -103,12 +102,10 @@ engine::Task Convert2Song::LoadSong() {
             std::shared_ptr<engine::AudioClip> clip;
         };
         const auto pending = std::make_shared<Pending>();
-        AssetBundleManager::Instance().HttpSend(
-            uri, AssetObjectType::AudioClip,
-            [pending](const std::any& result) {
-                if (const auto* clip = std::any_cast<std::shared_ptr<engine::AudioClip>>(&result)) {
-                    pending->clip = *clip;
-                }
+        AssetBundleManager::Instance().HttpSend<std::shared_ptr<engine::AudioClip>>(
+            uri,
+            [pending](const std::shared_ptr<engine::AudioClip>& clip) {
+                pending->clip = clip;
                 pending->done = true;
             },
             {}, [pending](const std::string&) { pending->done = true; });

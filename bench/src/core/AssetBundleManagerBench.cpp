@@ -2,7 +2,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <any>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,8 +9,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "src/core/GameRoot.h"
 #include "src/core/AssetBundleManager.h"
+#include "src/core/GameRoot.h"
 #include "tests/engine/net/TestHttpsServer.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -65,10 +64,10 @@ void DownLoadAssetFiveMegabytes(benchmark::State& state) {
     for (auto _ : state) {
         size_t received = 0;
         bool ended = false;
-        manager.DownLoadAsset(
-            server.Url(), lumatrek::AssetObjectType::Bytes,
-            [&](const std::any& result) {
-                received = std::any_cast<const std::vector<uint8_t>&>(result).size();
+        manager.DownLoadAsset<std::vector<uint8_t>>(
+            server.Url(),
+            [&](const std::vector<uint8_t>& bytes) {
+                received = bytes.size();
                 ended = true;
             },
             {}, [&](const std::string&) { ended = true; });

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 namespace {
 
 using lumatrek::AssetBundleManager;
-using lumatrek::AssetObjectType;
 using testsupport::WriteFile;
 
 class AssetBundleManagerTest : public testsupport::GameFixture {
@@ -37,19 +35,28 @@ TEST_F(AssetBundleManagerTest, RequestsForOneAddressShareOneOperationAndItsResul
     WriteFile(streaming / "Configs" / "SongConfigure.bytes", table);
     const std::string url = (streaming / "Configs" / "SongConfigure.bytes").string();
     std::vector<std::vector<uint8_t>> answers;
-    const lumatrek::ObjectCallBack keep = [&](const std::any& result) {
-        answers.push_back(std::any_cast<std::vector<uint8_t>>(result));
+    const lumatrek::AssetCallBack<std::vector<uint8_t>> keep = [&](const std::vector<uint8_t>& bytes) {
+        answers.push_back(bytes);
     };
-    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
-    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
+    manager.DownLoadAsset(url, keep, {}, {});
+    manager.DownLoadAsset(url, keep, {}, {});
     EXPECT_EQ(manager.RunningCount(), 1u);
     Tick();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], std::vector<uint8_t>(table.begin(), table.end()));
     EXPECT_EQ(manager.RunningCount(), 0u);
-    manager.DownLoadAsset(url, AssetObjectType::Bytes, keep, {}, {});
+    manager.DownLoadAsset(url, keep, {}, {});
     EXPECT_EQ(answers.size(), 3u);
     EXPECT_EQ(manager.RunningCount(), 0u);
+
+    // Asked for as text, the address gets a request of its own and the shared bytes stay.
+    std::vector<std::string> texts;
+    manager.DownLoadAsset<std::string>(url, [&](const std::string& text) { texts.push_back(text); }, {}, {});
+    EXPECT_EQ(manager.RunningCount(), 1u);
+    Tick();
+    EXPECT_EQ(texts, std::vector<std::string>{table});
+    manager.DownLoadAsset(url, keep, {}, {});
+    EXPECT_EQ(answers.size(), 4u);
 }
 
 TEST_F(AssetBundleManagerTest, BadAddressesFailOnceAndLeaveTheRunningList) {
@@ -57,8 +64,8 @@ TEST_F(AssetBundleManagerTest, BadAddressesFailOnceAndLeaveTheRunningList) {
     for (const std::string& url : {std::string(), (streaming / "Configs" / "Missing.bytes").string()}) {
         SCOPED_TRACE(url);
         failures.clear();
-        manager.DownLoadAsset(
-            url, AssetObjectType::Bytes, [&](const std::any&) { ++doneCount; }, {},
+        manager.DownLoadAsset<std::vector<uint8_t>>(
+            url, [&](const std::vector<uint8_t>&) { ++doneCount; }, {},
             [this](const std::string& text) { failures.push_back(text); });
         Tick(3);
         ASSERT_EQ(failures.size(), 1u);
@@ -89,9 +96,8 @@ TEST_F(AssetBundleManagerTest, PackagesLoadOnceWithTheirDependenciesFromTheIndex
     EXPECT_EQ(manager.Dependencies("ui"), (std::vector<std::string>{"fonts", "common"}));
 
     std::vector<std::shared_ptr<engine::AssetPackage>> told;
-    const lumatrek::ObjectCallBack keep = [&](const std::any& result) {
-        told.push_back(std::any_cast<std::shared_ptr<engine::AssetPackage>>(result));
-    };
+    const lumatrek::AssetCallBack<std::shared_ptr<engine::AssetPackage>> keep =
+        [&](const std::shared_ptr<engine::AssetPackage>& package) { told.push_back(package); };
     manager.LoadAssetBundle("ui", keep);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0]->Name(), "ui");

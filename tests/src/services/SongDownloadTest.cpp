@@ -21,7 +21,6 @@
 namespace {
 
 using lumatrek::AssetBundleManager;
-using lumatrek::AssetObjectType;
 using testsupport::WriteFile;
 
 constexpr int songFrames = 11025;
@@ -231,8 +230,9 @@ TEST_F(SongDownloadTest, RequestsDisposedByAListenerDuringATickTellNobody) {
         capture.Clear();
         RequestSong(1085);
         // Started later, so the tick reaches it first; it finishes at once and its listener disposes.
-        manager.DownLoadAsset((streaming / "Configs" / "Quick.bytes").string(), AssetObjectType::Bytes,
-                              [&dispose](const std::any&) { dispose(); }, {}, {});
+        manager.DownLoadAsset<std::vector<uint8_t>>((streaming / "Configs" / "Quick.bytes").string(),
+                                                    [&dispose](const std::vector<uint8_t>&) { dispose(); },
+                                                    {}, {});
         Tick(50);
         EXPECT_TRUE(clips.empty());
         EXPECT_TRUE(failures.empty()) << failures.front();
