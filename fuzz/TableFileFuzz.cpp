@@ -35,10 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loader.Dispose();
     lumatrek::ForEachTableRecord([&]<class Record>() {
         std::ostringstream out;
-        std::string error;
-        const bool dumped =
-            lumatrek::DumpTable(std::string(Record::excelInfo.Sheet), bytes, "input", out, error);
-        FUZZ_CHECK(dumped || !error.empty());
+        // A refused table still writes every record it could read as a line of JSON.
+        (void)lumatrek::DumpTable(std::string(Record::excelInfo.Sheet), bytes, "input", out);
         std::istringstream lines(out.str());
         for (std::string line; std::getline(lines, line);) {
             FUZZ_CHECK(!nlohmann::json::parse(line, nullptr, false).is_discarded());

@@ -4,8 +4,7 @@
 
 namespace lumatrek {
 
-std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std::string>& arguments,
-                                                          std::string& error) {
+engine::Result<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std::string>& arguments) {
     AnalyzeCommandLine commandLine;
     std::vector<std::string> folders;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -22,10 +21,7 @@ std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std:
             folders.push_back(argument);
             continue;
         }
-        if (i + 1 >= arguments.size()) {
-            error = argument + " needs a value";
-            return std::nullopt;
-        }
+        if (i + 1 >= arguments.size()) return engine::Failure(argument + " needs a value");
         const std::string& value = arguments[++i];
         if (argument == "--evaluate") {
             commandLine.groundTruthFolder = value;
@@ -33,30 +29,22 @@ std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std:
             commandLine.settingsFile = value;
         } else if (argument == "--seed") {
             const std::optional<unsigned long long> seed = engine::ParseNumber<unsigned long long>(value);
-            if (!seed) {
-                error = "--seed needs a whole number, not " + value;
-                return std::nullopt;
-            }
+            if (!seed) return engine::Failure("--seed needs a whole number, not " + value);
             commandLine.seed = *seed;
         } else if (argument == "--threshold") {
             const std::optional<float> threshold = engine::ParseNumber<float>(value);
-            if (!threshold) {
-                error = "--threshold needs a number, not " + value;
-                return std::nullopt;
-            }
+            if (!threshold) return engine::Failure("--threshold needs a number, not " + value);
             commandLine.onsetThreshold = *threshold;
         } else {
-            error = "unknown option " + argument;
-            return std::nullopt;
+            return engine::Failure("unknown option " + argument);
         }
     }
     if (commandLine.help) return commandLine;
     const size_t wanted = commandLine.groundTruthFolder.empty() ? 2 : 1;
-    if (folders.size() != wanted) {
-        error = commandLine.groundTruthFolder.empty() ? "give a song folder and an output folder"
-                                                      : "give one song folder with --evaluate";
-        return std::nullopt;
-    }
+    if (folders.size() != wanted)
+        return engine::Failure(commandLine.groundTruthFolder.empty()
+                                   ? "give a song folder and an output folder"
+                                   : "give one song folder with --evaluate");
     commandLine.songFolder = folders[0];
     if (wanted == 2) commandLine.outputFolder = folders[1];
     return commandLine;

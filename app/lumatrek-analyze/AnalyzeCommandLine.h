@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace lumatrek {
 
 struct AnalyzeCommandLine {
@@ -20,9 +22,9 @@ struct AnalyzeCommandLine {
     bool help = false;
 };
 
-// Parses argv (without the program name); on a bad option fills `error` and returns nothing.
-[[nodiscard]] std::optional<AnalyzeCommandLine> ParseAnalyzeCommandLine(
-    const std::vector<std::string>& arguments, std::string& error);
+// Parses argv (without the program name); a bad option fails it with what is wrong.
+[[nodiscard]] engine::Result<AnalyzeCommandLine> ParseAnalyzeCommandLine(
+    const std::vector<std::string>& arguments);
 [[nodiscard]] const char* AnalyzeUsageText();
 
 }  // namespace lumatrek

@@ -14,14 +14,13 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::string error;
-    const std::optional<lumatrek::AnalyzeCommandLine> commandLine =
-        lumatrek::ParseAnalyzeCommandLine(arguments, error);
-    if (!commandLine) {
-        std::cerr << "lumatrek-analyze: " << error << '\n' << lumatrek::AnalyzeUsageText();
+    const engine::Result<lumatrek::AnalyzeCommandLine> parsed = lumatrek::ParseAnalyzeCommandLine(arguments);
+    if (!parsed) {
+        std::cerr << "lumatrek-analyze: " << parsed.Error() << '\n' << lumatrek::AnalyzeUsageText();
         return 2;
     }
-    if (commandLine->help) {
+    const lumatrek::AnalyzeCommandLine& commandLine = parsed.Value();
+    if (commandLine.help) {
         std::cout << lumatrek::AnalyzeUsageText();
         return 0;
     }
@@ -30,18 +29,18 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine::Settings& settings = engine.GetSettings();
     if (const engine::Result<std::string> loaded =
-            settings.LoadForStartUp(commandLine->settingsFile, "lumatrek");
+            settings.LoadForStartUp(commandLine.settingsFile, "lumatrek");
         !loaded) {
         std::cerr << "lumatrek-analyze: " << loaded.Error() << '\n';
         return 2;
     }
-    if (commandLine->onsetThreshold) settings.Set("analyzer.onsetThreshold", *commandLine->onsetThreshold);
+    if (commandLine.onsetThreshold) settings.Set("analyzer.onsetThreshold", *commandLine.onsetThreshold);
     const lumatrek::AnalyserOptions options = lumatrek::AnalyserOptions::FromSettings(settings);
-    if (!commandLine->groundTruthFolder.empty()) {
-        return lumatrek::EvaluateSongs(commandLine->songFolder, commandLine->groundTruthFolder, options,
-                                       commandLine->timePeer, std::cout, std::cerr);
+    if (!commandLine.groundTruthFolder.empty()) {
+        return lumatrek::EvaluateSongs(commandLine.songFolder, commandLine.groundTruthFolder, options,
+                                       commandLine.timePeer, std::cout, std::cerr);
     }
     const uint64_t seed =
-        commandLine->seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1)));
-    return lumatrek::ConvertSongs(engine, commandLine->songFolder, commandLine->outputFolder, seed);
+        commandLine.seed.value_or(static_cast<unsigned long long>(settings.GetInt("engine.seed", 1)));
+    return lumatrek::ConvertSongs(engine, commandLine.songFolder, commandLine.outputFolder, seed);
 }

@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
             engine.GetSettings().LoadForStartUp(settingsFile, "lumatrek");
         !loaded)
         return Fail(loaded.Error());
-    std::string error;
-    const bool ok = encode ? lumatrek::EncodeSheet(sheet, rest[1], rest[2], error)
-                           : lumatrek::DumpSheet(sheet, rest[1], std::cout, error);
-    return ok ? 0 : Fail(error);
+    const engine::Result<void> done = encode ? lumatrek::EncodeSheet(sheet, rest[1], rest[2])
+                                             : lumatrek::DumpSheet(sheet, rest[1], std::cout);
+    return done ? 0 : Fail(done.Error());
 }

@@ -42,16 +42,13 @@ const char* VersionText() {
     return "lumatrek " LUMATREK_VERSION "\n";
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        const auto value = [&]() -> const std::string* {
-            if (i + 1 >= arguments.size()) {
-                error = option + " needs a value";
-                return nullptr;
-            }
-            return &arguments[++i];
+        const auto value = [&]() -> engine::Result<std::string> {
+            if (i + 1 >= arguments.size()) return engine::Failure(option + " needs a value");
+            return arguments[++i];
         };
         if (option == "--headless") {
             line.headless = true;
@@ -65,95 +62,74 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.version = true;
         } else if (option == "--script" || option == "--settings" || option == "--data" ||
                    option == "--add-song" || option == "--name") {
-            const std::string* text = value();
-            if (text == nullptr) return std::nullopt;
+            const engine::Result<std::string> text = value();
+            if (!text) return engine::Failure(text.Error());
             // An empty path would quietly mean the default (for --data the player's own folder).
-            if (text->empty() && option != "--name") {
-                error = option + " needs a path, not an empty text";
-                return std::nullopt;
-            }
+            if (text.Value().empty() && option != "--name")
+                return engine::Failure(option + " needs a path, not an empty text");
             (option == "--script"     ? line.scriptFile
              : option == "--settings" ? line.settingsFile
              : option == "--data"     ? line.dataFolder
              : option == "--add-song" ? line.addSong
-                                      : line.songName) = *text;
+                                      : line.songName) = text.Value();
         } else if (option == "--remove-song") {
-            const std::string* text = value();
-            if (text == nullptr) return std::nullopt;
-            const std::optional<int> id = engine::ParseNumber<int>(*text);
-            if (!id) {
-                error = "--remove-song takes a song id, not \"" + *text + "\"";
-                return std::nullopt;
-            }
+            const engine::Result<std::string> text = value();
+            if (!text) return engine::Failure(text.Error());
+            const std::optional<int> id = engine::ParseNumber<int>(text.Value());
+            if (!id) return engine::Failure("--remove-song takes a song id, not \"" + text.Value() + "\"");
             line.removeSong = *id;
         } else if (option == "--fps") {
-            const std::string* text = value();
-            if (text == nullptr) return std::nullopt;
-            const std::optional<int> fps = engine::ParseNumberInRange<int>(*text, minFps, maxFps);
-            if (!fps) {
-                error = "--fps takes a whole number from 1 to 1000, not \"" + *text + "\"";
-                return std::nullopt;
-            }
+            const engine::Result<std::string> text = value();
+            if (!text) return engine::Failure(text.Error());
+            const std::optional<int> fps = engine::ParseNumberInRange<int>(text.Value(), minFps, maxFps);
+            if (!fps)
+                return engine::Failure("--fps takes a whole number from 1 to 1000, not \"" + text.Value() +
+                                       "\"");
             line.fps = *fps;
         } else if (option == "--seed") {
-            const std::string* text = value();
-            if (text == nullptr) return std::nullopt;
-            const std::optional<unsigned long long> seed = engine::ParseNumber<unsigned long long>(*text);
-            if (!seed) {
-                error = "--seed takes a whole number, not \"" + *text + "\"";
-                return std::nullopt;
-            }
+            const engine::Result<std::string> text = value();
+            if (!text) return engine::Failure(text.Error());
+            const std::optional<unsigned long long> seed =
+                engine::ParseNumber<unsigned long long>(text.Value());
+            if (!seed) return engine::Failure("--seed takes a whole number, not \"" + text.Value() + "\"");
             line.seed = *seed;
         } else if (option == "--screen") {
-            const std::string* text = value();
-            if (text == nullptr) return std::nullopt;
-            const size_t x = text->find('x');
-            const std::string_view whole = *text;
+            const engine::Result<std::string> text = value();
+            if (!text) return engine::Failure(text.Error());
+            const size_t x = text.Value().find('x');
+            const std::string_view whole = text.Value();
             const std::optional<int> width = engine::ParseNumber<int>(whole.substr(0, x));
             const std::optional<int> height =
                 x == std::string::npos ? std::nullopt : engine::ParseNumber<int>(whole.substr(x + 1));
-            if (!width || !height || *width <= 0 || *height <= 0) {
-                error = "--screen takes WIDTHxHEIGHT in pixels, not \"" + *text + "\"";
-                return std::nullopt;
-            }
+            if (!width || !height || *width <= 0 || *height <= 0)
+                return engine::Failure("--screen takes WIDTHxHEIGHT in pixels, not \"" + text.Value() + "\"");
             line.screenWidth = *width;
             line.screenHeight = *height;
         } else if (option == "--set") {
-            const std::string* text = value();
-            if (text == nullptr) return std::nullopt;
-            const size_t equals = text->find('=');
-            if (equals == std::string::npos || equals == 0) {
-                error = "--set takes KEY=VALUE, not \"" + *text + "\"";
-                return std::nullopt;
-            }
-            line.overrides.emplace_back(text->substr(0, equals), text->substr(equals + 1));
+            const engine::Result<std::string> text = value();
+            if (!text) return engine::Failure(text.Error());
+            const size_t equals = text.Value().find('=');
+            if (equals == std::string::npos || equals == 0)
+                return engine::Failure("--set takes KEY=VALUE, not \"" + text.Value() + "\"");
+            line.overrides.emplace_back(text.Value().substr(0, equals), text.Value().substr(equals + 1));
         } else if (option == "--seconds") {
-            const std::string* text = value();
-            if (text == nullptr) return std::nullopt;
+            const engine::Result<std::string> text = value();
+            if (!text) return engine::Failure(text.Error());
             const std::optional<double> seconds =
-                engine::ParseNumberInRange<double>(*text, 0.0, engine::maxRunSeconds);
-            if (!seconds) {
-                error = "--seconds takes a number of seconds from 0 to 86400, not \"" + *text + "\"";
-                return std::nullopt;
-            }
+                engine::ParseNumberInRange<double>(text.Value(), 0.0, engine::maxRunSeconds);
+            if (!seconds)
+                return engine::Failure("--seconds takes a number of seconds from 0 to 86400, not \"" +
+                                       text.Value() + "\"");
             line.seconds = *seconds;
         } else {
-            error = "unknown option " + option;
-            return std::nullopt;
+            return engine::Failure("unknown option " + option);
         }
     }
-    if (line.driver && !line.scriptFile.empty()) {
-        error = "--script and --driver exclude each other";
-        return std::nullopt;
-    }
-    if (!line.songName.empty() && line.addSong.empty()) {
-        error = "--name goes with --add-song";
-        return std::nullopt;
-    }
-    if (!line.addSong.empty() && line.removeSong) {
-        error = "--add-song and --remove-song exclude each other";
-        return std::nullopt;
-    }
+    if (line.driver && !line.scriptFile.empty())
+        return engine::Failure("--script and --driver exclude each other");
+    if (!line.songName.empty() && line.addSong.empty()) return engine::Failure("--name goes with --add-song");
+    if (!line.addSong.empty() && line.removeSong)
+        return engine::Failure("--add-song and --remove-song exclude each other");
     return line;
 }
 

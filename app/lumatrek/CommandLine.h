@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace lumatrek {
 
 // The frame rates the game runs at, from the command line or the settings.
@@ -37,9 +39,8 @@ struct CommandLine {
     bool version = false;
 };
 
-// Parses argv (without the program name); on a bad option fills `error` and returns nothing.
-[[nodiscard]] std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
-                                                          std::string& error);
+// Parses argv (without the program name); a bad option fails it with what is wrong.
+[[nodiscard]] engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
 [[nodiscard]] const char* UsageText();
 [[nodiscard]] const char* VersionText();
 

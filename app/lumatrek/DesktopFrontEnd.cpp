@@ -11,8 +11,8 @@ DesktopFrontEnd* active = nullptr;
 
 }  // namespace
 
-std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Start(engine::Engine& engine, const DesktopStart& start,
-                                                        std::string& error) {
+engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Start(engine::Engine& engine,
+                                                                        const DesktopStart& start) {
     const engine::Settings& settings = engine.GetSettings();
     engine::DesktopOptions options;
     options.window.offscreen = start.offscreen;
@@ -22,10 +22,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Start(engine::Engine& engine, 
     options.mouseAsTouch = settings.GetBool("desktop.mouseAsTouch", true);
     std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, start));
     engine::Result<std::unique_ptr<engine::Desktop>> desktop = engine::Desktop::Open(engine, options);
-    if (!desktop) {
-        error = desktop.Error();
-        return nullptr;
-    }
+    if (!desktop) return engine::Failure(desktop.Error());
     frontEnd->desktop = std::move(desktop).Value();
     engine.GetLog().Info("drawing on the " + frontEnd->desktop->Window().VideoDriver() + " video driver");
     if (!start.offscreen) {

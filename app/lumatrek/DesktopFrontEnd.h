@@ -25,9 +25,8 @@ struct DesktopStart {
 class DesktopFrontEnd {
 public:
     // Opens the surface and, in a window, the sound card; draws after every frame tick from then on.
-    [[nodiscard]] static std::unique_ptr<DesktopFrontEnd> Start(engine::Engine& engine,
-                                                                const DesktopStart& start,
-                                                                std::string& error);
+    [[nodiscard]] static engine::Result<std::unique_ptr<DesktopFrontEnd>> Start(engine::Engine& engine,
+                                                                                const DesktopStart& start);
     ~DesktopFrontEnd();
     DesktopFrontEnd(const DesktopFrontEnd&) = delete;
     DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;

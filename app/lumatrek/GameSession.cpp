@@ -77,22 +77,17 @@ void GameSession::OpenPlayerFiles(engine::Settings& settings) {
     });
 }
 
-bool GameSession::Configure(std::string& error) {
+engine::Result<void> GameSession::Configure() {
     engine::Settings& settings = engine.GetSettings();
     const engine::Result<std::string> loaded = settings.LoadForStartUp(commandLine.settingsFile, "lumatrek");
-    if (!loaded) {
-        error = loaded.Error();
-        return false;
-    }
+    if (!loaded) return engine::Failure(loaded.Error());
     if (!loaded.Value().empty()) engine.GetLog().Warning(loaded.Value() + "; using the built-in defaults");
     if (commandLine.dataFolder.empty()) OpenPlayerFiles(settings);
     for (const auto& [key, text] : commandLine.overrides) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
         if (value.is_discarded()) value = text;
-        if (const std::string problem = SettingProblem(key, value); !problem.empty()) {
-            error = "--set " + key + "=" + text + ": " + problem;
-            return false;
-        }
+        if (const std::string problem = SettingProblem(key, value); !problem.empty())
+            return engine::Failure("--set " + key + "=" + text + ": " + problem);
         settings.Set(key, std::move(value));
     }
     // The values as they are read (a value of the wrong kind in the file gives the default).
@@ -101,10 +96,8 @@ bool GameSession::Configure(std::string& error) {
             setting.whole
                 ? nlohmann::json(settings.GetInt(setting.key, static_cast<int>(setting.lowest)))
                 : nlohmann::json(settings.GetFloat(setting.key, static_cast<float>(setting.lowest)));
-        if (const std::string problem = NumberSettingProblem(setting.key, held); !problem.empty()) {
-            error = "the settings: " + problem;
-            return false;
-        }
+        if (const std::string problem = NumberSettingProblem(setting.key, held); !problem.empty())
+            return engine::Failure("the settings: " + problem);
     }
     engine::Application& application = engine.App();
     application.SetStreamingAssetsPath(settings.GetPath("paths.streamingAssets", "../data/StreamingAssets"));
@@ -112,10 +105,8 @@ bool GameSession::Configure(std::string& error) {
     const std::filesystem::path dataFolder = !commandLine.dataFolder.empty()
                                                  ? std::filesystem::absolute(commandLine.dataFolder)
                                                  : settings.GetPath("paths.data", DefaultDataFolder());
-    if (const engine::Result<void> prepared = PrepareDataFolder(dataFolder); !prepared) {
-        error = prepared.Error();
-        return false;
-    }
+    if (const engine::Result<void> prepared = PrepareDataFolder(dataFolder); !prepared)
+        return engine::Failure(prepared.Error());
     application.SetPersistentDataPath(dataFolder);
     application.SetScreen({commandLine.screenWidth.value_or(settings.GetInt("engine.screenWidth", 1080)),
                            commandLine.screenHeight.value_or(settings.GetInt("engine.screenHeight", 1920))});
@@ -125,7 +116,7 @@ bool GameSession::Configure(std::string& error) {
     engine.GetRandom().Seed(seed);
     engine.EffectsRandom().Seed(seed);
     RegisterGameComponents(engine.Registry());
-    return true;
+    return {};
 }
 
 int GameSession::RunDemo(engine::FrameLoop& loop) {
@@ -171,9 +162,8 @@ int GameSession::RunSongLibrary(std::ostream& answers) {
 }
 
 int GameSession::Run(std::istream& commands, std::ostream& answers) {
-    std::string error;
-    if (!Configure(error)) {
-        std::cerr << "lumatrek: " << error << '\n';
+    if (const engine::Result<void> configured = Configure(); !configured) {
+        std::cerr << "lumatrek: " << configured.Error() << '\n';
         return 2;
     }
     if (!commandLine.addSong.empty() || commandLine.removeSong) return RunSongLibrary(answers);
@@ -194,13 +184,14 @@ int GameSession::Run(std::istream& commands, std::ostream& answers) {
     std::unique_ptr<DesktopFrontEnd> desktop;
     engine.SetDrawn(!commandLine.headless || commandLine.render);
     if (engine.IsDrawn()) {
-        desktop = DesktopFrontEnd::Start(
-            engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight}, error);
-        if (!desktop) {
-            std::cerr << "lumatrek: " << error << '\n';
+        engine::Result<std::unique_ptr<DesktopFrontEnd>> started = DesktopFrontEnd::Start(
+            engine, {commandLine.headless, commandLine.screenWidth, commandLine.screenHeight});
+        if (!started) {
+            std::cerr << "lumatrek: " << started.Error() << '\n';
             if (!commandLine.headless) std::cerr << "lumatrek: lumatrek --headless plays without a window\n";
             return 2;
         }
+        desktop = std::move(started).Value();
     }
     const engine::ScreenSize screen = engine.App().Screen();
     engine.GetLog().Info("Lumatrek starting: screen " + std::to_string(screen.width) + "x" +

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] int Run(std::istream& commands, std::ostream& answers);
 
 private:
-    [[nodiscard]] bool Configure(std::string& error);
+    [[nodiscard]] engine::Result<void> Configure();
     // The player's own settings file and log file, for a run on the player's data (no --data).
     void OpenPlayerFiles(engine::Settings& settings);
     [[nodiscard]] int RunDemo(engine::FrameLoop& loop);

@@ -8,20 +8,20 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::string error;
-    const std::optional<lumatrek::CommandLine> commandLine = lumatrek::ParseCommandLine(arguments, error);
-    if (!commandLine) {
-        std::cerr << "lumatrek: " << error << '\n' << lumatrek::UsageText();
+    const engine::Result<lumatrek::CommandLine> parsed = lumatrek::ParseCommandLine(arguments);
+    if (!parsed) {
+        std::cerr << "lumatrek: " << parsed.Error() << '\n' << lumatrek::UsageText();
         return 2;
     }
-    if (commandLine->help) {
+    const lumatrek::CommandLine& commandLine = parsed.Value();
+    if (commandLine.help) {
         std::cout << lumatrek::UsageText();
         return 0;
     }
-    if (commandLine->version) {
+    if (commandLine.version) {
         std::cout << lumatrek::VersionText();
         return 0;
     }
-    lumatrek::GameSession session(*commandLine);
+    lumatrek::GameSession session(commandLine);
     return session.Run(std::cin, std::cout);
 }
