@@ -22,9 +22,11 @@ declare -A packages=([openmsx]=/usr/share/games/openttd/baseset/openmsx [simutra
     [phrases]=$root/content/songs/phrases)
 corpus=$build/eval/corpus
 
-# One song: render, cut, encode, truth and the peer's onsets and beats. Skips what is already there.
+# One song: truth, then render, cut, encode and the peer's onsets and beats unless already there. The truth
+# is cheap and follows midi-truth.py, so it is always written.
 make_song() {
     local soundfont=$1 midi=$2 out=$3
+    python3 "$root/scripts/midi-truth.py" truth "$midi" "$out" --seconds "$seconds"
     [ -s "$out.peer.beats.csv" ] && return 0
     local wav="$out.wav"
     fluidsynth -ni -q -r 44100 -g 0.5 -F "$wav.full" "$soundfont" "$midi" >/dev/null 2>&1
@@ -32,7 +34,6 @@ make_song() {
     rm -f "$wav.full"
     lame --quiet -b 192 "$wav" "$out.mp3"
     rm -f "$wav"
-    python3 "$root/scripts/midi-truth.py" truth "$midi" "$out" --seconds "$seconds"
     { echo time; aubioonset -i "$out.mp3" 2>/dev/null; } >"$out.peer-default.onsets.csv"
     local t
     for t in "${peer_thresholds[@]}"; do

@@ -2,8 +2,9 @@
 """Ground truth for the analyser's evaluation from a Standard MIDI File, and a WAV trimmer.
 
   midi-truth.py truth SONG.mid OUT_STEM [--seconds S]
-      writes OUT_STEM.onsets.csv (time,voices,velocity: note-ons within 30 ms merged into one onset, with
-      their count and loudest velocity) and OUT_STEM.tempo (the tempo that holds longest), up to S seconds
+      writes OUT_STEM.onsets.csv (time,voices,velocity: each note-on within 30 ms of the one before it joins
+      that one's onset; an onset keeps its note count and loudest velocity) and OUT_STEM.tempo (the tempo
+      that holds longest), up to S seconds
   midi-truth.py trim IN.wav OUT.wav --seconds S
       keeps the first S seconds of a WAV file
 """
@@ -113,13 +114,17 @@ def to_seconds(division, events):
 
 
 def merged(notes):
+    """A note within MERGE_SECONDS of the one before it joins that note's onset, so a strummed or rolled
+    chord is one onset however long it spreads."""
     onsets = []
+    last = None
     for time, velocity in notes:
-        if onsets and time - onsets[-1][0] <= MERGE_SECONDS:
+        if onsets and time - last <= MERGE_SECONDS:
             onsets[-1][1] += 1
             onsets[-1][2] = max(onsets[-1][2], velocity)
         else:
             onsets.append([time, 1, velocity])
+        last = time
     return onsets
 
 

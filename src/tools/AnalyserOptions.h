@@ -34,7 +34,7 @@ struct AnalyserOptions {
     float averageBeforeMs = 100.0f;
     float averageAfterMs = 60.0f;
     // ...and comes at least this long after the previous onset.
-    float minInterOnsetMs = 25.0f;
+    float minInterOnsetMs = 30.0f;
     // The tempo is looked for in this range.
     float slowestBpm = 50.0f;
     float fastestBpm = 220.0f;
