@@ -81,6 +81,8 @@ private:
     bool created = false;
     bool started = false;
     bool activeNotified = false;
+    // Registered in one of the scene's lists for the pointer and the canvases.
+    bool listed = false;
 };
 
 }  // namespace engine

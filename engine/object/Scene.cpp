@@ -106,15 +106,20 @@ void Scene::DestroyNow(SceneObject& object) {
             }
         }
     }
+    bool listed = false;
     for (SceneObject* each : objects) {
         for (const std::shared_ptr<Component>& component : each->components) {
             if (component->IsDestroyed()) continue;
             component->destroyed = true;
-            if (component->created) component->OnDestroying();
+            if (component->created) {
+                listed = listed || component->listed;
+                component->OnDestroying();
+            }
         }
         each->destroyed = true;
     }
-    UnlistDestroyed();
+    // A level's blocks are none of the listed kinds: destroying a thousand of them then skips the lists.
+    if (listed) UnlistDestroyed();
     if (Transform* parent = object.transform.parent) {
         const std::shared_ptr<SceneObject> detached = parent->DetachChild(object);
     }
@@ -129,7 +134,7 @@ void Scene::DestroyNow(Component& component) {
     }
     component.destroyed = true;
     if (component.created) component.OnDestroying();
-    UnlistDestroyed();
+    if (component.listed) UnlistDestroyed();
     std::vector<std::shared_ptr<Component>>& owned = component.owner->components;
     std::erase_if(owned,
                   [&component](const std::shared_ptr<Component>& each) { return each.get() == &component; });
@@ -173,6 +178,7 @@ void Scene::Register(const std::shared_ptr<Component>& component) {
                          dynamic_cast<CanvasGroup*>(raw) != nullptr};
     }
     const ListedKinds& is = known->second;
+    raw->listed = is.graphic || is.rect || is.receiver || is.canvas || is.group;
     if (is.graphic) graphics.push_back({dynamic_cast<Graphic*>(raw), FirstRect(raw->Owner())});
     if (is.rect) SeatRects(raw->Owner());
     if (is.receiver) pointerReceivers.push_back({raw, dynamic_cast<PointerReceiver*>(raw)});

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     [[nodiscard]] T* Get() const {
         for (const std::shared_ptr<Component>& component : components) {
             if (component->IsDestroyed()) continue;
-            if (T* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (T* typed = As<T>(component.get())) return typed;
         }
         return nullptr;
     }
@@ -63,7 +64,7 @@ public:
         std::vector<T*> found;
         for (const std::shared_ptr<Component>& component : components) {
             if (component->IsDestroyed()) continue;
-            if (T* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (T* typed = As<T>(component.get())) found.push_back(typed);
         }
         return found;
     }
@@ -92,11 +93,22 @@ private:
     // Brings the cached answer of this object and, where it changed, its subtree in line with the flags.
     void RefreshActiveInTree();
 
+    // A component as T, or nullptr. A final type needs only its exact type compared, far cheaper than
+    // the cast's walk of the class graph (rectangle lookups run it up every parent on each layout query).
+    template <class T>
+    [[nodiscard]] static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <class T>
     void CollectInTree(std::vector<T*>& found) const {
         for (const std::shared_ptr<Component>& component : components) {
             if (component->IsDestroyed()) continue;
-            if (T* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (T* typed = As<T>(component.get())) found.push_back(typed);
         }
         for (size_t i = 0; i < transform.ChildCount(); ++i) transform.ChildAt(i).Owner().CollectInTree(found);
     }

@@ -93,13 +93,14 @@ engine::SceneObject* BlockBase::Object() const {
     return object != nullptr && !blockObj.Weak().expired() && !object->IsDestroyed() ? object : nullptr;
 }
 
-void BlockBase::SetPosition(const glm::vec3& value) {
+void BlockBase::SetPosition(const glm::vec3& value, const FrameStep* step) {
     position = value;
     engine::SceneObject* alive = Object();
     if (alive == nullptr) return;
     engine::Transform& trans = alive->GetTransform();
-    if (frameSpace() != nullptr && trans.Parent() == frameSpace()->parent) {
-        const glm::mat4& m = frameSpace()->toLocal;
+    if (step == nullptr) step = runningStep();
+    if (step != nullptr && step->parent != nullptr && trans.Parent() == step->parent) {
+        const glm::mat4& m = step->toLocal;
         trans.SetLocalPosition(glm::vec3(m[0]) * value.x + glm::vec3(m[1]) * value.y +
                                glm::vec3(m[2]) * value.z + glm::vec3(m[3]));
     } else {
@@ -107,10 +108,13 @@ void BlockBase::SetPosition(const glm::vec3& value) {
     }
 }
 
-void BlockBase::OnUpdaten(float time, const glm::vec3& playerPos) {
+void BlockBase::OnUpdaten(const FrameStep& step) {
+    const float time = step.time;
+    const glm::vec3& playerPos = step.playerPos;
     if (blockType == static_cast<int32_t>(BlockKind::Moving)) {
-        const float delta = engine::Engine::Current().GetClock().FrameDelta();
-        SetPosition({position.x + delta * moveSpeed * static_cast<float>(moveSign), position.y, position.z});
+        const float delta = step.frameDelta;
+        SetPosition({position.x + delta * moveSpeed * static_cast<float>(moveSign), position.y, position.z},
+                    &step);
         if (position.x >= Common::LimitValue) moveSign = moveSpeed > 0.0f ? -1 : 1;
         if (position.x <= -Common::LimitValue) moveSign = moveSpeed > 0.0f ? 1 : -1;
     }

@@ -49,22 +49,27 @@ public:
     // The world position the block was last put at.
     [[nodiscard]] const glm::vec3& Position() const { return position; }
 
-    // The frame step at run clock `time` with the character at world position `playerPos`.
-    void OnUpdaten(float time, const glm::vec3& playerPos);
+    // What one frame step of the level hands every block: read once per step, not once per block.
+    struct FrameStep {
+        float time = 0.0f;
+        glm::vec3 playerPos{0.0f};
+        float frameDelta = 0.0f;
+        // The blocks container and its world-to-local matrix, so that moving a block needs no matrix
+        // inverse; null parent when there is no container.
+        const engine::Transform* parent = nullptr;
+        glm::mat4 toLocal{1.0f};
+    };
+    // The frame step at run clock `step.time` with the character at world position `step.playerPos`.
+    void OnUpdaten(const FrameStep& step);
+    // The level's frame step while it runs, so that blocks moved from inside it (hit, missed, hidden)
+    // reuse its container matrix; nullptr at any other time.
+    [[nodiscard]] static const FrameStep*& runningStep() { return Shared().runningStep; }
     void PlayTweener();
     void PlayEffect();
     void Miss();
     void Hide();
     void ResetMiddlePos();
     void Dispose();
-
-    // The blocks container's world-to-local matrix while the level's frame step runs, so that moving a
-    // block needs no matrix inverse; nullptr at any other time.
-    struct FrameSpace {
-        const engine::Transform* parent = nullptr;
-        glm::mat4 toLocal{1.0f};
-    };
-    [[nodiscard]] static const FrameSpace*& frameSpace() { return Shared().frameSpace; }
 
     // Blocks hit since the last miss.
     [[nodiscard]] static int32_t& HitCount() { return Shared().HitCount; }
@@ -76,7 +81,7 @@ public:
 private:
     // What every block of the level shares, held by the game root.
     struct Level {
-        const FrameSpace* frameSpace = nullptr;
+        const FrameStep* runningStep = nullptr;
         int32_t HitCount = 0;
         PoolType BlockPoolType = PoolType::Block;
         std::shared_ptr<engine::Material> shareMaterial;
@@ -88,7 +93,8 @@ private:
     static void ColorStep();
     // The block's scene object while it lives, else nullptr.
     [[nodiscard]] engine::SceneObject* Object() const;
-    void SetPosition(const glm::vec3& value);
+    // Through the container matrix of `step` (else of the running step) when the block sits there.
+    void SetPosition(const glm::vec3& value, const FrameStep* step = nullptr);
     void OnDropped();
 
     engine::Handle<engine::SceneObject> blockObj;

@@ -1,6 +1,8 @@
 #include "src/gameplay/BlockManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -80,13 +82,18 @@ bool BlockManager::LoadConfigBySongID(int32_t SongID) {
 
 void BlockManager::OnUpdaten(float time) {
     const uint64_t version = layoutVersion;
-    const glm::vec3 playerPos = PlayerManager::Instance().PlayerPos();
-    std::optional<BlockBase::FrameSpace> space;
-    if (const engine::Transform* container = Common::BlockTrans())
-        space = BlockBase::FrameSpace{container, container->WorldToLocal()};
-    BlockBase::frameSpace() = space ? &*space : nullptr;
-    StepBlocks(version, time, playerPos);
-    BlockBase::frameSpace() = nullptr;
+    BlockBase::FrameStep step;
+    step.time = time;
+    step.playerPos = PlayerManager::Instance().PlayerPos();
+    step.frameDelta = engine::Engine::Current().GetClock().FrameDelta();
+    if (const engine::Transform* container = Common::BlockTrans()) {
+        step.parent = container;
+        step.toLocal = container->WorldToLocal();
+    }
+    const BlockBase::FrameStep*& running = BlockBase::runningStep();
+    running = &step;
+    StepBlocks(version, step);
+    running = nullptr;
     if (version != layoutVersion) return;
     if (!diamondState && totalTime - time <= DiamondLeadTime) {
         diamondState = true;
@@ -98,17 +105,55 @@ void BlockManager::OnUpdaten(float time) {
     }
 }
 
-void BlockManager::StepBlocks(uint64_t version, float time, const glm::vec3& playerPos) {
+void BlockManager::PlanWalk() {
+    walk = {};
+    walk.version = layoutVersion;
+    const size_t blocks = blockList.size();
+    walk.laterDue.assign(blocks + 1, std::numeric_limits<float>::infinity());
+    walk.laterZ.assign(blocks + 1, std::numeric_limits<float>::infinity());
+    for (size_t i = blocks; i-- > 0;) {
+        const BlockBase& block = blockList[i];
+        walk.laterDue[i] = walk.laterDue[i + 1];
+        walk.laterZ[i] = walk.laterZ[i + 1];
+        if (block.BlockType() == static_cast<int32_t>(BlockKind::Moving)) continue;
+        if (block.CheckState() == BlockBase::Parked)
+            walk.laterDue[i] = std::min(walk.laterDue[i], block.BlockTime());
+        walk.laterZ[i] = std::min(walk.laterZ[i], block.Position().z);
+    }
+    for (size_t i = 0; i < blocks; ++i) {
+        if (blockList[i].BlockType() == static_cast<int32_t>(BlockKind::Moving)) walk.moving.push_back(i);
+    }
+}
+
+bool BlockManager::StillFrom(size_t index, const BlockBase::FrameStep& step) const {
+    // Until the clock nears its due time no parked block drops in, and until the character nears its
+    // place no block is hit or missed; rounding keeps both differences ordered as the minima are.
+    return walk.laterDue[index] - step.time > Common::HideTime &&
+           walk.laterZ[index] - step.playerPos.z > Common::HideValue;
+}
+
+void BlockManager::StepBlocks(uint64_t version, const BlockBase::FrameStep& step) {
+    if (walk.version != layoutVersion) PlanWalk();
     // A resolved block stays resolved until the level is laid out again, so the run of them at the front
     // (the blocks already passed) is not walked again.
-    if (resolvedRun.second != layoutVersion) resolvedRun = {0, layoutVersion};
-    size_t& passed = resolvedRun.first;
+    size_t& passed = walk.passed;
     while (passed < blockList.size() && blockList[passed].CheckState() == BlockBase::Resolved) ++passed;
+    // Beyond the frontier a block that does not move has nothing to do in this step; the frontier never
+    // goes back, so every block past it is as it was laid out.
+    size_t& frontier = walk.frontier;
     const size_t blocks = blockList.size();
+    while (frontier < blocks && !StillFrom(frontier, step)) ++frontier;
     auto block = blockList.begin() + static_cast<std::ptrdiff_t>(passed);
-    for (size_t i = passed; i < blocks && version == layoutVersion; ++i, ++block) {
-        if (block->CheckState() != BlockBase::Resolved) block->OnUpdaten(time, playerPos);
+    for (size_t i = passed; i < frontier && version == layoutVersion; ++i, ++block) {
+        if (block->CheckState() != BlockBase::Resolved) block->OnUpdaten(step);
     }
+    const auto firstMoving =
+        std::lower_bound(walk.moving.begin(), walk.moving.end(), std::max(passed, frontier));
+    for (auto moving = firstMoving; moving != walk.moving.end() && version == layoutVersion; ++moving) {
+        BlockBase& each = blockList[*moving];
+        if (each.CheckState() != BlockBase::Resolved) each.OnUpdaten(step);
+    }
+    const glm::vec3& playerPos = step.playerPos;
     const size_t obstacles = obstacleList.size();
     for (size_t i = 0; i < obstacles && version == layoutVersion; ++i) {
         if (obstacleList[i].CheckState()) continue;

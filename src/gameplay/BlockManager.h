@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <deque>
-#include <utility>
+#include <limits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -68,7 +68,11 @@ private:
     BlockManager() = default;
 
     // The blocks' steps, then the obstacle contacts, while the level stays the one of `version`.
-    void StepBlocks(uint64_t version, float time, const glm::vec3& playerPos);
+    void StepBlocks(uint64_t version, const BlockBase::FrameStep& step);
+    // Works out, for the level just laid out, what the walk may skip.
+    void PlanWalk();
+    // Whether no block that does not move, from `index` on, has anything to do in `step`.
+    [[nodiscard]] bool StillFrom(size_t index, const BlockBase::FrameStep& step) const;
     // The obstacle contact step for the character at `playerPos`.
     void CheckObstacle(ItemBase& obstacle, const glm::vec3& playerPos);
     [[nodiscard]] bool IsBlockIndex(int32_t index) const {
@@ -87,8 +91,18 @@ private:
     bool diamondState = false;
     // Bumped whenever the lists are rebuilt or emptied, so a walk that triggered it stops.
     uint64_t layoutVersion = 0;
-    // How many blocks at the front of the list are resolved, for the layout of that version.
-    std::pair<size_t, uint64_t> resolvedRun{0, 0};
+    // What the frame step walks, for the layout of `version`: blocks from `passed` (those before are
+    // resolved) up to `frontier`, then only the moving ones. From each index on, the earliest due time
+    // of the parked still blocks and the nearest place along the track of every still block.
+    struct Walk {
+        uint64_t version = std::numeric_limits<uint64_t>::max();
+        size_t passed = 0;
+        size_t frontier = 0;
+        std::vector<float> laterDue;
+        std::vector<float> laterZ;
+        std::vector<size_t> moving;
+    };
+    Walk walk;
 };
 
 }  // namespace lumatrek

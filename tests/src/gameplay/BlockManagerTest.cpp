@@ -154,4 +154,30 @@ TEST_F(BlockManagerTest, TheEndOfTheRunRemovesEverything) {
     EXPECT_FALSE(block.IsAlive()) << "the block pool is destroyed";
 }
 
+TEST_F(BlockManagerTest, BlocksFarAheadWaitUntilTheClockOrTheCharacterComesNearWhileMovingOnesSlide) {
+    BlockManager& blocks = LayOut(runtest::SongAt14, {Event(1.0f), Event(5.0f, BlockKind::Moving, 0.0f, 3),
+                                                      Event(8.0f, BlockKind::Plain, 1.2f), Event(20.0f)});
+    const BlockBase& moving = blocks.BlockList()[1];
+    const BlockBase& middle = blocks.BlockList()[2];
+    const BlockBase& late = blocks.BlockList()[3];
+    PlaceCharacter(-40.0f, 0.0f);
+    float x = moving.Position().x;
+    for (const float time : {0.0f, 2.0f, 5.1f, 5.3f, 17.1f}) {
+        StepLevel(time);
+        EXPECT_NE(moving.Position().x, x) << "a moving block slides at " << time;
+        x = moving.Position().x;
+    }
+    EXPECT_EQ(middle.CheckState(), BlockBase::InPlace) << "dropped in three seconds before it is due";
+    EXPECT_EQ(late.CheckState(), BlockBase::Parked);
+    StepLevel(17.3f);
+    EXPECT_EQ(late.CheckState(), BlockBase::InPlace);
+
+    // A character that reaches a block's waiting place meets it there.
+    LayOut(runtest::SongAt14, {Event(1.0f), Event(30.0f, BlockKind::Plain, 0.0f)});
+    const glm::vec3 waiting = blocks.BlockList()[1].Position();
+    PlaceCharacter(waiting.x, waiting.z - 1.0f);
+    StepLevel(1.0f);
+    EXPECT_EQ(blocks.BlockList()[1].CheckState(), BlockBase::Resolved);
+}
+
 }  // namespace
