@@ -14,9 +14,19 @@ namespace {
 
 // A stall (a dragged window, a breakpoint) counts as this much time at most.
 constexpr double longestTick = 0.1;
-// Share of the gap to the heard sound closed each tick, and the most one tick may be bent.
-constexpr double clockPull = 0.1;
-constexpr double largestBend = 0.002;
+// Following the heard clock is a second-order loop: the gap to it bends the tick's rate (phase term) and
+// also builds up a lasting rate correction, so a sound card whose clock runs a little fast or slow against
+// the steady clock is followed with no gap left over, however long the song. Gains in 1/s and 1/s^2 give a
+// critically damped loop settling in a few seconds, slow enough to smooth the card's pull jitter.
+constexpr double phaseGain = 2.0;
+constexpr double rateGain = 1.0;
+// The most the lasting correction and a whole tick may be bent, as shares of the tick.
+constexpr double largestRateBend = 0.1;
+constexpr double largestBend = 0.2;
+// Further than this from the heard clock, bending would take too long: behind (a stall while the card
+// played on), the tick catches up at once; ahead (a card that stopped or was replaced), the loop starts
+// following the clock afresh from where it is.
+constexpr double largestGap = 0.25;
 
 class SteadyClock final : public PacingClock {
 public:
@@ -84,17 +94,25 @@ long long FrameLoop::RunRealTime(std::optional<double> seconds, const std::funct
 double FrameLoop::PacedTick(double measured) {
     const double heard = engine.GetAudio().HeardSeconds();
     if (heard <= 0.0) return measured;
-    // While a sound card plays, the run's time follows its clock, so music and run never drift apart.
-    if (!heardStart) {
+    // A clock standing still (a card that stopped pulling) tells nothing; it is taken up again once it moves.
+    if (heardStart && heard <= heardAtTick) return measured;
+    heardAtTick = heard;
+    // Compared at the same moment: the loop's time with this tick against what is heard now.
+    const double ahead = heardStart ? realTime + measured - realAtHeardStart - (heard - *heardStart) : 0.0;
+    if (!heardStart || ahead > largestGap) {
         heardStart = heard;
-        realAtHeardStart = realTime;
+        realAtHeardStart = realTime + measured;
+        rateBend = 0.0;
+        return measured;
     }
-    return std::max(0.0, measured - std::clamp(AudioDrift() * clockPull, -largestBend, largestBend));
+    if (ahead < -largestGap) return measured - ahead;
+    rateBend = std::clamp(rateBend - rateGain * ahead * measured, -largestRateBend, largestRateBend);
+    return measured * (1.0 + std::clamp(rateBend - phaseGain * ahead, -largestBend, largestBend));
 }
 
 double FrameLoop::AudioDrift() const {
     if (!heardStart) return 0.0;
-    return (realTime - realAtHeardStart) - (engine.GetAudio().HeardSeconds() - *heardStart);
+    return (realTime - realAtHeardStart) - (heardAtTick - *heardStart);
 }
 
 }  // namespace engine

@@ -40,14 +40,14 @@ public:
 
     [[nodiscard]] Engine& GetEngine() { return engine; }
     [[nodiscard]] double FixedTickSeconds() const { return fixedTick; }
-    // Seconds the real-time mode's time is ahead of the sound heard by the audio device's clock (0 while
-    // the device has no clock).
+    // Seconds the real-time mode's time was ahead of the sound heard by the audio device's clock at the
+    // last real-time tick (0 while the device has no clock).
     [[nodiscard]] double AudioDrift() const;
 
 private:
     [[nodiscard]] long long RunFixed(std::optional<double> seconds, const std::function<bool()>& carryOn);
     [[nodiscard]] long long RunRealTime(std::optional<double> seconds, const std::function<bool()>& carryOn);
-    // The real-time tick after `measured` seconds, bent towards the heard sound while there is some.
+    // The real-time tick after `measured` seconds, following the heard sound while there is some.
     [[nodiscard]] double PacedTick(double measured);
 
     Engine& engine;
@@ -55,9 +55,13 @@ private:
     std::unique_ptr<PacingClock> clock;
     // Time run in real time, over all real-time runs.
     double realTime = 0.0;
-    // The audio device's heard time and the real-time mode's time when that clock was first seen.
+    // The audio device's heard time and the real-time mode's time when that clock was first seen, and
+    // the heard time at the last tick.
     std::optional<double> heardStart;
     double realAtHeardStart = 0.0;
+    double heardAtTick = 0.0;
+    // The lasting share the ticks are lengthened by to keep pace with the heard clock.
+    double rateBend = 0.0;
 };
 
 }  // namespace engine
