@@ -138,6 +138,9 @@ float AutoplayBot::ChooseX(const glm::vec3& playerPos) {
     float best = playerPos.x;
     float bestCost = std::numeric_limits<float>::infinity();
     for (float x = -Reach; x <= Reach + 1e-4f; x += CandidateStep) {
+        const float cost = std::fabs(x - target);
+        // Past the target the costs only grow (rounding keeps them ordered), so none later is cheaper.
+        if (x >= target && cost >= bestCost) break;
         const bool blocked = std::any_of(obstacles.begin(), obstacles.end(),
                                          [x](float at) { return std::fabs(x - at) < ObstacleClearance; });
         if (blocked) continue;
@@ -146,7 +149,6 @@ float AutoplayBot::ChooseX(const glm::vec3& playerPos) {
             })) {
             continue;
         }
-        const float cost = std::fabs(x - target);
         if (cost < bestCost) {
             bestCost = cost;
             best = x;

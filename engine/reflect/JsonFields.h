@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -71,49 +72,66 @@ template <class T>
 
 namespace jsonfields {
 
+// Where a member sits ("songs[2].time"), kept as a chain of the enclosing steps and spelled out only when a
+// failure names it: a level of thousands of events would otherwise build a text for every member.
+struct Where {
+    const Where* outer = nullptr;
+    std::string_view member;
+    size_t index = 0;
+    bool isIndex = false;
+
+    [[nodiscard]] std::string Text() const {
+        if (outer == nullptr && !isIndex) return std::string(member);
+        std::string text = outer != nullptr ? outer->Text() : std::string();
+        if (isIndex) return text + "[" + std::to_string(index) + "]";
+        return text.empty() ? std::string(member) : text + "." + std::string(member);
+    }
+};
+
 // Fills `value` from `json`, member by member; the failure names the first member of the wrong kind.
 template <class T, class Json>
-Result<void> ReadInto(const Json& json, T& value, const std::string& where) {
+Result<void> ReadInto(const Json& json, T& value, const Where& where) {
     if constexpr (Reflected<T>) {
-        if (!json.is_object())
-            return Failure((where.empty() ? std::string("the record") : where) + " is not an object");
+        if (!json.is_object()) {
+            const std::string place = where.Text();
+            return Failure((place.empty() ? std::string("the record") : place) + " is not an object");
+        }
         Result<void> read;
         ForEachField(value, [&](std::string_view name, auto& field) {
             if (!read) return;
-            const auto found = json.find(std::string(name));
+            const auto found = json.find(name);
             if (found == json.end()) return;
-            read =
-                ReadInto(*found, field, where.empty() ? std::string(name) : where + "." + std::string(name));
+            read = ReadInto(*found, field, Where{&where, name});
         });
         return read;
     } else if constexpr (IsVector<T>::value) {
-        if (!json.is_array()) return Failure(where + " is not a list");
+        if (!json.is_array()) return Failure(where.Text() + " is not a list");
         T list;
+        list.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {
             typename T::value_type each{};
-            if (Result<void> read = ReadInto(json[i], each, where + "[" + std::to_string(i) + "]"); !read)
-                return read;
+            if (Result<void> read = ReadInto(json[i], each, Where{&where, {}, i, true}); !read) return read;
             list.push_back(std::move(each));
         }
         value = std::move(list);
         return {};
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) return Failure(where + " is not true or false");
+        if (!json.is_boolean()) return Failure(where.Text() + " is not true or false");
         value = json.template get<bool>();
         return {};
     } else if constexpr (std::is_enum_v<T>) {
         // Enumerations are stored as their numbers.
-        if (!json.is_number_integer()) return Failure(where + " is not a whole number");
-        if (!NumberFits<std::underlying_type_t<T>>(json)) return Failure(where + " is out of range");
+        if (!json.is_number_integer()) return Failure(where.Text() + " is not a whole number");
+        if (!NumberFits<std::underlying_type_t<T>>(json)) return Failure(where.Text() + " is out of range");
         value = static_cast<T>(json.template get<std::underlying_type_t<T>>());
         return {};
     } else if constexpr (std::is_arithmetic_v<T>) {
-        if (!json.is_number()) return Failure(where + " is not a number");
-        if (!NumberFits<T>(json)) return Failure(where + " is out of range");
+        if (!json.is_number()) return Failure(where.Text() + " is not a number");
+        if (!NumberFits<T>(json)) return Failure(where.Text() + " is out of range");
         value = json.template get<T>();
         return {};
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) return Failure(where + " is not a text");
+        if (!json.is_string()) return Failure(where.Text() + " is not a text");
         value = json.template get<std::string>();
         return {};
     } else {
@@ -127,7 +145,8 @@ Result<void> ReadInto(const Json& json, T& value, const std::string& where) {
 template <class T, class Json>
 [[nodiscard]] Result<T> FromJson(const Json& json) {
     T value{};
-    if (const Result<void> read = jsonfields::ReadInto(json, value, ""); !read) return Failure(read.Error());
+    if (const Result<void> read = jsonfields::ReadInto(json, value, jsonfields::Where{}); !read)
+        return Failure(read.Error());
     return value;
 }
 
