@@ -92,7 +92,7 @@ void RegisterPointerCommands(engine::ScriptDriver& driver, engine::Engine& engin
         const int frames = std::max(1, static_cast<int>(std::lround(seconds / driver.FrameSeconds())));
         nlohmann::json answer = HitAnswer(engine, from);
         engine.Pointer().Press(from);
-        for (int frame = 1; frame <= frames; ++frame) {
+        for (int frame = 1; frame <= frames && !driver.GameQuits(); ++frame) {
             driver.Step();
             engine.Pointer().Move(from +
                                   (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));

@@ -31,7 +31,7 @@ bool IsOpen(PanelType type) {
 nlohmann::json Panels() {
     nlohmann::json panels = nlohmann::json::object();
     for (int32_t value = static_cast<int32_t>(PanelType::GamePanel);
-         value <= static_cast<int32_t>(PanelType::RatePanel); ++value) {
+         value <= static_cast<int32_t>(PanelType::QuitPanel); ++value) {
         const auto type = static_cast<PanelType>(value);
         panels[NameOf(type)] = IsOpen(type);
     }

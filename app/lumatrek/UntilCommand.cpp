@@ -138,7 +138,7 @@ void RegisterUntilCommand(engine::ScriptDriver& driver, engine::Engine& engine) 
                                    : defaultTimeout;
         const int64_t firstFrame = engine.GetClock().FrameCount();
         double waited = 0.0;
-        while (!Holds(condition)) {
+        while (!Holds(condition) && !driver.GameQuits()) {
             if (waited + 1e-9 >= timeout) {
                 throw engine::DriverError(condition.text + " did not hold within " +
                                           nlohmann::json(timeout).dump() + " s; " + condition.field + " is " +

@@ -60,7 +60,7 @@ ScriptDriver::ScriptDriver(FrameLoop& loop) : loop(loop), engine(loop.GetEngine(
         if (const auto most = static_cast<int>(maxRunSeconds / FrameSeconds()); count > most) {
             throw DriverError("the number of frame ticks must be at most a day's, " + std::to_string(most));
         }
-        for (int i = 0; i < count; ++i) Step();
+        for (int i = 0; i < count && !GameQuits(); ++i) Step();
         return nlohmann::json{{"frame", this->engine.GetClock().FrameCount()}};
     });
     Register("wait", [this](const std::vector<std::string>& arguments) {
@@ -70,7 +70,7 @@ ScriptDriver::ScriptDriver(FrameLoop& loop) : loop(loop), engine(loop.GetEngine(
         // Game time stands still while the time scale is 0 (a splash advert sets it): such frames count
         // with their real length, so the wait always ends.
         double waited = 0.0;
-        while (waited + 1e-6 < seconds) {
+        while (waited + 1e-6 < seconds && !GameQuits()) {
             Step();
             waited += clock.FrameDelta() > 0.0f ? clock.FrameDelta() : clock.RealFrameDelta();
         }
@@ -111,6 +111,10 @@ void ScriptDriver::Register(const std::string& name, Handler handler) {
     handlers[name] = std::move(handler);
 }
 
+bool ScriptDriver::GameQuits() const {
+    return engine.App().QuitRequested();
+}
+
 void ScriptDriver::Step() {
     loop.Step();
 }
@@ -123,7 +127,7 @@ int ScriptDriver::Run(std::istream& in, std::ostream& out, uintmax_t mostBytes) 
     std::string line;
     int lineNumber = 0;
     uintmax_t bytesRead = 0;
-    while (!quitting) {
+    while (!quitting && !GameQuits()) {
         const LineRead read = ReadLine(in, line, bytesRead, mostBytes);
         if (read == LineRead::End) break;
         ++lineNumber;
@@ -146,6 +150,9 @@ int ScriptDriver::Run(std::istream& in, std::ostream& out, uintmax_t mostBytes) 
             const nlohmann::json fields = handler->second({words.begin() + 1, words.end()});
             answer["ok"] = true;
             for (const auto& [key, value] : fields.items()) answer[key] = value;
+            // The game asked to end during the command (its quit question, the window closed): no command
+            // after it runs.
+            if (GameQuits()) answer["quit"] = true;
         } catch (const std::exception& error) {
             // A DriverError is the command's own refusal; anything else a fault met on the way, reported
             // the same way rather than ending the process.

@@ -3,7 +3,8 @@
 // ends the run with a non-zero exit code.
 //
 // Built-in commands: step N (N frame ticks), wait SECONDS (ticks until that much game time has passed),
-// dump [PATH] (the scene, or the subtree at PATH), log (log lines since the last call), quit.
+// dump [PATH] (the scene, or the subtree at PATH), log (log lines since the last call), quit. When the
+// game itself asks to end, the command under way stops ticking, says "quit": true, and the run ends there.
 // Blank lines and lines starting with "#" are skipped. Other layers add commands with Register. A line
 // longer than maxLineBytes, or input beyond the caller's bound, fails the run like a failed command.
 // Answers are always valid JSON: text that is not UTF-8 (in a command, a name, a log line) is shown with
@@ -53,6 +54,8 @@ public:
                           uintmax_t mostBytes = std::numeric_limits<uintmax_t>::max());
     // One frame tick of the loop's fixed length.
     void Step();
+    // The game asked to end: commands that tick stop early and no further command runs.
+    [[nodiscard]] bool GameQuits() const;
     [[nodiscard]] double FrameSeconds() const;
     [[nodiscard]] FrameLoop& Loop() { return loop; }
 

@@ -4,6 +4,7 @@
 #include "src/core/Common.h"
 #include "src/core/GameRoot.h"
 #include "src/gameplay/DesktopKeys.h"
+#include "src/ui/framework/ScreenKeys.h"
 
 namespace lumatrek {
 
@@ -25,6 +26,7 @@ void Game::OnCreated() {
     owner = true;
     Owner().KeepAcrossScenes();
     Owner().Add<DesktopKeys>();
+    Owner().Add<ScreenKeys>();
     Common::OnAwaken();
 }
 

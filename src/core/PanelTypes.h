@@ -29,6 +29,8 @@ enum class PanelType : int32_t {
     LuckPanel = 19,
     CommonPanel = 20,
     RatePanel = 21,
+    // The question before the game ends, asked from the top screen.
+    QuitPanel = 22,
 };
 
 // Button groups: a panel's buttons are numbered within a block of one hundred starting at its base.
@@ -55,6 +57,7 @@ enum class PanelBtnType : int32_t {
     LuckPanel = 1800,
     CommonPanel = 1900,
     RatePanel = 2000,
+    QuitPanel = 2100,
 };
 
 enum class PanelLayer : int32_t { FirstLayer = 0, SeondLayer = 1, ThirdLayer = 2 };

@@ -50,14 +50,10 @@ void DesktopKeys::OnFrame() {
     // A letter typed into a text field is text, not a command (the field takes Escape itself).
     if (engine.TextEntry().IsOpen()) return;
     if (keys.PressedThisFrame(muteKey)) AudioManager::Instance().ToggleMute();
-    // A run going on is paused, never lost to the quit key; elsewhere that key still ends the game.
     const GameState state = GameCtrl::Instance().GameState;
     const bool running = state == GameState::GameRunning || state == GameState::GameDiamond;
-    if (running && (keys.PressedThisFrame(pauseKey) || keys.PressedThisFrame(quitKey))) {
+    if (running && keys.PressedThisFrame(pauseKey))
         MessageManager::BroadMessageIfHeard(BusMessages::OnHandlePauseKey);
-    } else if (keys.PressedThisFrame(quitKey)) {
-        engine.App().RequestQuit();
-    }
     if (keys.PressedThisFrame(paintKey)) {
         if (!PaintManager::Exists()) {
             static_cast<void>(PaintManager::Instance());

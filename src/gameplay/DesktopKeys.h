@@ -1,6 +1,6 @@
 // The desktop's keys: one shows or hides the frame-rate and log overlay (made on the first press), one
-// switches finger painting on and off, one mutes and unmutes all sound, one pauses the run. Escape pauses
-// a run that is going and elsewhere ends the game. The keys are named in the settings.
+// switches finger painting on and off, one mutes and unmutes all sound, one pauses the run. The keys are
+// named in the settings.
 #pragma once
 
 #include <string>
@@ -34,7 +34,6 @@ private:
     std::string paintKey = "F2";
     std::string muteKey = "M";
     std::string pauseKey = "P";
-    static constexpr const char* quitKey = "Escape";
     engine::Handle<engine::SceneObject> overlay;
 };
 

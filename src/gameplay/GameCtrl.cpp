@@ -95,6 +95,17 @@ void GameCtrl::CancelReady() {
     ReturnToSongList();
 }
 
+void GameCtrl::LeaveReady() {
+    if (!runSetUp || GameState != ::lumatrek::GameState::GameReady) return;
+    runSetUp = false;
+    GameState = ::lumatrek::GameState::None;
+    BlockManager::Instance().GameEnd();
+    PlayerManager::Instance().GameEnd();
+    SceneManager::Instance().GameEnd();
+    AudioManager::Instance().Stop();
+    ReturnToSongList();
+}
+
 void GameCtrl::ReturnToSongList() {
     if (IsPanelOpen(PanelType::SongPanel)) return;
     // Whatever screen asked for the song, it has nothing more to offer without it.

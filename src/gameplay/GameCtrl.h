@@ -53,6 +53,8 @@ public:
     // Gives up waiting for the song's audio (the download panel's cancel): the request stops and the song
     // list shows.
     void CancelReady();
+    // Takes a run set up but not started down again (its screen's back key): the song list shows.
+    void LeaveReady();
     void GameStart();
     void GamePause();
     void GameResume();

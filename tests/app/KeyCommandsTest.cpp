@@ -1,6 +1,5 @@
 // The desktop's keys in the running game, tapped by the driver: F1 brings up the frame-rate overlay, F2
-// starts finger painting and Space saves the painting; Escape and P pause a run, M mutes, and Escape
-// outside a run ends the game.
+// starts finger painting and Space saves the painting; P pauses a run and M mutes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,20 +42,17 @@ TEST(KeyCommandsTest, TheOverlayAndThePainterAnswerTheirKeys) {
     EXPECT_EQ(PixelAt(picture.Value(), 300, 1000).a, 0);
 }
 
-TEST(KeyCommandsTest, EscapeAndPPauseARunAndEscapeElsewhereEndsTheGame) {
+TEST(KeyCommandsTest, PPausesARunAndMMutes) {
     const testsupport::ScratchFolder folder;
     // Signed in at the store, the loading screen leads by itself into the first run.
     const testsupport::GameRun run = testsupport::RunGame(
-        "store presetAccount=true\nuntil panels.GamePanel=true 30\ngame start\nstep 30\nkey Escape\nstep 2\n"
-        "state\ngame resume\nstep 30\nkey P\nstep 2\nstate\nkey M\nstep 2\nlog\ngame end\nstep 2\n"
-        "key Escape\nstep 2\nplay 5\n",
+        "store presetAccount=true\nuntil panels.GamePanel=true 30\ngame start\nstep 30\nkey P\nstep "
+        "2\nstate\n"
+        "key M\nstep 2\nlog\n",
         "--data " + (folder.Path() / "data").string() + " --set ads.fill=false");
-    ASSERT_EQ(run.answers.size(), 20u);
+    ASSERT_EQ(run.answers.size(), 10u);
     EXPECT_EQ(run.answers[6]["GameState"], "GamePause") << run.answers[6].dump();
-    EXPECT_EQ(run.answers[11]["GameState"], "GamePause") << run.answers[11].dump();
-    EXPECT_NE(run.answers[14].dump().find("the sound is muted"), std::string::npos);
-    EXPECT_EQ(run.answers[19]["frame"], run.answers[18]["frame"])
-        << "after the run Escape asked the game to end";
+    EXPECT_NE(run.answers[9].dump().find("the sound is muted"), std::string::npos);
     EXPECT_EQ(run.exitCode, 0);
 }
 

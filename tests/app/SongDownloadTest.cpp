@@ -16,7 +16,7 @@ namespace {
 using testsupport::GameRun;
 using testsupport::RunGame;
 
-const std::string Result = "Game/UIRoot/SecondLayer/CelebratePanel/";
+const std::string ResultCard = "Game/UIRoot/SecondLayer/CelebratePanel/";
 const std::string Cancel = "Game/UIRoot/SecondLayer/DownLoadPanel/Dialog/CancelBtn";
 
 // Through the loading screen into a new player's first song (1090), a moment of it, its result, and "Next":
@@ -24,7 +24,7 @@ const std::string Cancel = "Game/UIRoot/SecondLayer/DownLoadPanel/Dialog/CancelB
 const std::string ToNextSong =
     "until tablesReady=true 10\nstep 2\nuntil panels.LoadingPanel=false 60\nuntil panels.GamePanel=true 60\n"
     "game start\nstep 30\ngame end\nuntil panels.CelebratePanel=true 60\nwait 1.5\nclick " +
-    Result + "Card/NextBtn\n";
+    ResultCard + "Card/NextBtn\n";
 // Where the player lands, a moment later, and a try to start the run there, which must be refused (and so
 // ends the script).
 const std::string Landing = "until panels.SongPanel=true 60\nstep 30\nstate\ngame start\n";

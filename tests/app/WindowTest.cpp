@@ -1,5 +1,6 @@
 // The game in a real window on a virtual X display (Xvfb): real mouse events from xdotool steer the run
-// through the one-touch steering, and the quit key ends the game cleanly with the save on disk.
+// through the one-touch steering, and the back key and the quit question end the game cleanly with the
+// save on disk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,12 +16,14 @@
 
 namespace {
 
-TEST(WindowTest, TheMouseSteersInARealWindowAndTheQuitKeyKeepsTheSave) {
+TEST(WindowTest, TheMouseSteersInARealWindowAndTheQuitQuestionEndsTheGameWithTheSaveKept) {
     const testsupport::ScratchFolder folder;
     std::ofstream(folder.Path() / "script.txt")
         // Signed in at the store, the loading screen leads by itself into the first run, of 1090.
         << "store presetAccount=true\nuntil panels.GamePanel=true 30\nstore\ngame start\n"
-           "dump Game/Players\nplay 4\ndump Game/Players\nplay 60\nquit\n";
+           "dump Game/Players\nplay 4\ndump Game/Players\n"
+           // Unsteered, the run soon loses its hearts; declining the revive leads to the result.
+           "until panels.DiePanel=true 30\nkey Escape\nuntil panels.CelebratePanel=true 60\nplay 60\nstate\n";
     const testsupport::CommandRun ran = testsupport::RunCommand(
         "timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' bash " LUMATREK_SOURCE_DIR
         "/tests/app/WindowTestRun.sh " +
@@ -31,13 +34,15 @@ TEST(WindowTest, TheMouseSteersInARealWindowAndTheQuitKeyKeepsTheSave) {
     std::vector<nlohmann::json> answers;
     for (std::string line; std::getline(answersFile, line);)
         answers.push_back(nlohmann::json::parse(line, nullptr, false));
-    ASSERT_EQ(answers.size(), 9u) << "every command answered, the quit too";
+    ASSERT_EQ(answers.size(), 11u) << "every command up to the quit answered, none after it";
     for (const nlohmann::json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer.dump();
     EXPECT_EQ(answers[2]["GameStart"], true) << "the loading screen has finished";
     const auto playerX = [](const nlohmann::json& dump) {
         return dump["object"]["children"][0]["position"][0].get<float>();
     };
     EXPECT_GT(playerX(answers[6]), playerX(answers[4]) + 0.3f) << "the drag to the right steered right";
+    EXPECT_EQ(answers[10]["command"], "play");
+    EXPECT_EQ(answers[10]["quit"], true) << "the quit button ended the real-time play";
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "json" / "lumatrek.tavimo"));
 }
 

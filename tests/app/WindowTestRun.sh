@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Run by WindowTest inside xvfb-run: starts the game in its window on script.txt in folder $2 (the game is
-# $1), drags the mouse across the window once the run is going, then presses the quit key.
+# $1), drags the mouse across the window once the run is going; on the result screen the back key leads to
+# the song list, asks there whether to quit, and a click on the question's quit button ends the game.
 set -u
 cd "$2"
 answers() { if [ -f answers.txt ]; then wc -l < answers.txt; else echo 0; fi; }
@@ -26,6 +27,15 @@ for x in 300 330 360 390 420; do
     xdotool mousemove --window "$window" "$x" 700
 done
 xdotool mouseup 1
-wait_for 7 || exit 91
-xdotool key --window "$window" Escape
+# Ten answers: the run has ended, its result shows and the real-time play goes on.
+wait_for 10 || exit 91
+sleep 2
+# Keys sent to a window are marked as sent and SDL passes them over; typed ones reach the focused window.
+xdotool windowfocus --sync "$window"
+xdotool key Escape
+sleep 1
+xdotool key Escape
+sleep 1
+# The quit button of the question, in the 540 x 960 window.
+xdotool mousemove --window "$window" 370 517 click 1
 wait "$game"

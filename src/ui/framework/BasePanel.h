@@ -43,6 +43,9 @@ public:
     virtual void ClosePanel();
     // Destroys the panel's scene objects (0.2 s later) and drops its message subscriptions.
     virtual void Dispose();
+    // The back key (Escape, Backspace, a pad's B) reached this panel, the topmost open one that has not
+    // declined it: true when the panel took it a screen back, false to let the panels below it try.
+    virtual bool OnBack() { return false; }
 
     // Copies the record and builds the scene objects; false (logged "the panel is null" + the type's name)
     // when the template gave none.

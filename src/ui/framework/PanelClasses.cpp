@@ -12,6 +12,7 @@
 #include "src/ui/panels/GameSettingPanel.h"
 #include "src/ui/panels/LackPanel.h"
 #include "src/ui/panels/LoadingPanel.h"
+#include "src/ui/panels/QuitPanel.h"
 #include "src/ui/panels/RatePanel.h"
 #include "src/ui/panels/SettingPanel.h"
 #include "src/ui/panels/ShopPanel.h"
@@ -54,6 +55,7 @@ void FillDefaults(Tables& tables) {
     AddLogic<LackLogic>(tables, "LackLogic");
     AddLogic<CommonLogic>(tables, "CommonLogic");
     AddLogic<RateLogic>(tables, "RateLogic");
+    AddLogic<QuitLogic>(tables, "QuitLogic");
     AddPanel<GamePanel>(tables, PanelType::GamePanel);
     AddPanel<CelebratePanel>(tables, PanelType::CelebratePanel);
     AddPanel<SettingPanel>(tables, PanelType::SettingPanel);
@@ -68,6 +70,7 @@ void FillDefaults(Tables& tables) {
     AddPanel<LackPanel>(tables, PanelType::LackPanel);
     AddPanel<CommonPanel>(tables, PanelType::CommonPanel);
     AddPanel<RatePanel>(tables, PanelType::RatePanel);
+    AddPanel<QuitPanel>(tables, PanelType::QuitPanel);
 }
 
 // The tables of the game root, filled with the game's own classes when first asked for.

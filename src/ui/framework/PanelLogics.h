@@ -32,5 +32,6 @@ using DownLoadLogic = GroupLogic<PanelBtnType::DownLoadPanel>;
 using LackLogic = GroupLogic<PanelBtnType::LackPanel>;
 using CommonLogic = GroupLogic<PanelBtnType::CommonPanel>;
 using RateLogic = GroupLogic<PanelBtnType::RatePanel>;
+using QuitLogic = GroupLogic<PanelBtnType::QuitPanel>;
 
 }  // namespace lumatrek

@@ -1,5 +1,7 @@
 #include "src/ui/framework/UIPanelManager.h"
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -88,6 +90,22 @@ void UIPanelManager::RefreshLanguage() {
         if (IsOpen(type)) logics.push_back(logic);
     }
     for (const std::shared_ptr<BaseLogic>& logic : logics) logic->ForeceRefresh();
+}
+
+bool UIPanelManager::Back() {
+    // Later layers draw above earlier ones, and in a layer the panel opened last is its last child.
+    using Placed = std::tuple<PanelLayer, size_t, std::shared_ptr<BaseLogic>>;
+    std::vector<Placed> open;
+    for (const auto& [type, logic] : panelDic) {
+        if (!IsOpen(type)) continue;
+        open.emplace_back(logic->uiPanel->panelLayer, logic->uiPanel->panelObj->GetTransform().SiblingIndex(),
+                          logic);
+    }
+    std::sort(open.begin(), open.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) > std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    return std::any_of(open.begin(), open.end(),
+                       [](const Placed& placed) { return std::get<2>(placed)->uiPanel->OnBack(); });
 }
 
 void UIPanelManager::SetLanguage(int32_t index) {

@@ -22,6 +22,9 @@ public:
     void RefreshLanguage();
     // Switches the game's language (0 Chinese, 1 English), keeps it in the save and re-shows open panels.
     void SetLanguage(int32_t index);
+    // Offers the back key to the open panels from the topmost down; false when none took it (the top
+    // screen, where the game asks before it ends).
+    bool Back();
     void Dispose() override;
 
     // The logic of a created panel, or nullptr.

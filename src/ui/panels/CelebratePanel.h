@@ -33,6 +33,11 @@ public:
     void OnAwaken() override;
     void Init() override;
     void OnOpenPanel() override;
+    // The back key leads to the song list as the back button does.
+    bool OnBack() override {
+        OnHandleBackBtn();
+        return true;
+    }
     // Reads the suggested songs again and shows them from the list's current place.
     void RefreshPanel() override;
     void ClosePanel() override;

@@ -68,6 +68,12 @@ void CommonPanel::OnOpenPanel() {
     ShowGold();
 }
 
+bool CommonPanel::OnBack() {
+    if (!PlayerShowState()) return false;
+    OnHandleHomeBtn();
+    return true;
+}
+
 void CommonPanel::SetBtnState(int tab) {
     PlayerShowState() = tab == ShopTab;
     ShowSprite(homeIconImage.Get(), "Song", tab == HomeTab ? "Home_001a" : "Home_001b");

@@ -26,6 +26,8 @@ public:
 
     void OnAwaken() override;
     void OnOpenPanel() override;
+    // From the shop the back key leads home to the song list; on the song list it is not the bar's to take.
+    bool OnBack() override;
 
     // Shows `tab` (HomeTab or ShopTab) as the selected one: icons, button sizes and the highlight.
     void SetBtnState(int tab);

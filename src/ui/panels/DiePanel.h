@@ -23,6 +23,11 @@ public:
     void OnAwaken() override;
     void Init() override;
     void OnOpenPanel() override;
+    // The back key declines the revive: the run ends.
+    bool OnBack() override {
+        OnHandleNoBtn();
+        return true;
+    }
     void RefreshPanel() override;
     void ClosePanel() override;
 

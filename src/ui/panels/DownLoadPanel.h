@@ -16,6 +16,11 @@ class DownLoadPanel : public BasePanel {
 public:
     void OnAwaken() override;
     void OnOpenPanel() override;
+    // The back key gives the song up as the cancel button does.
+    bool OnBack() override {
+        OnHandleCancelBtn();
+        return true;
+    }
 
     // `p` from 0 to 1.
     void OnHandleDownLoad(float p);

@@ -469,6 +469,34 @@ void GamePanel::OnHandleGoldMessage() {
     SetText(goldText, std::to_string(UserDataManager::Instance().TotalGold()));
 }
 
+bool GamePanel::OnBack() {
+    if (const engine::RectTransform* chooser = equipListTrans.Get();
+        chooser != nullptr && chooser->Owner().ActiveFlag()) {
+        OnHandleBackBtn();
+        return true;
+    }
+    switch (GameCtrl::Instance().GameState) {
+        case GameState::GameRunning:
+        case GameState::GameDiamond:
+            OnHandlePauseBtn();
+            break;
+        case GameState::GamePause:
+            if (!timer) OnHandleContinueBtn();
+            break;
+        case GameState::GameReady:
+            ClickSound();
+            GameCtrl::Instance().LeaveReady();
+            break;
+        case GameState::GameRevive:
+            OnHandleExitBtn();
+            break;
+        default:
+            // Between phases (starting, dying, ending) the screen is on its way elsewhere.
+            break;
+    }
+    return true;
+}
+
 void GamePanel::OnHandlePauseBtn() {
     ClickSound();
     GameCtrl& run = GameCtrl::Instance();

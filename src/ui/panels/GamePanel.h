@@ -54,6 +54,9 @@ public:
     // The song's name and level word too, which the panel fills in itself.
     void RefreshLanguage() override;
     void ClosePanel() override;
+    // The back key: a moving run pauses, a paused one counts down back in, the skin chooser closes, a run
+    // not yet started leads back to the song list and one waiting after a revive ends.
+    bool OnBack() override;
 
     // The skin selected in the chooser, -1 before the first selection.
     [[nodiscard]] int32_t SelectItemID() const { return selectItemID; }

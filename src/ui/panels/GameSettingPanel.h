@@ -25,6 +25,11 @@ public:
 
     void OnAwaken() override;
     void OnOpenPanel() override;
+    // The back key closes the dialog as its close button does.
+    bool OnBack() override {
+        OnHandleCloseBtn();
+        return true;
+    }
 
     // Stores `v` as the steering sensitivity and shows it.
     void OnSliderValue(float v);

@@ -94,6 +94,13 @@ void LoadingPanel::OnOpenPanel() {
     InitSDK();
 }
 
+bool LoadingPanel::OnBack() {
+    const engine::SceneObject* note = anchorObj.Get();
+    if (note == nullptr || !note->ActiveFlag()) return false;
+    OnHandleCloseBtn();
+    return true;
+}
+
 void LoadingPanel::RefreshPanel() {
     BasePanel::RefreshPanel();
 }

@@ -39,6 +39,8 @@ public:
     void OnAwaken() override;
     void Init() override;
     void OnOpenPanel() override;
+    // The back key closes the age note; the loading screen itself is the top screen.
+    bool OnBack() override;
     void RefreshPanel() override;
     void ClosePanel() override;
 

@@ -21,6 +21,11 @@ public:
     void OnAwaken() override;
     void Init() override;
     void OnOpenPanel() override;
+    // The back key closes the dialog as its close button does.
+    bool OnBack() override {
+        OnHandleCloseBtn();
+        return true;
+    }
     void ClosePanel() override;
 
     // Lights the first `index` stars and unlights the others, with the click sound.

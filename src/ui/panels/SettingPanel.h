@@ -14,6 +14,11 @@ class SettingPanel : public BasePanel {
 public:
     void OnAwaken() override;
     void OnOpenPanel() override;
+    // The back key closes the dialog as its close button does.
+    bool OnBack() override {
+        OnHandleCloseBtn();
+        return true;
+    }
     void ClosePanel() override;
 
 private:

@@ -37,6 +37,11 @@ public:
     // Builds one tile wrapper per child of "SignTrans", in day order.
     void Init() override;
     void OnOpenPanel() override;
+    // The back key closes the dialog as its close button does.
+    bool OnBack() override {
+        OnHandleCloseBtn();
+        return true;
+    }
     // The gold text and the masks.
     void RefreshPanel() override;
     void ClosePanel() override;

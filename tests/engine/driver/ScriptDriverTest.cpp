@@ -1,9 +1,11 @@
 // The driver on an engine of its own: answers stay JSON whatever bytes arrive, bad numbers fail their
-// command before a frame runs, and waits end even while game time stands still.
+// command before a frame runs, waits end even while game time stands still, and the run ends when the game
+// asks to.
 #include "engine/driver/ScriptDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -176,3 +178,23 @@ TEST_F(ScriptDriverTest, InputBeyondItsBoundsOrBrokenOffFailsTheRunAfterTheComma
 }
 
 }  // namespace
+
+TEST(ScriptDriverQuitTest, WhenTheGameAsksToEndTheTickingCommandStopsAndNoFurtherCommandRuns) {
+    for (const std::string ticking : {"step 100", "wait 10"}) {
+        engine::Engine engine;
+        engine.GetLog().SetPrinting(false);
+        engine::FrameLoop loop(engine, 90);
+        engine::ScriptDriver driver(loop);
+        engine.SetFrameEndHook([&engine] {
+            if (engine.GetClock().FrameCount() == 5) engine.App().RequestQuit();
+        });
+        std::istringstream in(ticking + "\nstep 1\n");
+        std::ostringstream out;
+        EXPECT_EQ(driver.Run(in, out), 0) << ticking;
+        const std::string answers = out.str();
+        ASSERT_EQ(std::count(answers.begin(), answers.end(), '\n'), 1) << answers;
+        const nlohmann::json answer = nlohmann::json::parse(answers);
+        EXPECT_EQ(answer["frame"], 5) << ticking;
+        EXPECT_EQ(answer["quit"], true) << ticking;
+    }
+}

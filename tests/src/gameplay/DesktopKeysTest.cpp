@@ -71,7 +71,7 @@ TEST_F(DesktopKeysTest, F1ShowsAndHidesTheOverlayAndF2SwitchesPainting) {
     lumatrek::PaintManager::Instance().SetPainting(false);
 }
 
-TEST_F(DesktopKeysTest, KeysAreHeldByTheirNamesAndEscapeAsksToQuit) {
+TEST_F(DesktopKeysTest, KeysAreHeldByTheirNamesAndEscapeIsNotTheirsToEndTheGame) {
     ASSERT_NE(desktop, nullptr);
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -83,7 +83,7 @@ TEST_F(DesktopKeysTest, KeysAreHeldByTheirNamesAndEscapeAsksToQuit) {
     EXPECT_TRUE(engine.Keys().PressedThisFrame("Space"));
     EXPECT_FALSE(engine.App().QuitRequested());
     Tap(SDLK_ESCAPE);
-    EXPECT_TRUE(engine.App().QuitRequested());
+    EXPECT_FALSE(engine.App().QuitRequested());
 }
 
 }  // namespace

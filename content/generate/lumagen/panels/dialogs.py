@@ -1,7 +1,7 @@
 """The small panels of the menus and the run: the sound and control dialog, the menu's top bar with its tabs,
-the sliding tip, the song download progress, the settings menu and the rating dialog. Laid out at
-1080 x 1920; bars stick to the screen's edges and dialogs to its centre, so taller and wider canvases still
-fit."""
+the sliding tip, the song download progress, the settings menu, the rating dialog and the question before
+quitting. Laid out at 1080 x 1920; bars stick to the screen's edges and dialogs to its centre, so taller and
+wider canvases still fit."""
 
 from .. import ui
 
@@ -272,6 +272,22 @@ def rate_panel():
     ], [mask(), card])
 
 
+def quit_panel():
+    card = dialog((880, 520), SETTING_BLUE, "退出游戏?", [
+        ui.sprite_button("CancelBtn", common("Btn_Blue"), "bottom", (340, 150), (-200, 110), sliced=True,
+                         caption="取消", font=52),
+        ui.sprite_button("QuitBtn", common("Btn_Yellow"), "bottom", (340, 150), (200, 110), sliced=True,
+                         caption="退出", font=52),
+    ])
+    return ui.panel("QuitPanel", [
+        ("MaskObj", "MaskObj"),
+        ("Dialog", "Dialog"),
+        ("CloseBtn", "Dialog/CloseBtn", "Button"),
+        ("CancelBtn", "Dialog/CancelBtn", "Button"),
+        ("QuitBtn", "Dialog/QuitBtn", "Button"),
+    ], [mask(), card])
+
+
 def write_all(output):
     output.json("Panel/GameSettingPanel", ui.check_container(game_setting_panel()))
     output.json("Panel/CommonPanel", ui.check_container(common_panel()))
@@ -279,3 +295,4 @@ def write_all(output):
     output.json("Panel/DownLoadPanel", ui.check_container(download_panel()))
     output.json("Panel/SettingPanel", ui.check_container(setting_panel()))
     output.json("Panel/RatePanel", ui.check_container(rate_panel()))
+    output.json("Panel/QuitPanel", ui.check_container(quit_panel()))
