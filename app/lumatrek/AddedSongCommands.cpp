@@ -12,6 +12,8 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 constexpr const char* usage = "usage: song add FILE [NAME] | song list | song remove ID";
 
 nlohmann::json SongJson(const AddedSong& song) {
@@ -19,14 +21,14 @@ nlohmann::json SongJson(const AddedSong& song) {
             {"level", song.level}, {"speed", song.speed}, {"bpm", song.bpm}};
 }
 
-nlohmann::json Add(const std::vector<std::string>& arguments) {
-    if (arguments.size() < 2) throw engine::DriverError(usage);
+Answer Add(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2) return engine::Failure(usage);
     // The name is the rest of the line, spaces and all.
     std::string name;
     for (size_t i = 2; i < arguments.size(); ++i) name += (i > 2 ? " " : "") + arguments[i];
     const engine::Result<AddedSong> added = AddedSongs::Instance().AddNow(arguments[1], name);
-    if (!added) throw engine::DriverError(added.Error());
-    return {{"song", SongJson(added.Value())}};
+    if (!added) return engine::Failure(added.Error());
+    return nlohmann::json{{"song", SongJson(added.Value())}};
 }
 
 nlohmann::json List() {
@@ -36,22 +38,22 @@ nlohmann::json List() {
     return {{"songs", std::move(songs)}, {"nextId", library.NextId()}, {"adding", library.IsAdding()}};
 }
 
-nlohmann::json Remove(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 2) throw engine::DriverError(usage);
+Answer Remove(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2) return engine::Failure(usage);
     const std::optional<int32_t> id = engine::ParseNumber<int32_t>(arguments[1]);
-    if (!id) throw engine::DriverError("song remove takes a song id, not \"" + arguments[1] + "\"");
+    if (!id) return engine::Failure("song remove takes a song id, not \"" + arguments[1] + "\"");
     if (const engine::Result<void> removed = AddedSongs::Instance().Remove(*id); !removed)
-        throw engine::DriverError(removed.Error());
-    return {{"removed", *id}};
+        return engine::Failure(removed.Error());
+    return nlohmann::json{{"removed", *id}};
 }
 
 void RegisterAddedSongCommands(engine::ScriptDriver& driver, engine::Engine&) {
-    driver.Register("song", [](const std::vector<std::string>& arguments) {
-        if (arguments.empty()) throw engine::DriverError(usage);
+    driver.Register("song", [](const std::vector<std::string>& arguments) -> Answer {
+        if (arguments.empty()) return engine::Failure(usage);
         if (arguments[0] == "add") return Add(arguments);
         if (arguments[0] == "list" && arguments.size() == 1) return List();
         if (arguments[0] == "remove") return Remove(arguments);
-        throw engine::DriverError(usage);
+        return engine::Failure(usage);
     });
 }
 

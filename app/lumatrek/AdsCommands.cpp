@@ -16,11 +16,13 @@ namespace lumatrek {
 
 namespace {
 
-std::pair<std::string, std::string> SplitAssignment(const std::string& argument) {
+using Answer = engine::ScriptDriver::Answer;
+
+engine::Result<std::pair<std::string, std::string>> SplitAssignment(const std::string& argument) {
     const size_t equals = argument.find('=');
     if (equals == std::string::npos || equals == 0)
-        throw engine::DriverError("usage: ads [KEY=VALUE ...], not \"" + argument + "\"");
-    return {argument.substr(0, equals), argument.substr(equals + 1)};
+        return engine::Failure("usage: ads [KEY=VALUE ...], not \"" + argument + "\"");
+    return std::pair(argument.substr(0, equals), argument.substr(equals + 1));
 }
 
 nlohmann::json Describe(const engine::Component* component) {
@@ -30,14 +32,16 @@ nlohmann::json Describe(const engine::Component* component) {
 }
 
 void RegisterAdsCommands(engine::ScriptDriver& driver, engine::Engine& engine) {
-    driver.Register("ads", [&engine](const std::vector<std::string>& arguments) {
+    driver.Register("ads", [&engine](const std::vector<std::string>& arguments) -> Answer {
         engine::Settings& settings = engine.GetSettings();
         // Tried on a copy first, so a bad value anywhere changes nothing.
         engine::Settings trial = settings;
         for (const std::string& argument : arguments) {
-            const auto [key, value] = SplitAssignment(argument);
+            const engine::Result<std::pair<std::string, std::string>> assignment = SplitAssignment(argument);
+            if (!assignment) return engine::Failure(assignment.Error());
+            const auto& [key, value] = assignment.Value();
             if (const engine::Result<void> set = sdk::ads::SetSimulationValue(trial, key, value); !set)
-                throw engine::DriverError(set.Error());
+                return engine::Failure(set.Error());
         }
         settings = std::move(trial);
         return nlohmann::json{{"ads", sdk::ads::Simulation::Read(settings, engine.GetLog()).ToJson()},

@@ -191,13 +191,15 @@ std::vector<float> AutoplayBot::NearObstacles(float playerZ) {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 void RegisterAutoplayCommand(engine::ScriptDriver& driver, engine::Engine& engine) {
-    driver.Register("autoplay", [&engine](const std::vector<std::string>& arguments) {
+    driver.Register("autoplay", [&engine](const std::vector<std::string>& arguments) -> Answer {
         // One bot a game root, made on the first use of the command.
         std::unique_ptr<AutoplayBot>& held = GameRoot::Current().Slot<std::unique_ptr<AutoplayBot>>();
         if (!held) held = std::make_unique<AutoplayBot>(engine);
         AutoplayBot& bot = *held;
-        if (arguments.size() != 1) throw engine::DriverError("usage: autoplay on|miss|off");
+        if (arguments.size() != 1) return engine::Failure("usage: autoplay on|miss|off");
         const std::string& choice = arguments[0];
         if (choice == "on") {
             bot.SetMode(AutoplayBot::Mode::Take);
@@ -206,7 +208,7 @@ void RegisterAutoplayCommand(engine::ScriptDriver& driver, engine::Engine& engin
         } else if (choice == "off") {
             bot.SetMode(AutoplayBot::Mode::Off);
         } else {
-            throw engine::DriverError("usage: autoplay on|miss|off, not " + choice);
+            return engine::Failure("usage: autoplay on|miss|off, not " + choice);
         }
         return nlohmann::json{{"autoplay", choice}};
     });

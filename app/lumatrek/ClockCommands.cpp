@@ -17,22 +17,24 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 constexpr const char* usage = "usage: clock [+DAYS | -DAYS | at YYYY-MM-DD HH:MM[:SS] | reset]";
 constexpr int64_t secondsPerDay = 24 * 60 * 60;
 
-int64_t ParseDays(const std::string& text) {
+engine::Result<int64_t> ParseDays(const std::string& text) {
     const char* first = text.data() + (text.starts_with('+') ? 1 : 0);
     const char* last = text.data() + text.size();
     int64_t days = 0;
     const auto [end, error] = std::from_chars(first, last, days);
     // Far beyond any calendar a 32-bit timestamp can hold.
     if (error != std::errc() || end != last || first == last || days > 100000 || days < -100000)
-        throw engine::DriverError(usage);
+        return engine::Failure(usage);
     return days;
 }
 
 // The offset that makes the local time now read `date` `time`.
-int64_t OffsetTo(const std::string& date, const std::string& time) {
+engine::Result<int64_t> OffsetTo(const std::string& date, const std::string& time) {
     std::tm local{};
     int seconds = 0;
     char rest = 0;
@@ -44,13 +46,13 @@ int64_t OffsetTo(const std::string& date, const std::string& time) {
         local.tm_year > 2037 || local.tm_mon < 1 || local.tm_mon > 12 || local.tm_mday < 1 ||
         local.tm_mday > 31 || local.tm_hour > 23 || local.tm_min > 59 || seconds > 59 || local.tm_hour < 0 ||
         local.tm_min < 0 || seconds < 0)
-        throw engine::DriverError(usage);
+        return engine::Failure(usage);
     local.tm_sec = seconds;
     local.tm_year -= 1900;
     local.tm_mon -= 1;
     local.tm_isdst = -1;
     const std::time_t target = std::mktime(&local);
-    if (target == static_cast<std::time_t>(-1)) throw engine::DriverError(usage);
+    if (target == static_cast<std::time_t>(-1)) return engine::Failure(usage);
     return static_cast<int64_t>(target) - static_cast<int64_t>(std::time(nullptr));
 }
 
@@ -64,17 +66,21 @@ nlohmann::json Describe() {
 }
 
 void RegisterClockCommands(engine::ScriptDriver& driver, engine::Engine&) {
-    driver.Register("clock", [](const std::vector<std::string>& arguments) {
+    driver.Register("clock", [](const std::vector<std::string>& arguments) -> Answer {
         if (arguments.empty()) return Describe();
         if (arguments.size() == 1 && arguments[0] == "reset") {
             SetClockOffset(0);
         } else if (arguments.size() == 3 && arguments[0] == "at") {
-            SetClockOffset(OffsetTo(arguments[1], arguments[2]));
+            const engine::Result<int64_t> offset = OffsetTo(arguments[1], arguments[2]);
+            if (!offset) return engine::Failure(offset.Error());
+            SetClockOffset(offset.Value());
         } else if (arguments.size() == 1 &&
                    (arguments[0].starts_with('+') || arguments[0].starts_with('-'))) {
-            SetClockOffset(ClockOffset() + ParseDays(arguments[0]) * secondsPerDay);
+            const engine::Result<int64_t> days = ParseDays(arguments[0]);
+            if (!days) return engine::Failure(days.Error());
+            SetClockOffset(ClockOffset() + days.Value() * secondsPerDay);
         } else {
-            throw engine::DriverError(usage);
+            return engine::Failure(usage);
         }
         return Describe();
     });

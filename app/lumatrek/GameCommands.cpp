@@ -19,6 +19,8 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 // The state a panel sets before it calls the handler, and the handler.
 const std::vector<std::pair<std::string, std::pair<GameState, void (GameCtrl::*)()>>> transitions{
     {"pause", {GameState::GamePause, &GameCtrl::GamePause}},
@@ -29,38 +31,39 @@ const std::vector<std::pair<std::string, std::pair<GameState, void (GameCtrl::*)
 
 // The tap on the run screen that starts the run (or carries it on after a revive), so the screen leaves its
 // ready face as it does for a player.
-nlohmann::json TapToStart() {
+Answer TapToStart() {
     const BaseLogic* logic = UIPanelManager::Instance().Find(PanelType::GamePanel);
     GamePanel* screen = logic != nullptr ? dynamic_cast<GamePanel*>(logic->uiPanel.get()) : nullptr;
     const engine::SceneObject* root = screen != nullptr ? screen->panelObj.Get() : nullptr;
     if (root == nullptr || !root->ActiveInTree())
-        throw engine::DriverError("game start: the run screen is not open");
-    if (!GamePanel::RunWaitsForTap())
-        throw engine::DriverError("game start: the run is not waiting for a tap");
+        return engine::Failure("game start: the run screen is not open");
+    if (!GamePanel::RunWaitsForTap()) return engine::Failure("game start: the run is not waiting for a tap");
     screen->OnHandlePointDown({});
     return RunState();
 }
 
 constexpr const char* usage = "game ready ID | start | pause | resume | revive | end";
 
-nlohmann::json Game(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) throw engine::DriverError(std::string("usage: ") + usage);
+Answer Game(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return engine::Failure(std::string("usage: ") + usage);
     GameCtrl& run = GameCtrl::Instance();
     if (arguments[0] == "ready") {
-        if (arguments.size() != 2) throw engine::DriverError("usage: game ready ID");
-        const int id = engine::ParseIntArgument(arguments[1], "the song id");
+        if (arguments.size() != 2) return engine::Failure("usage: game ready ID");
+        const engine::Result<int> songId = engine::ParseIntArgument(arguments[1], "the song id");
+        if (!songId) return engine::Failure(songId.Error());
+        const int id = songId.Value();
         // The run would take an unknown id and only show a tip, which an answer of "ok" would hide.
         if (SongCatalogue::Instance().Find(id) == nullptr) {
-            throw engine::DriverError("there is no song " + std::to_string(id) +
-                                      (ConfigData::Instance().AllTablesArrived()
-                                           ? ""
-                                           : " yet: the tables have not arrived "
-                                             "(until tablesReady=true waits for them)"));
+            return engine::Failure("there is no song " + std::to_string(id) +
+                                   (ConfigData::Instance().AllTablesArrived()
+                                        ? ""
+                                        : " yet: the tables have not arrived "
+                                          "(until tablesReady=true waits for them)"));
         }
         run.GameReady(id, CallBack());
         return RunState();
     }
-    if (arguments.size() != 1) throw engine::DriverError(std::string("usage: ") + usage);
+    if (arguments.size() != 1) return engine::Failure(std::string("usage: ") + usage);
     if (arguments[0] == "start") return TapToStart();
     for (const auto& [name, transition] : transitions) {
         if (name != arguments[0]) continue;
@@ -68,13 +71,13 @@ nlohmann::json Game(const std::vector<std::string>& arguments) {
         std::invoke(transition.second, run);
         return RunState();
     }
-    throw engine::DriverError("unknown game action " + arguments[0] + "; " + usage);
+    return engine::Failure("unknown game action " + arguments[0] + "; " + usage);
 }
 
 void RegisterGameCommands(engine::ScriptDriver& driver, engine::Engine&) {
     WatchTips();
-    driver.Register("state", [](const std::vector<std::string>& arguments) {
-        if (!arguments.empty()) throw engine::DriverError("state takes no arguments");
+    driver.Register("state", [](const std::vector<std::string>& arguments) -> Answer {
+        if (!arguments.empty()) return engine::Failure("state takes no arguments");
         return RunState();
     });
     driver.Register("game", &Game);

@@ -11,9 +11,11 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 void RegisterKeyCommands(engine::ScriptDriver& driver, engine::Engine& engine) {
-    driver.Register("key", [&engine](const std::vector<std::string>& arguments) {
-        if (arguments.size() != 1 || arguments[0].empty()) throw engine::DriverError("usage: key NAME");
+    driver.Register("key", [&engine](const std::vector<std::string>& arguments) -> Answer {
+        if (arguments.size() != 1 || arguments[0].empty()) return engine::Failure("usage: key NAME");
         engine.Keys().Press(arguments[0]);
         engine.Keys().Release(arguments[0]);
         return nlohmann::json{{"key", arguments[0]}};

@@ -14,15 +14,17 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 nlohmann::json Shown() {
     const bool chinese = UserDataManager::Instance().LanguageIndex() == ConfigData::ChineseIndex;
     return nlohmann::json{{"language", chinese ? "zh" : "en"}};
 }
 
 void RegisterLanguageCommands(engine::ScriptDriver& driver, engine::Engine& /*engine*/) {
-    driver.Register("language", [](const std::vector<std::string>& arguments) {
+    driver.Register("language", [](const std::vector<std::string>& arguments) -> Answer {
         if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] != "zh" && arguments[0] != "en"))
-            throw engine::DriverError("usage: language [zh|en]");
+            return engine::Failure("usage: language [zh|en]");
         if (arguments.size() == 1) {
             UIPanelManager::Instance().SetLanguage(arguments[0] == "zh" ? ConfigData::ChineseIndex
                                                                         : ConfigData::EnglishIndex);

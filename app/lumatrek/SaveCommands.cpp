@@ -12,9 +12,11 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 void RegisterSaveCommands(engine::ScriptDriver& driver, engine::Engine&) {
-    driver.Register("save", [](const std::vector<std::string>& arguments) {
-        if (!arguments.empty()) throw engine::DriverError("save takes no arguments");
+    driver.Register("save", [](const std::vector<std::string>& arguments) -> Answer {
+        if (!arguments.empty()) return engine::Failure("save takes no arguments");
         return nlohmann::json{{"save", engine::ToJson(UserDataManager::Instance().Record())}};
     });
 }

@@ -15,28 +15,31 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 void RegisterScreenshotCommands(engine::ScriptDriver& driver, engine::Engine& engine) {
-    driver.Register("screenshot", [](const std::vector<std::string>& arguments) {
-        if (arguments.size() != 1) throw engine::DriverError("usage: screenshot FILE");
+    driver.Register("screenshot", [](const std::vector<std::string>& arguments) -> Answer {
+        if (arguments.size() != 1) return engine::Failure("usage: screenshot FILE");
         DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
-        if (frontEnd == nullptr)
-            throw engine::DriverError("screenshot needs a window or --headless --render");
+        if (frontEnd == nullptr) return engine::Failure("screenshot needs a window or --headless --render");
         if (const engine::Result<void> saved = frontEnd->GetDesktop().SaveScreenshot(arguments[0]); !saved)
-            throw engine::DriverError(saved.Error());
+            return engine::Failure(saved.Error());
         const engine::ScreenSize size = frontEnd->GetDesktop().Window().DrawableSize();
         return nlohmann::json{{"file", arguments[0]}, {"width", size.width}, {"height", size.height}};
     });
-    driver.Register("play", [&driver, &engine](const std::vector<std::string>& arguments) {
-        if (arguments.size() != 1) throw engine::DriverError("usage: play SECONDS");
-        const double seconds = engine::ParseSecondsArgument(arguments[0], "play SECONDS");
+    driver.Register("play", [&driver, &engine](const std::vector<std::string>& arguments) -> Answer {
+        if (arguments.size() != 1) return engine::Failure("usage: play SECONDS");
+        const engine::Result<double> seconds = engine::ParseSecondsArgument(arguments[0], "play SECONDS");
+        if (!seconds) return engine::Failure(seconds.Error());
         const DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
         const bool window = frontEnd != nullptr && !frontEnd->Offscreen();
-        driver.Loop().Run(window ? engine::FramePacing::RealTime : engine::FramePacing::FixedTicks, seconds);
+        driver.Loop().Run(window ? engine::FramePacing::RealTime : engine::FramePacing::FixedTicks,
+                          seconds.Value());
         return nlohmann::json{{"frame", engine.GetClock().FrameCount()},
                               {"time", engine.GetClock().GameTime()}};
     });
-    driver.Register("audio", [&driver](const std::vector<std::string>& arguments) {
-        if (!arguments.empty()) throw engine::DriverError("audio takes no arguments");
+    driver.Register("audio", [&driver](const std::vector<std::string>& arguments) -> Answer {
+        if (!arguments.empty()) return engine::Failure("audio takes no arguments");
         const DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
         return nlohmann::json{{"latency", frontEnd != nullptr ? frontEnd->AudioLatency() : 0.0},
                               {"drift", driver.Loop().AudioDrift()}};

@@ -21,6 +21,8 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 template <class T>
 T* FindView(PanelType type) {
     const BaseLogic* logic = UIPanelManager::Instance().Find(type);
@@ -98,20 +100,20 @@ nlohmann::json SignReport() {
 }
 
 void RegisterShopCommands(engine::ScriptDriver& driver, engine::Engine&) {
-    driver.Register("shop", [](const std::vector<std::string>& arguments) {
+    driver.Register("shop", [](const std::vector<std::string>& arguments) -> Answer {
         if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] != "open"))
-            throw engine::DriverError("usage: shop [open]");
+            return engine::Failure("usage: shop [open]");
         if (!arguments.empty()) {
             UIPanelManager::Instance().OpenPanel(PanelType::CommonPanel);
             CommonPanel* bar = FindView<CommonPanel>(PanelType::CommonPanel);
-            if (bar == nullptr) throw engine::DriverError("the top bar did not open");
+            if (bar == nullptr) return engine::Failure("the top bar did not open");
             bar->SelectShop();
         }
         return nlohmann::json{{"shop", ShopReport()}};
     });
-    driver.Register("sign", [](const std::vector<std::string>& arguments) {
+    driver.Register("sign", [](const std::vector<std::string>& arguments) -> Answer {
         if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] != "open"))
-            throw engine::DriverError("usage: sign [open]");
+            return engine::Failure("usage: sign [open]");
         if (!arguments.empty()) UIPanelManager::Instance().OpenPanel(PanelType::SignPanel);
         return nlohmann::json{{"sign", SignReport()}};
     });

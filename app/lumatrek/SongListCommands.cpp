@@ -18,11 +18,13 @@ namespace lumatrek {
 
 namespace {
 
-int32_t ParseAmount(const std::string& text) {
+using Answer = engine::ScriptDriver::Answer;
+
+engine::Result<int32_t> ParseAmount(const std::string& text) {
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        throw engine::DriverError("gold takes a whole number, not \"" + text + "\"");
+        return engine::Failure("gold takes a whole number, not \"" + text + "\"");
     return value;
 }
 
@@ -55,15 +57,17 @@ nlohmann::json Report() {
 }
 
 void RegisterSongListCommands(engine::ScriptDriver& driver, engine::Engine&) {
-    driver.Register("gold", [](const std::vector<std::string>& arguments) {
-        if (arguments.size() != 1) throw engine::DriverError("usage: gold N");
+    driver.Register("gold", [](const std::vector<std::string>& arguments) -> Answer {
+        if (arguments.size() != 1) return engine::Failure("usage: gold N");
+        const engine::Result<int32_t> amount = ParseAmount(arguments[0]);
+        if (!amount) return engine::Failure(amount.Error());
         UserDataManager& save = UserDataManager::Instance();
-        save.UpdateGold(ParseAmount(arguments[0]));
+        save.UpdateGold(amount.Value());
         return nlohmann::json{{"gold", save.TotalGold()}};
     });
-    driver.Register("songlist", [](const std::vector<std::string>& arguments) {
+    driver.Register("songlist", [](const std::vector<std::string>& arguments) -> Answer {
         if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] != "open"))
-            throw engine::DriverError("usage: songlist [open]");
+            return engine::Failure("usage: songlist [open]");
         if (!arguments.empty()) {
             UIPanelManager::Instance().OpenPanel(PanelType::CommonPanel);
             UIPanelManager::Instance().OpenPanel(PanelType::SongPanel);

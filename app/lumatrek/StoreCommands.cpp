@@ -19,37 +19,44 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 constexpr const char* usage = "usage: store [KEY=VALUE ...] | store report CODE";
 
-std::pair<std::string, std::string> SplitAssignment(const std::string& argument) {
+engine::Result<std::pair<std::string, std::string>> SplitAssignment(const std::string& argument) {
     const size_t equals = argument.find('=');
     if (equals == std::string::npos || equals == 0)
-        throw engine::DriverError(std::string(usage) + ", not \"" + argument + "\"");
-    return {argument.substr(0, equals), argument.substr(equals + 1)};
+        return engine::Failure(std::string(usage) + ", not \"" + argument + "\"");
+    return std::pair(argument.substr(0, equals), argument.substr(equals + 1));
 }
 
-void Report(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 2) throw engine::DriverError(usage);
+engine::Result<void> Report(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2) return engine::Failure(usage);
     const std::optional<int> code = engine::ParseNumber<int>(arguments[1]);
     if (!code || *code < 0)
-        throw engine::DriverError("the verdict must be a whole number, not \"" + arguments[1] + "\"");
+        return engine::Failure("the verdict must be a whole number, not \"" + arguments[1] + "\"");
     sdk::store::StoreHost* host = sdk::store::StoreHost::Find();
-    if (host == nullptr) throw engine::DriverError("the store SDK has not been used yet");
+    if (host == nullptr) return engine::Failure("the store SDK has not been used yet");
     host->ReportCompliance(*code);
+    return {};
 }
 
 void RegisterStoreCommands(engine::ScriptDriver& driver, engine::Engine& engine) {
-    driver.Register("store", [&engine](const std::vector<std::string>& arguments) {
+    driver.Register("store", [&engine](const std::vector<std::string>& arguments) -> Answer {
         engine::Settings& settings = engine.GetSettings();
         if (!arguments.empty() && arguments[0] == "report") {
-            Report(arguments);
+            if (const engine::Result<void> reported = Report(arguments); !reported)
+                return engine::Failure(reported.Error());
         } else {
             // Tried on a copy first, so a bad value anywhere changes nothing.
             engine::Settings trial = settings;
             for (const std::string& argument : arguments) {
-                const auto [key, value] = SplitAssignment(argument);
+                const engine::Result<std::pair<std::string, std::string>> assignment =
+                    SplitAssignment(argument);
+                if (!assignment) return engine::Failure(assignment.Error());
+                const auto& [key, value] = assignment.Value();
                 if (const engine::Result<void> set = sdk::store::SetSimulationValue(trial, key, value); !set)
-                    throw engine::DriverError(set.Error());
+                    return engine::Failure(set.Error());
             }
             settings = std::move(trial);
         }

@@ -13,6 +13,8 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 template <class T>
 void NoteMissing(std::string& missing) {
     if (ConfigManager::Exists() && ConfigManager::Instance().Find<T>() != nullptr) return;
@@ -20,12 +22,12 @@ void NoteMissing(std::string& missing) {
 }
 
 void RegisterTablesCommands(engine::ScriptDriver& driver, engine::Engine&) {
-    driver.Register("tables", [](const std::vector<std::string>& arguments) {
-        if (!arguments.empty()) throw engine::DriverError("tables takes no arguments");
+    driver.Register("tables", [](const std::vector<std::string>& arguments) -> Answer {
+        if (!arguments.empty()) return engine::Failure("tables takes no arguments");
         std::string missing;
         ForEachTableRecord([&]<class Record>() { NoteMissing<Record>(missing); });
         if (!missing.empty() || !ConfigData::Exists()) {
-            throw engine::DriverError("the tables have not arrived: " + (missing.empty() ? "all" : missing));
+            return engine::Failure("the tables have not arrived: " + (missing.empty() ? "all" : missing));
         }
         const ConfigData& tables = ConfigData::Instance();
         return nlohmann::json{{"tables",

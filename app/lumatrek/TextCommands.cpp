@@ -13,6 +13,8 @@ namespace lumatrek {
 
 namespace {
 
+using Answer = engine::ScriptDriver::Answer;
+
 const engine::Text* FirstText(const engine::SceneObject& object) {
     if (const auto* text = object.Get<engine::Text>()) return text;
     const engine::Transform& transform = object.GetTransform();
@@ -23,12 +25,12 @@ const engine::Text* FirstText(const engine::SceneObject& object) {
 }
 
 void RegisterTextCommands(engine::ScriptDriver& driver, engine::Engine& engine) {
-    driver.Register("text", [&engine](const std::vector<std::string>& arguments) {
-        if (arguments.size() != 1) throw engine::DriverError("usage: text PATH");
+    driver.Register("text", [&engine](const std::vector<std::string>& arguments) -> Answer {
+        if (arguments.size() != 1) return engine::Failure("usage: text PATH");
         const engine::SceneObject* object = engine.GetScene().Find(arguments[0]);
-        if (object == nullptr) throw engine::DriverError("no object at " + arguments[0]);
+        if (object == nullptr) return engine::Failure("no object at " + arguments[0]);
         const engine::Text* text = FirstText(*object);
-        if (text == nullptr) throw engine::DriverError("no text at or below " + arguments[0]);
+        if (text == nullptr) return engine::Failure("no text at or below " + arguments[0]);
         return nlohmann::json{{"text", text->Value()},
                               {"path", text->Owner().Path()},
                               {"visible", text->Owner().ActiveInTree()}};

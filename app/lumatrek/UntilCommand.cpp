@@ -40,13 +40,15 @@ constexpr std::array<std::pair<std::string_view, Op>, 6> operators{{{"!=", Op::N
                                                                     {"<", Op::Less},
                                                                     {">", Op::Greater}}};
 
-engine::DriverError NotACondition(const std::string& text) {
-    return engine::DriverError("the condition " + text + " is not FIELD OP VALUE (OP one of = != < <= > >=)");
+using Answer = engine::ScriptDriver::Answer;
+
+engine::Failure NotACondition(const std::string& text) {
+    return engine::Failure("the condition " + text + " is not FIELD OP VALUE (OP one of = != < <= > >=)");
 }
 
-Condition ParseCondition(const std::string& text) {
+engine::Result<Condition> ParseCondition(const std::string& text) {
     const size_t at = text.find_first_of("=!<>");
-    if (at == std::string::npos || at == 0) throw NotACondition(text);
+    if (at == std::string::npos || at == 0) return NotACondition(text);
     Condition condition;
     condition.text = text;
     const std::string_view rest = std::string_view(text).substr(at);
@@ -58,7 +60,7 @@ Condition ParseCondition(const std::string& text) {
         found = true;
         break;
     }
-    if (!found || condition.value.empty()) throw NotACondition(text);
+    if (!found || condition.value.empty()) return NotACondition(text);
     const std::string field = text.substr(0, at);
     condition.field = field;
     size_t start = 0;
@@ -66,7 +68,7 @@ Condition ParseCondition(const std::string& text) {
         const size_t dot = field.find('.', start);
         const std::string part =
             field.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.empty()) throw engine::DriverError("the field " + field + " has an empty part");
+        if (part.empty()) return engine::Failure("the field " + field + " has an empty part");
         condition.path.push_back(part);
         if (dot == std::string::npos) break;
         start = dot + 1;
@@ -75,14 +77,14 @@ Condition ParseCondition(const std::string& text) {
 }
 
 // The field's value now; only its top-level part of the state is made.
-nlohmann::json Field(const Condition& condition) {
+engine::Result<nlohmann::json> Field(const Condition& condition) {
     const std::string& name = condition.path.front();
     std::optional<nlohmann::json> value = RunStateField(name);
-    if (!value) throw engine::DriverError("the state has no field " + name);
+    if (!value) return engine::Failure("the state has no field " + name);
     for (size_t i = 1; i < condition.path.size(); ++i) {
         const std::string& part = condition.path[i];
         if (!value->is_object() || !value->contains(part))
-            throw engine::DriverError("the state has no field " + condition.field);
+            return engine::Failure("the state has no field " + condition.field);
         value = nlohmann::json((*value)[part]);
     }
     return *std::move(value);
@@ -107,42 +109,52 @@ bool Compare(const T& a, Op op, const T& b) {
     return false;
 }
 
-bool Holds(const Condition& condition) {
-    const nlohmann::json field = Field(condition);
+engine::Result<bool> Holds(const Condition& condition) {
+    const engine::Result<nlohmann::json> read = Field(condition);
+    if (!read) return engine::Failure(read.Error());
+    const nlohmann::json& field = read.Value();
     if (field.is_number()) {
         const std::optional<double> wanted = engine::ParseNumber<double>(condition.value);
         if (!wanted || !std::isfinite(*wanted))
-            throw engine::DriverError("the field of " + condition.text + " is a number, " + condition.value +
-                                      " is not");
+            return engine::Failure("the field of " + condition.text + " is a number, " + condition.value +
+                                   " is not");
         return Compare(field.get<double>(), condition.op, *wanted);
     }
     const bool ordering = condition.op != Op::Equal && condition.op != Op::NotEqual;
-    if (ordering) throw engine::DriverError("the field of " + condition.text + " only compares with = or !=");
+    if (ordering) return engine::Failure("the field of " + condition.text + " only compares with = or !=");
     if (field.is_boolean()) {
         if (condition.value != "true" && condition.value != "false")
-            throw engine::DriverError("the field of " + condition.text + " is true or false, not " +
-                                      condition.value);
+            return engine::Failure("the field of " + condition.text + " is true or false, not " +
+                                   condition.value);
         return Compare(field.get<bool>(), condition.op, condition.value == "true");
     }
     if (field.is_string()) return Compare(field.get<std::string>(), condition.op, condition.value);
-    throw engine::DriverError("the field of " + condition.text + " is not a number, a switch or a text");
+    return engine::Failure("the field of " + condition.text + " is not a number, a switch or a text");
 }
 
 void RegisterUntilCommand(engine::ScriptDriver& driver, engine::Engine& engine) {
-    driver.Register("until", [&driver, &engine](const std::vector<std::string>& arguments) {
+    driver.Register("until", [&driver, &engine](const std::vector<std::string>& arguments) -> Answer {
         if (arguments.empty() || arguments.size() > 2)
-            throw engine::DriverError("usage: until FIELD OP VALUE [TIMEOUT]");
-        const Condition condition = ParseCondition(arguments[0]);
-        const double timeout = arguments.size() == 2
-                                   ? engine::ParseSecondsArgument(arguments[1], "the timeout of until")
-                                   : defaultTimeout;
+            return engine::Failure("usage: until FIELD OP VALUE [TIMEOUT]");
+        const engine::Result<Condition> parsed = ParseCondition(arguments[0]);
+        if (!parsed) return engine::Failure(parsed.Error());
+        const Condition& condition = parsed.Value();
+        const engine::Result<double> timeout =
+            arguments.size() == 2 ? engine::ParseSecondsArgument(arguments[1], "the timeout of until")
+                                  : engine::Result<double>(defaultTimeout);
+        if (!timeout) return engine::Failure(timeout.Error());
         const int64_t firstFrame = engine.GetClock().FrameCount();
         double waited = 0.0;
-        while (!Holds(condition) && !driver.GameQuits()) {
-            if (waited + 1e-9 >= timeout) {
-                throw engine::DriverError(condition.text + " did not hold within " +
-                                          nlohmann::json(timeout).dump() + " s; " + condition.field + " is " +
-                                          Field(condition).dump());
+        for (;;) {
+            const engine::Result<bool> holds = Holds(condition);
+            if (!holds) return engine::Failure(holds.Error());
+            if (holds.Value() || driver.GameQuits()) break;
+            if (waited + 1e-9 >= timeout.Value()) {
+                const engine::Result<nlohmann::json> now = Field(condition);
+                if (!now) return engine::Failure(now.Error());
+                return engine::Failure(condition.text + " did not hold within " +
+                                       nlohmann::json(timeout.Value()).dump() + " s; " + condition.field +
+                                       " is " + now.Value().dump());
             }
             driver.Step();
             waited += driver.FrameSeconds();

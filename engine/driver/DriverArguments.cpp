@@ -17,19 +17,25 @@ std::string Shown(double value) {
 
 }  // namespace
 
-int ParseIntArgument(const std::string& text, const char* what) {
+Result<void> ExpectArguments(const std::vector<std::string>& arguments, size_t least, size_t most,
+                             const char* usage) {
+    if (arguments.size() < least || arguments.size() > most) return Failure(std::string("usage: ") + usage);
+    return {};
+}
+
+Result<int> ParseIntArgument(const std::string& text, const char* what) {
     const std::optional<int> value = ParseNumber<int>(text);
-    if (!value) throw DriverError(std::string(what) + " must be a whole number, not \"" + text + "\"");
+    if (!value) return Failure(std::string(what) + " must be a whole number, not \"" + text + "\"");
     return *value;
 }
 
-double ParseNumberArgument(const std::string& text, const char* what, double lowest, double highest) {
+Result<double> ParseNumberArgument(const std::string& text, const char* what, double lowest, double highest) {
     if (const std::optional<double> value = ParseNumberInRange<double>(text, lowest, highest)) return *value;
-    throw DriverError(std::string(what) + " must be a number from " + Shown(lowest) + " to " +
-                      Shown(highest) + ", not \"" + text + "\"");
+    return Failure(std::string(what) + " must be a number from " + Shown(lowest) + " to " + Shown(highest) +
+                   ", not \"" + text + "\"");
 }
 
-double ParseSecondsArgument(const std::string& text, const char* what) {
+Result<double> ParseSecondsArgument(const std::string& text, const char* what) {
     return ParseNumberArgument(text, what, 0.0, maxRunSeconds);
 }
 

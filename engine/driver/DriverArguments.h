@@ -1,27 +1,27 @@
-// The failure of a driver command and the readers of its arguments: each gives the value or fails the
-// command with a text that names the argument and what it takes.
+// The readers of a driver command's arguments: each gives the value or a failure that names the argument
+// and what it takes, which the command answers with.
 #pragma once
 
-#include <stdexcept>
+#include <cstddef>
 #include <string>
+#include <vector>
+
+#include "engine/Result.h"
 
 namespace engine {
-
-// Thrown by a command handler to fail its command with this text.
-class DriverError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The longest stretch of game time one command (or a demo run) may ask for: a day. Anything longer is a
 // mistake that would only look like a hang.
 inline constexpr double maxRunSeconds = 24.0 * 60.0 * 60.0;
 
-[[nodiscard]] int ParseIntArgument(const std::string& text, const char* what);
+// Fails with "usage: " and `usage` unless there are from `least` to `most` arguments.
+[[nodiscard]] Result<void> ExpectArguments(const std::vector<std::string>& arguments, size_t least,
+                                           size_t most, const char* usage);
+[[nodiscard]] Result<int> ParseIntArgument(const std::string& text, const char* what);
 // A finite number from `lowest` to `highest`.
-[[nodiscard]] double ParseNumberArgument(const std::string& text, const char* what, double lowest,
-                                         double highest);
+[[nodiscard]] Result<double> ParseNumberArgument(const std::string& text, const char* what, double lowest,
+                                                 double highest);
 // Seconds from 0 to maxRunSeconds.
-[[nodiscard]] double ParseSecondsArgument(const std::string& text, const char* what);
+[[nodiscard]] Result<double> ParseSecondsArgument(const std::string& text, const char* what);
 
 }  // namespace engine

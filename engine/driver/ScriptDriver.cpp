@@ -19,12 +19,6 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
-void ExpectArguments(const std::vector<std::string>& arguments, size_t least, size_t most,
-                     const char* usage) {
-    if (arguments.size() < least || arguments.size() > most)
-        throw DriverError(std::string("usage: ") + usage);
-}
-
 enum class LineRead { Line, End, TooLong, TooMuch, Broken };
 
 // The next line without its line feed, never holding more than maxLineBytes of it nor reading past
@@ -53,19 +47,24 @@ ScriptDriver::ScriptDriver(FrameLoop& loop) : loop(loop), engine(loop.GetEngine(
         captured.push_back({level, std::string(text)});
     });
 
-    Register("step", [this](const std::vector<std::string>& arguments) {
-        ExpectArguments(arguments, 1, 1, "step N");
-        const int count = ParseIntArgument(arguments[0], "the number of frame ticks");
-        if (count < 0) throw DriverError("the number of frame ticks must not be negative");
-        if (const auto most = static_cast<int>(maxRunSeconds / FrameSeconds()); count > most) {
-            throw DriverError("the number of frame ticks must be at most a day's, " + std::to_string(most));
+    Register("step", [this](const std::vector<std::string>& arguments) -> Answer {
+        if (Result<void> fits = ExpectArguments(arguments, 1, 1, "step N"); !fits)
+            return Failure(fits.Error());
+        const Result<int> count = ParseIntArgument(arguments[0], "the number of frame ticks");
+        if (!count) return Failure(count.Error());
+        if (count.Value() < 0) return Failure("the number of frame ticks must not be negative");
+        if (const auto most = static_cast<int>(maxRunSeconds / FrameSeconds()); count.Value() > most) {
+            return Failure("the number of frame ticks must be at most a day's, " + std::to_string(most));
         }
-        for (int i = 0; i < count && !GameQuits(); ++i) Step();
+        for (int i = 0; i < count.Value() && !GameQuits(); ++i) Step();
         return nlohmann::json{{"frame", this->engine.GetClock().FrameCount()}};
     });
-    Register("wait", [this](const std::vector<std::string>& arguments) {
-        ExpectArguments(arguments, 1, 1, "wait SECONDS");
-        const double seconds = ParseSecondsArgument(arguments[0], "the seconds to wait");
+    Register("wait", [this](const std::vector<std::string>& arguments) -> Answer {
+        if (Result<void> fits = ExpectArguments(arguments, 1, 1, "wait SECONDS"); !fits)
+            return Failure(fits.Error());
+        const Result<double> wanted = ParseSecondsArgument(arguments[0], "the seconds to wait");
+        if (!wanted) return Failure(wanted.Error());
+        const double seconds = wanted.Value();
         const Clock& clock = this->engine.GetClock();
         // Game time stands still while the time scale is 0 (a splash advert sets it): such frames count
         // with their real length, so the wait always ends.
@@ -76,8 +75,9 @@ ScriptDriver::ScriptDriver(FrameLoop& loop) : loop(loop), engine(loop.GetEngine(
         }
         return nlohmann::json{{"frame", clock.FrameCount()}, {"time", clock.GameTime()}};
     });
-    Register("dump", [this](const std::vector<std::string>& arguments) {
-        ExpectArguments(arguments, 0, 1, "dump [PATH]");
+    Register("dump", [this](const std::vector<std::string>& arguments) -> Answer {
+        if (Result<void> fits = ExpectArguments(arguments, 0, 1, "dump [PATH]"); !fits)
+            return Failure(fits.Error());
         Scene& scene = this->engine.GetScene();
         if (arguments.empty()) {
             nlohmann::json roots = nlohmann::json::array();
@@ -85,19 +85,19 @@ ScriptDriver::ScriptDriver(FrameLoop& loop) : loop(loop), engine(loop.GetEngine(
             return nlohmann::json{{"objects", std::move(roots)}};
         }
         SceneObject* object = scene.Find(arguments[0]);
-        if (object == nullptr) throw DriverError("no object at " + arguments[0]);
+        if (object == nullptr) return Failure("no object at " + arguments[0]);
         return nlohmann::json{{"object", DumpSubtree(*object)}};
     });
-    Register("log", [this](const std::vector<std::string>& arguments) {
-        ExpectArguments(arguments, 0, 0, "log");
+    Register("log", [this](const std::vector<std::string>& arguments) -> Answer {
+        if (Result<void> fits = ExpectArguments(arguments, 0, 0, "log"); !fits) return Failure(fits.Error());
         nlohmann::json lines = nlohmann::json::array();
         for (const Line& line : captured)
             lines.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
         captured.clear();
         return nlohmann::json{{"lines", std::move(lines)}};
     });
-    Register("quit", [this](const std::vector<std::string>& arguments) {
-        ExpectArguments(arguments, 0, 0, "quit");
+    Register("quit", [this](const std::vector<std::string>& arguments) -> Answer {
+        if (Result<void> fits = ExpectArguments(arguments, 0, 0, "quit"); !fits) return Failure(fits.Error());
         quitting = true;
         return nlohmann::json::object();
     });
@@ -123,6 +123,18 @@ double ScriptDriver::FrameSeconds() const {
     return loop.FixedTickSeconds();
 }
 
+ScriptDriver::Answer ScriptDriver::Perform(const std::vector<std::string>& words) {
+    const auto handler = handlers.find(words[0]);
+    if (handler == handlers.end()) return Failure("unknown command " + words[0]);
+    // Commands refuse through their result; an exception is a fault met on the way, and it gets an error
+    // answer too rather than ending the process.
+    try {
+        return handler->second({words.begin() + 1, words.end()});
+    } catch (const std::exception& fault) {
+        return Failure(fault.what());
+    }
+}
+
 int ScriptDriver::Run(std::istream& in, std::ostream& out, uintmax_t mostBytes) {
     std::string line;
     int lineNumber = 0;
@@ -144,24 +156,18 @@ int ScriptDriver::Run(std::istream& in, std::ostream& out, uintmax_t mostBytes) 
         const std::vector<std::string> words = SplitWords(line);
         if (words.empty() || words[0].starts_with('#')) continue;
         nlohmann::json answer = {{"command", words[0]}, {"line", lineNumber}};
-        const auto handler = handlers.find(words[0]);
-        try {
-            if (handler == handlers.end()) throw DriverError("unknown command " + words[0]);
-            const nlohmann::json fields = handler->second({words.begin() + 1, words.end()});
-            answer["ok"] = true;
-            for (const auto& [key, value] : fields.items()) answer[key] = value;
+        const Answer fields = Perform(words);
+        answer["ok"] = fields.Ok();
+        if (fields) {
+            for (const auto& [key, value] : fields.Value().items()) answer[key] = value;
             // The game asked to end during the command (its quit question, the window closed): no command
             // after it runs.
             if (GameQuits()) answer["quit"] = true;
-        } catch (const std::exception& error) {
-            // A DriverError is the command's own refusal; anything else a fault met on the way, reported
-            // the same way rather than ending the process.
-            answer["ok"] = false;
-            answer["error"] = error.what();
-            WriteAnswer(out, answer);
-            return 1;
+        } else {
+            answer["error"] = fields.Error();
         }
         WriteAnswer(out, answer);
+        if (!fields) return 1;
     }
     return 0;
 }

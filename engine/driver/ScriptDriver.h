@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Result.h"
 #include "engine/driver/DriverArguments.h"
 #include "engine/log/Log.h"
 
@@ -32,8 +33,9 @@ class FrameLoop;
 
 class ScriptDriver {
 public:
-    // Returns the fields of the command's answer; throws DriverError to fail it.
-    using Handler = std::function<nlohmann::json(const std::vector<std::string>& arguments)>;
+    // The fields of the command's answer, or the failure that fails it.
+    using Answer = Result<nlohmann::json>;
+    using Handler = std::function<Answer(const std::vector<std::string>& arguments)>;
 
     // No command comes near this; input without line feeds (a device, a binary file) stops here instead
     // of filling the memory.
@@ -64,6 +66,9 @@ private:
         LogLevel level;
         std::string text;
     };
+
+    // The answer of the command in `words`, the first being its name.
+    [[nodiscard]] Answer Perform(const std::vector<std::string>& words);
 
     FrameLoop& loop;
     Engine& engine;

@@ -119,7 +119,7 @@ TEST_F(ScriptDriverTest, WaitCountsGameTimeAndFrozenFramesByTheirRealLength) {
 }
 
 TEST_F(ScriptDriverTest, AFaultInsideACommandIsAnErrorAnswerNotACrash) {
-    driver.Register("boom", [](const std::vector<std::string>&) -> nlohmann::json {
+    driver.Register("boom", [](const std::vector<std::string>&) -> engine::ScriptDriver::Answer {
         throw std::out_of_range("index 9 is past the end");
     });
     const Ran ran = Run("boom\nstep 1\n");
