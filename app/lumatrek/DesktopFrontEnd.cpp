@@ -24,6 +24,7 @@ engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Start(engine::
     engine::Result<std::unique_ptr<engine::Desktop>> desktop = engine::Desktop::Open(engine, options);
     if (!desktop) return engine::Failure(desktop.Error());
     frontEnd->desktop = std::move(desktop).Value();
+    frontEnd->drawsEveryTick = !start.offscreen || settings.GetBool("desktop.offscreenDrawsEveryTick", true);
     engine.GetLog().Info("drawing on the " + frontEnd->desktop->Window().VideoDriver() + " video driver");
     if (!start.offscreen) {
         auto device =
@@ -50,6 +51,7 @@ DesktopFrontEnd* DesktopFrontEnd::Active() {
 
 void DesktopFrontEnd::AfterTick() {
     if (!offscreen) desktop->PumpEvents();
+    if (!drawsEveryTick) return;
     desktop->Draw();
     if (!offscreen) desktop->Present();
 }

@@ -1,5 +1,6 @@
 // The game on the desktop backend: a window (or, headless, an off-screen surface) that draws every frame
-// tick and the sound card in a window; the frame loop paces a player's run by real time.
+// tick (off screen, unless the settings leave it to the commands that read the picture) and the sound card
+// in a window; the frame loop paces a player's run by real time.
 #pragma once
 
 #include <memory>
@@ -45,6 +46,8 @@ private:
 
     engine::Engine& engine;
     bool offscreen;
+    // Off screen, the ticks may leave the drawing to the commands that read the picture.
+    bool drawsEveryTick = true;
     std::unique_ptr<engine::Desktop> desktop;
     // Owned by the engine's audio system, which outlives this front end.
     // A sound card was handed to the engine (which may still fall back to silence if it cannot open).

@@ -63,6 +63,7 @@ LineLayout LayOutLines(std::span<const char32_t> points, float width, const Glyp
                 pen -= shift;
                 lineFirst = breakAfter + 1;
             } else {
+                layout.wordBroken = layout.wordBroken || breakAfter == none;
                 pen = 0.0f;
                 kern = 0.0f;
                 lineFirst = layout.glyphs.size();

@@ -22,6 +22,8 @@ struct LineLayout {
     std::vector<LaidGlyph> glyphs;
     // Each line's width without the spaces it ends with; a "\n" always starts a line.
     std::vector<float> lineWidths;
+    // A word wider than the box by itself had to be broken inside.
+    bool wordBroken = false;
 };
 
 using GlyphAdvance = std::function<float(char32_t)>;

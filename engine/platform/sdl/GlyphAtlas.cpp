@@ -14,6 +14,8 @@ namespace {
 constexpr char32_t replacement = 0xFFFD;
 // Room around each glyph, so that filtering never reads a neighbour.
 constexpr int padding = 1;
+// Coverage from which a pixel counts as part of a glyph when its extent is measured.
+constexpr uint8_t inkThreshold = 64;
 
 TTF_Font* AsFont(void* font) {
     return static_cast<TTF_Font*>(font);
@@ -156,10 +158,19 @@ const Glyph* GlyphAtlas::Find(int pixelSize, char32_t codePoint) {
     }
     if (shelfY + height + padding > textureSize) return nullptr;
     std::vector<uint8_t> alpha(static_cast<size_t>(width) * static_cast<size_t>(height));
+    glm::ivec2 inkMin(width, height);
+    glm::ivec2 inkMax(-1);
     for (int y = 0; y < height; ++y) {
         const auto* row =
             static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < width; ++x) alpha[static_cast<size_t>(y * width + x)] = row[x * 4 + 3];
+        for (int x = 0; x < width; ++x) {
+            const uint8_t covered = row[x * 4 + 3];
+            alpha[static_cast<size_t>(y * width + x)] = covered;
+            // Faint anti-aliasing at the edge is not ink a reader sees.
+            if (covered < inkThreshold) continue;
+            inkMin = glm::min(inkMin, glm::ivec2(x, y));
+            inkMax = glm::max(inkMax, glm::ivec2(x + 1, y + 1));
+        }
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -168,6 +179,10 @@ const Glyph* GlyphAtlas::Find(int pixelSize, char32_t codePoint) {
     glyph.uvMin = glm::vec2(static_cast<float>(shelfX), static_cast<float>(shelfY)) / scale;
     glyph.uvMax = glm::vec2(static_cast<float>(shelfX + width), static_cast<float>(shelfY + height)) / scale;
     glyph.size = glm::vec2(static_cast<float>(width), static_cast<float>(height));
+    if (inkMax.x >= 0) {
+        glyph.inkMin = glm::vec2(inkMin);
+        glyph.inkMax = glm::vec2(inkMax);
+    }
     shelfX += width + padding;
     shelfHeight = std::max(shelfHeight, height + padding);
     return &glyphs.emplace(key, glyph).first->second;

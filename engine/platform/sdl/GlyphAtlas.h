@@ -22,6 +22,10 @@ struct Glyph {
     glm::vec2 uvMax{0.0f};
     // The cell's size in pixels; its top-left corner goes at the pen on the line's top.
     glm::vec2 size{0.0f};
+    // The part of the cell the glyph's pixels cover, from the cell's top-left corner; empty (min > max)
+    // for a blank glyph.
+    glm::vec2 inkMin{1.0f};
+    glm::vec2 inkMax{0.0f};
     float advance = 0.0f;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -24,6 +26,13 @@
 namespace engine {
 
 namespace {
+
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const Transform* above = object.GetTransform().Parent(); above != nullptr; above = above->Parent())
+        path = above->Owner().Name() + "/" + path;
+    return path;
+}
 
 const char* const uiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -162,6 +171,7 @@ void UiDrawer::Draw(Scene& scene, ScreenSize size) {
     glActiveTexture(GL_TEXTURE0);
     current = {Fill::Plain, white};
     currentClip.reset();
+    misfits.clear();
     glUniform1i(program.Uniform("uMode"), 0);
     glBindTexture(GL_TEXTURE_2D, white);
     glDisable(GL_SCISSOR_TEST);
@@ -265,6 +275,7 @@ void UiDrawer::DrawText(Text& text, const glm::mat4& toPixels, float alpha) {
     const glm::vec2 align = AlignmentFractions(text.alignment);
     const float blockHeight = lineHeight * static_cast<float>(layout.lineWidths.size());
     const float top = box.min.y + (box.Size().y - blockHeight) * align.y;
+    Rect drawn{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
     for (const LaidGlyph& each : layout.glyphs) {
         const Glyph* glyph = glyphs->Find(pixelSize, points[each.source]);
         if (glyph == nullptr || glyph->size.x <= 0.0f) continue;
@@ -275,7 +286,18 @@ void UiDrawer::DrawText(Text& text, const glm::mat4& toPixels, float alpha) {
         const glm::vec4& color = colors[each.source];
         AddQuad(origin, origin + glyph->size, glyph->uvMin, glyph->uvMax,
                 {glm::vec3(color), color.a * alpha});
+        if (glyph->inkMin.x <= glyph->inkMax.x) {
+            drawn.min = glm::min(drawn.min, origin + glyph->inkMin);
+            drawn.max = glm::max(drawn.max, origin + glyph->inkMax);
+        }
     }
+    const bool inked = drawn.min.x <= drawn.max.x;
+    // A pixel of rounding either way is no misfit.
+    const bool outside = inked && (glm::any(glm::lessThan(drawn.min, box.min - 1.0f)) ||
+                                   glm::any(glm::greaterThan(drawn.max, box.max + 1.0f)));
+    if (outside || layout.wordBroken)
+        misfits.push_back(
+            {PathOf(text.Owner()), text.Value(), box, inked ? drawn : Rect{}, layout.wordBroken});
 }
 
 void UiDrawer::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,

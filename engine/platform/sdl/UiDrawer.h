@@ -2,7 +2,8 @@
 // children's: images with their sprite from its atlas texture (found through the engine's resources) tinted
 // by their colour, or their plain colour when the sprite cannot be found; texts as glyphs from the glyph
 // atlas with their colour runs; every colour faded by the canvas groups above it and cut by the clipping
-// rectangles above it. Consecutive quads of one texture go out in one draw call.
+// rectangles above it. Consecutive quads of one texture go out in one draw call. Each frame it notes the
+// texts whose glyphs do not fit their rectangle, so that a check can name them.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,18 @@ class SceneObject;
 class SpriteAtlas;
 class Text;
 
+// A text drawn outside its rectangle, or with a word broken inside because the rectangle is narrower
+// than the word; rectangles in pixels, y downwards.
+struct TextMisfit {
+    // The label's object from the top of the scene, "Game/UIRoot/...".
+    std::string path;
+    std::string text;
+    Rect box;
+    // Where its glyphs' pixels are (empty when it has none).
+    Rect drawn;
+    bool wordBroken = false;
+};
+
 class UiDrawer {
 public:
     [[nodiscard]] static Result<std::unique_ptr<UiDrawer>> Create(const std::string& fontFile);
@@ -38,6 +51,8 @@ public:
 
     void Draw(Scene& scene, ScreenSize size);
     [[nodiscard]] GlyphAtlas& Glyphs() { return *glyphs; }
+    // The texts of the last frame drawn that do not fit, in drawing order.
+    [[nodiscard]] const std::vector<TextMisfit>& TextMisfits() const { return misfits; }
 
 private:
     UiDrawer() = default;
@@ -83,6 +98,7 @@ private:
     Clip currentClip;
     std::map<std::string, AtlasTexture, std::less<>> atlases;
     std::set<std::string, std::less<>> reported;
+    std::vector<TextMisfit> misfits;
 };
 
 }  // namespace engine

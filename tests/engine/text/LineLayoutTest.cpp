@@ -39,6 +39,17 @@ TEST(LineLayoutTest, LinesBreakWhereTheTextAllows) {
     }
 }
 
+TEST(LineLayoutTest, OnlyAWordWiderThanTheBoxCountsAsBroken) {
+    const auto broken = [](const std::u32string& text, float width) {
+        return engine::LayOutLines(
+                   text, width, [](char32_t) { return 10.0f; }, [](char32_t, char32_t) { return 0.0f; })
+            .wordBroken;
+    };
+    EXPECT_FALSE(broken(U"Tap to start", 80.0f)) << "broken between words";
+    EXPECT_FALSE(broken(U"点击屏幕开始", 40.0f)) << "broken between characters";
+    EXPECT_TRUE(broken(U"Unbreakable", 50.0f));
+}
+
 TEST(LineLayoutTest, KerningMovesThePenAndTrailingSpacesTakeNoWidth) {
     const std::u32string text = U"AV AV";
     const engine::LineLayout layout = engine::LayOutLines(

@@ -39,20 +39,25 @@ def dialog(size, header_colour, title, children):
                       ])
 
 
+# The caption's room in a row with a volume slider: the slider's handle starts just after it.
+VOLUME_CAPTION = 150
+
+
 def mask():
     """The dim backdrop behind a dialog; it takes the touches that miss the dialog."""
     return ui.element("MaskObj", "stretch", components=[ui.image(DIM, raycast=True)])
 
 
-def row(name, icon, caption, top, children=(), *, height=150, width=780):
-    """A light card in a dialog with an icon and a caption on its left, in its top 150 units."""
+def row(name, icon, caption, top, children=(), *, height=150, width=780, caption_width=360):
+    """A light card in a dialog with an icon and a caption on its left, in its top 150 units; the caption
+    has `caption_width` of room, up to what the row's other parts leave it."""
     lift = (height - 150) / 2
     return ui.element(name, "top", (width, height), (0, -top),
                       components=[ui.image(ROW, common("Row_Bg"), sliced=True)],
                       children=[
                           ui.element("Icon", "left", (96, 96), (30, lift),
                                      components=[ui.image(WHITE, common(icon))]),
-                          ui.label("Text", caption, "left", (360, 80), (150, lift), font=48, colour_value=INK,
+                          ui.label("Text", caption, "left", (caption_width, 80), (150, lift), font=48, colour_value=INK,
                                    alignment="MiddleLeft"),
                           *children,
                       ])
@@ -84,8 +89,9 @@ def bar_slider(name, anchor, size, position, minimum, maximum, value, whole, han
 
 
 def volume_slider(name):
-    """A row's volume, 0 to 1, between its caption and its switch."""
-    return bar_slider(name, "right", (220, 40), (-290, 0), 0, 1, 1, False, 72)
+    """A row's volume, 0 to 1, between its caption (VOLUME_CAPTION wide) and its switch, its handle clear of
+    both at either end."""
+    return bar_slider(name, "right", (170, 40), (-270, 0), 0, 1, 1, False, 72)
 
 
 def game_setting_panel():
@@ -97,8 +103,10 @@ def game_setting_panel():
                  ui.sprite_button("EnglishBtn", common("Btn_Blue"), "right", (170, 100), (-30, 0), sliced=True,
                                   caption="English", font=40)]
     card = dialog((880, 1300), SETTING_BLUE, "游戏设置", [
-        row("MusicRow", "Icon_Music", "音乐", 200, [volume_slider("VolumeSlider"), switch("MusicBtn", on)]),
-        row("SoundRow", "Icon_Sound", "音效", 370, [volume_slider("VolumeSlider"), switch("SoundBtn", on)]),
+        row("MusicRow", "Icon_Music", "音乐", 200, [volume_slider("VolumeSlider"), switch("MusicBtn", on)],
+            caption_width=VOLUME_CAPTION),
+        row("SoundRow", "Icon_Sound", "音效", 370, [volume_slider("VolumeSlider"), switch("SoundBtn", on)],
+            caption_width=VOLUME_CAPTION),
         row("VibrationRow", "Icon_Vibrate", "振动", 540, [switch("VibrationBtn", on)]),
         row("SensitivityRow", "Icon_Hand", "灵敏度", 710, [
             ui.label("SensitivityValueText", str(SENSITIVITY_DEFAULT), "top_right", (160, 90), (-30, -25),
@@ -225,7 +233,7 @@ def download_panel():
 def menu_item(name, icon, caption, top):
     item = row(name, icon, caption, top, [
         ui.element("Arrow", "right", (72, 72), (-30, 0), components=[ui.image(SOFT_INK, common("Icon_Next"))]),
-    ], height=160)
+    ], height=160, caption_width=500)
     item["components"] = [ui.image(ROW, common("Row_Bg"), raycast=True, sliced=True), ui.button()]
     return item
 

@@ -50,10 +50,10 @@ def row_button(name, sprite, caption, *, icon=None, caption_name="Text", active=
     kids = []
     if icon is not None:
         kids.append(ui.element("Icon", "left", (64, 64), (20, 4), components=[ui.image(WHITE, common(icon))]))
-        kids.append(ui.label(caption_name, caption, "stretch", (-100, 0), (40, 4), font=44))
+        kids.append(ui.label(caption_name, caption, "stretch", (-96, 0), (44, 4), font=40))
     else:
         kids.append(ui.label(caption_name, caption, "stretch", (0, 0), (0, 4), font=46))
-    return ui.element(name, "right", (220, 100), (-24, 0), active=active,
+    return ui.element(name, "right", (236, 100), (-24, 0), active=active,
                       components=[ui.image(WHITE, common(sprite), raycast=True, sliced=True), ui.button()],
                       children=kids)
 
@@ -71,7 +71,7 @@ def song_item():
                                       children=[ui.label("SignText", "新曲", "stretch", (0, 0), font=30)]),
                        ])
     cover["children"][2]["active"] = False
-    stars = ui.element("Star", "top_left", (132, 44), (364, -116), children=[
+    stars = ui.element("Star", "top_left", (132, 44), (392, -116), children=[
         ui.element(str(i), "left", (40, 40), (i * 46, 0), components=[ui.image(WHITE, ("Song", "Star_001b"))])
         for i in range(3)
     ])
@@ -98,9 +98,9 @@ def song_item():
                      alignment="Left"),
             ui.element("LevelImage", "top_left", (48, 48), (200, -114),
                        components=[ui.image(WHITE, ("Song", "easy"))]),
-            ui.label("LevelText", "", "top_left", (108, 48), (254, -114), font=34, alignment="Left", rich=True),
+            ui.label("LevelText", "", "top_left", (130, 48), (254, -114), font=34, alignment="Left", rich=True),
             stars,
-            ui.label("Score", "", "top_left", (190, 48), (504, -114), font=26, colour_value=SOFT_INK,
+            ui.label("Score", "", "top_left", (150, 48), (532, -114), font=26, colour_value=SOFT_INK,
                      alignment="Left"),
             ui.sprite_button("CollectBtn", ("Song", "Heart_001b"), "right", (90, 90), (-262, 0)),
             row_button("PlayBtn", "Btn_Green", "开始"),
@@ -128,8 +128,8 @@ def add_song():
     button = ui.element("AddBtn", "stretch", components=[
         ui.image(WHITE, common("Row_Bg"), raycast=True, sliced=True), ui.button()], children=[
         ui.element("Icon", "left", (92, 92), (24, 0), components=[ui.image(WHITE, common("Icon_Add"))]),
-        ui.label("Text", "添加我的歌曲", "left", (420, 80), (136, 0), font=46, colour_value=INK, alignment="Left"),
-        ui.label("Hint", "也可以把 MP3 拖进窗口", "right", (420, 60), (-30, 0), font=32, colour_value=SOFT_INK,
+        ui.label("Text", "添加我的歌曲", "left", (360, 80), (136, 0), font=46, colour_value=INK, alignment="Left"),
+        ui.label("Hint", "也可以把 MP3 拖进窗口", "right", (520, 60), (-30, 0), font=32, colour_value=SOFT_INK,
                  alignment="Right"),
     ])
     field = ui.element("PathField", "stretch", (-(220 + 96 + 3 * MARGIN), -24), (-(220 + 96 + 3 * MARGIN) / 2, 0),

@@ -136,6 +136,39 @@ TEST_F(UiDrawerTest, ChineseTextDrawsRealGlyphsInItsRunColours) {
     EXPECT_GT(bluePixels, 150) << "a colour tag colours its run";
 }
 
+TEST_F(UiDrawerTest, ATextOutsideItsRectangleOrWithAWordBrokenIsNotedAsAMisfit) {
+    const struct {
+        const char* value;
+        glm::vec2 size;
+        bool misfit;
+        bool wordBroken;
+    } cases[] = {
+        {"开始", {1000.0f, 300.0f}, false, false},
+        // Two lines of glyphs twenty pixels high in a box thirty pixels high.
+        {"开始开始开始", {600.0f, 300.0f}, true, false},
+        // Tall enough for the two halves of a word too wide for the box.
+        {"Unbreakable", {600.0f, 1200.0f}, true, true},
+    };
+    engine::Text& text = MakeRect<engine::Text>(*canvas, {0.0f, 0.0f});
+    text.fontSize = 200;
+    text.color = white;
+    for (const auto& each : cases) {
+        text.Rect()->SetSizeOffset(each.size);
+        text.SetValue(each.value);
+        static_cast<void>(Frame());
+        const std::vector<engine::TextMisfit>& misfits = desktop->Renderer().Ui().TextMisfits();
+        ASSERT_EQ(misfits.size(), each.misfit ? 1u : 0u) << each.value;
+        if (!each.misfit) continue;
+        EXPECT_EQ(misfits[0].path, "Canvas/Rect");
+        EXPECT_EQ(misfits[0].text, each.value);
+        EXPECT_EQ(misfits[0].wordBroken, each.wordBroken) << each.value;
+        EXPECT_NEAR(misfits[0].box.Size().x, each.size.x / 10.0f, 0.5f) << "in pixels";
+        if (!each.wordBroken) {
+            EXPECT_GT(misfits[0].drawn.Size().y, misfits[0].box.Size().y) << "drawn below it";
+        }
+    }
+}
+
 // An atlas "Test" in a scratch resources folder: a 16 x 8 texture whose left half is the sprite "Quads"
 // (red top-left, green top-right, barBlue bottom-left, yellow bottom-right) and whose right half, magenta, no
 // sprite uses.
