@@ -20,10 +20,10 @@ nlohmann::json RectJson(const engine::Rect& rect) {
 }
 
 void RegisterTextFitCommands(engine::ScriptDriver& driver, engine::Engine& /*engine*/) {
-    driver.Register("misfits", [](const std::vector<std::string>& arguments) {
-        if (!arguments.empty()) throw engine::DriverError("misfits takes no arguments");
+    driver.Register("misfits", [](const std::vector<std::string>& arguments) -> engine::ScriptDriver::Answer {
+        if (!arguments.empty()) return engine::Failure("misfits takes no arguments");
         DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
-        if (frontEnd == nullptr) throw engine::DriverError("misfits needs a window or --headless --render");
+        if (frontEnd == nullptr) return engine::Failure("misfits needs a window or --headless --render");
         // Drawn afresh, so the answer is of the scene as it is now, whether or not the ticks draw.
         frontEnd->GetDesktop().Draw();
         nlohmann::json misfits = nlohmann::json::array();
