@@ -51,7 +51,8 @@ void Transform::AttachTo(Transform* newParent, bool keepWorld) {
         SetWorldPosition(worldPosition);
         SetWorldRotation(worldRotation);
         const glm::vec3 parentScale = target.owner->sceneRoot ? glm::vec3(1.0f) : target.WorldScale();
-        localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        SetLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
+                      glm::sign(parentScale));
     }
     for (const RectTransform::Anchoring& each : anchoring) each.rect->ApplyParentResize(each.parentRect);
     scene.RefreshActivation(*owner);
@@ -109,12 +110,17 @@ bool Transform::IsDescendantOf(const Transform& ancestor) const {
 
 void Transform::SetLocalEulerDegrees(const glm::vec3& degrees) {
     localRotation = glm::quat(glm::radians(degrees));
+    localMatrixDue = true;
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);
-    matrix *= glm::mat4_cast(localRotation);
-    return glm::scale(matrix, localScale);
+    if (localMatrixDue) {
+        glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);
+        matrix *= glm::mat4_cast(localRotation);
+        localMatrix = glm::scale(matrix, localScale);
+        localMatrixDue = false;
+    }
+    return localMatrix;
 }
 
 glm::mat4 Transform::LocalToWorld() const {
@@ -129,7 +135,7 @@ glm::vec3 Transform::WorldPosition() const {
 
 void Transform::SetWorldPosition(const glm::vec3& value) {
     const Transform* up = Parent();
-    localPosition = up != nullptr ? up->PointToLocal(value) : value;
+    SetLocalPosition(up != nullptr ? up->PointToLocal(value) : value);
 }
 
 glm::quat Transform::WorldRotation() const {
@@ -139,7 +145,7 @@ glm::quat Transform::WorldRotation() const {
 
 void Transform::SetWorldRotation(const glm::quat& value) {
     const Transform* up = Parent();
-    localRotation = glm::normalize(up != nullptr ? glm::inverse(up->WorldRotation()) * value : value);
+    SetLocalRotation(up != nullptr ? glm::inverse(up->WorldRotation()) * value : value);
 }
 
 glm::vec3 Transform::WorldScale() const {

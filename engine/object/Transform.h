@@ -41,10 +41,19 @@ public:
     [[nodiscard]] const glm::vec3& LocalPosition() const { return localPosition; }
     [[nodiscard]] const glm::quat& LocalRotation() const { return localRotation; }
     [[nodiscard]] const glm::vec3& LocalScale() const { return localScale; }
-    void SetLocalPosition(const glm::vec3& value) { localPosition = value; }
-    void SetLocalRotation(const glm::quat& value) { localRotation = glm::normalize(value); }
+    void SetLocalPosition(const glm::vec3& value) {
+        localPosition = value;
+        localMatrixDue = true;
+    }
+    void SetLocalRotation(const glm::quat& value) {
+        localRotation = glm::normalize(value);
+        localMatrixDue = true;
+    }
     void SetLocalEulerDegrees(const glm::vec3& degrees);
-    void SetLocalScale(const glm::vec3& value) { localScale = value; }
+    void SetLocalScale(const glm::vec3& value) {
+        localScale = value;
+        localMatrixDue = true;
+    }
 
     [[nodiscard]] glm::mat4 LocalMatrix() const;
     [[nodiscard]] glm::mat4 LocalToWorld() const;
@@ -70,6 +79,10 @@ private:
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
+    // The matrix of the three above, worked out again only after one of them changed: every world
+    // placement query walks the chain of parents through it.
+    mutable glm::mat4 localMatrix{1.0f};
+    mutable bool localMatrixDue = true;
 };
 
 }  // namespace engine
