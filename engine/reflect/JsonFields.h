@@ -99,7 +99,14 @@ Result<void> ReadInto(const Json& json, T& value, const Where& where) {
         Result<void> read;
         ForEachField(value, [&](std::string_view name, auto& field) {
             if (!read) return;
-            const auto found = json.find(name);
+            // An ordered document looks members up by their own text type only.
+            const auto found = [&] {
+                if constexpr (requires { json.find(name); }) {
+                    return json.find(name);
+                } else {
+                    return json.find(std::string(name));
+                }
+            }();
             if (found == json.end()) return;
             read = ReadInto(*found, field, Where{&where, name});
         });

@@ -18,13 +18,18 @@ SongConfigScriptObject* SongConfigScriptObject::Instance() {
     std::unique_ptr<SongConfigScriptObject>& instance = Held();
     if (instance) return instance.get();
     engine::Engine& current = engine::Engine::Current();
-    const engine::Result<std::shared_ptr<const nlohmann::json>> json =
-        current.GetResources().LoadJson(ResourcePath);
-    if (!json) {
+    // Read once into the records and not kept as a document: an ordered document makes one allocation per
+    // event where a keyed one makes one per member, and a level of thousands of events is the start's
+    // largest parse.
+    const engine::Result<std::string> bytes = current.GetResources().LoadBytes(ResourcePath, "json");
+    const nlohmann::ordered_json json =
+        bytes ? nlohmann::ordered_json::parse(bytes.Value(), nullptr, false, true)
+              : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+    if (json.is_discarded()) {
         current.GetLog().Error(std::string("the level data is not exist") + std::string(ResourcePath));
         return nullptr;
     }
-    engine::Result<SongConfigScriptObject> read = engine::FromJson<SongConfigScriptObject>(*json.Value());
+    engine::Result<SongConfigScriptObject> read = engine::FromJson<SongConfigScriptObject>(json);
     if (!read) {
         current.GetLog().Error("the level data is damaged: " + read.Error());
         return nullptr;
