@@ -64,23 +64,21 @@ void AssetBundleLoadOperation::Update() {
         return;
     }
     if (!doneCallBack) return;
-    std::string problem;
-    AssetObject result = ReadResult(problem);
-    if (!problem.empty()) {
-        Fail(problem);
+    engine::Result<AssetObject> result = ReadResult();
+    if (!result) {
+        Fail(result.Error());
         return;
     }
-    downObject = std::move(result);
+    downObject = std::move(result).Value();
     const AssetObjectCallBack listeners = doneCallBack;
     listeners(downObject);
 }
 
-AssetObject AssetBundleLoadOperation::ReadResult(std::string& problem) {
+engine::Result<AssetObject> AssetBundleLoadOperation::ReadResult() {
     const int64_t expected = www->ExpectedBytes();
     if (expected >= 0 && static_cast<int64_t>(www->Body().size()) != expected) {
-        problem = "the download is incomplete: " + std::to_string(www->Body().size()) + " of " +
-                  std::to_string(expected) + " bytes";
-        return {};
+        return engine::Failure("the download is incomplete: " + std::to_string(www->Body().size()) + " of " +
+                               std::to_string(expected) + " bytes");
     }
     switch (objectType) {
         case AssetObjectType::AudioClip: {
@@ -90,36 +88,30 @@ AssetObject AssetBundleLoadOperation::ReadResult(std::string& problem) {
             // An undecodable clip is no clip: the song service decides whether to fetch it again.
             if (!opened) {
                 GameLog().Warning(opened.Error() + ": " + assetName);
-                return std::shared_ptr<engine::AudioClip>();
+                return AssetObject(std::shared_ptr<engine::AudioClip>());
             }
-            return std::move(opened).Value();
+            return AssetObject(std::move(opened).Value());
         }
         case AssetObjectType::Bytes: {
             const std::string& body = www->Body();
-            return std::vector<uint8_t>(body.begin(), body.end());
+            return AssetObject(std::vector<uint8_t>(body.begin(), body.end()));
         }
         case AssetObjectType::Text:
-            return www->TakeBody();
+            return AssetObject(www->TakeBody());
         case AssetObjectType::AssetBundle:
         case AssetObjectType::AssetBundleManifest: {
             const nlohmann::json document = nlohmann::json::parse(www->Body(), nullptr, false);
             const engine::Result<std::shared_ptr<engine::AssetPackage>> loaded =
                 engine::AssetPackage::FromJson(document, assetName);
-            if (!loaded) {
-                problem = loaded.Error();
-                return {};
-            }
-            if (objectType == AssetObjectType::AssetBundle) return loaded.Value();
+            if (!loaded) return engine::Failure(loaded.Error());
+            if (objectType == AssetObjectType::AssetBundle) return AssetObject(loaded.Value());
             const engine::Result<std::shared_ptr<engine::PackageIndex>> read =
                 engine::PackageIndex::FromPackage(*loaded.Value());
-            if (!read) {
-                problem = read.Error();
-                return {};
-            }
-            return read.Value();
+            if (!read) return engine::Failure(read.Error());
+            return AssetObject(read.Value());
         }
     }
-    return {};
+    return AssetObject();
 }
 
 void AssetBundleLoadOperation::Fail(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Result.h"
 #include "engine/net/WebRequest.h"
 #include "src/core/AssetBundleOperation.h"
 #include "src/core/AssetObjectType.h"
@@ -32,7 +33,7 @@ public:
 
 private:
     void Fail(const std::string& text);
-    [[nodiscard]] AssetObject ReadResult(std::string& problem);
+    [[nodiscard]] engine::Result<AssetObject> ReadResult();
 
     std::unique_ptr<engine::WebRequest> www;
     AssetObject downObject;
