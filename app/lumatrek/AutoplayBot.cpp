@@ -47,6 +47,7 @@ AutoplayBot::~AutoplayBot() {
 
 void AutoplayBot::SetMode(Mode value) {
     mode = value;
+    HoldArrow({});
     if (mode == Mode::Off) {
         Lift();
         return;
@@ -71,6 +72,39 @@ void AutoplayBot::Touch() {
     holding = true;
 }
 
+void AutoplayBot::HoldArrow(std::string_view key) {
+    engine::KeyInput& keys = engine.Keys();
+    for (const std::string_view arrow : {std::string_view("Left"), std::string_view("Right")}) {
+        if (arrow == key) {
+            keys.Press(arrow);
+        } else {
+            keys.Release(arrow);
+        }
+    }
+}
+
+void AutoplayBot::PlayByKeys(GameState state) {
+    if (state == GameState::GameReady) {
+        engine.Keys().Press("Space");
+        engine.Keys().Release("Space");
+        return;
+    }
+    if (state != GameState::GameRunning && state != GameState::GameDiamond) {
+        HoldArrow({});
+        return;
+    }
+    const glm::vec3 playerPos = PlayerManager::Instance().PlayerPos();
+    const float gap = ChooseX(playerPos) - playerPos.x;
+    // Within half a tick's slide the character stands where it should.
+    const float slide = UserDataManager::Instance().Sensitivity() * PlayerManager::KeySlideScreensPerSecond *
+                        static_cast<float>(engine.GetClock().FrameDelta());
+    if (std::fabs(gap) <= slide / 2.0f) {
+        HoldArrow({});
+    } else {
+        HoldArrow(gap > 0.0f ? "Right" : "Left");
+    }
+}
+
 void AutoplayBot::OnLateUpdaten() {
     if (mode == Mode::Off) return;
     const GameState state = GameCtrl::Instance().GameState;
@@ -78,6 +112,12 @@ void AutoplayBot::OnLateUpdaten() {
         nextBlock = 0;
         nextObstacle = 0;
         nextDiamond = 0;
+    }
+    if (mode == Mode::Keys) {
+        PlayByKeys(state);
+        return;
+    }
+    if (state == GameState::GameReady) {
         // A run waiting for its first tap gets one, as a player gives it; the finger that tapped then
         // steers. While something covers the run screen the taps go nowhere, so it taps again.
         if (holding) {
@@ -130,7 +170,7 @@ float AutoplayBot::ChooseX(const glm::vec3& playerPos) {
     }
     // Towards the nearest block, else the dash's next diamond; with neither the character keeps still.
     float target = playerPos.x;
-    if (mode == Mode::Take && !near.empty()) {
+    if ((mode == Mode::Take || mode == Mode::Keys) && !near.empty()) {
         target = near.front();
     } else if (GameCtrl::Instance().GameState == GameState::GameDiamond) {
         target = DashTarget(playerPos);
@@ -199,16 +239,18 @@ void RegisterAutoplayCommand(engine::ScriptDriver& driver, engine::Engine& engin
         std::unique_ptr<AutoplayBot>& held = GameRoot::Current().Slot<std::unique_ptr<AutoplayBot>>();
         if (!held) held = std::make_unique<AutoplayBot>(engine);
         AutoplayBot& bot = *held;
-        if (arguments.size() != 1) return engine::Failure("usage: autoplay on|miss|off");
+        if (arguments.size() != 1) return engine::Failure("usage: autoplay on|miss|keys|off");
         const std::string& choice = arguments[0];
         if (choice == "on") {
             bot.SetMode(AutoplayBot::Mode::Take);
         } else if (choice == "miss") {
             bot.SetMode(AutoplayBot::Mode::Miss);
+        } else if (choice == "keys") {
+            bot.SetMode(AutoplayBot::Mode::Keys);
         } else if (choice == "off") {
             bot.SetMode(AutoplayBot::Mode::Off);
         } else {
-            return engine::Failure("usage: autoplay on|miss|off, not " + choice);
+            return engine::Failure("usage: autoplay on|miss|keys|off, not " + choice);
         }
         return nlohmann::json{{"autoplay", choice}};
     });

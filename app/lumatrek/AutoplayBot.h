@@ -2,13 +2,17 @@
 // steering a person uses, so that the character takes every block and dodges every obstacle (or, asked
 // to, misses every block) and picks up the diamonds of the dash. It decides after each frame tick where
 // the finger goes for the next one, taps a run that waits for its first tap, and lifts the finger
-// whenever the run is not moving.
+// whenever the run is not moving. In its keys mode it plays as a keyboard player does instead: Space taps
+// and the arrow keys are held to slide the character where the finger would have taken it.
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "src/gameplay/GameState.h"
 
 namespace engine {
 class Engine;
@@ -18,7 +22,7 @@ namespace lumatrek {
 
 class AutoplayBot {
 public:
-    enum class Mode { Off, Take, Miss };
+    enum class Mode { Off, Take, Miss, Keys };
 
     // Lateral bounds the bot keeps to, inside the steering's own limit so a drag never re-anchors.
     static constexpr float Reach = 2.4f;
@@ -46,6 +50,10 @@ private:
     void Lift();
     // Puts the finger down at its resting place.
     void Touch();
+    // The keys mode's tick: a tap on Space while the run waits, the arrow towards `wanted` held while it
+    // moves.
+    void PlayByKeys(GameState state);
+    void HoldArrow(std::string_view key);
 
     engine::Engine& engine;
     Mode mode = Mode::Off;

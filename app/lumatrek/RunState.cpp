@@ -13,6 +13,7 @@
 #include "src/gameplay/BlockManager.h"
 #include "src/gameplay/GameCtrl.h"
 #include "src/save/UserDataManager.h"
+#include "src/ui/framework/ScreenKeys.h"
 #include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
@@ -26,6 +27,14 @@ bool IsOpen(PanelType type) {
     if (logic == nullptr || !logic->uiPanel) return false;
     const engine::SceneObject* root = logic->uiPanel->panelObj.Get();
     return root != nullptr && root->ActiveInTree();
+}
+
+// The path of the button the keys' focus is on, or null.
+nlohmann::json Focus() {
+    const engine::SceneObject* game = engine::Engine::Current().GetScene().Find("Game");
+    const ScreenKeys* keys = game != nullptr ? game->Get<ScreenKeys>() : nullptr;
+    const engine::Button* focused = keys != nullptr ? keys->Focus().Focused() : nullptr;
+    return focused != nullptr ? nlohmann::json(focused->Owner().Path()) : nlohmann::json();
 }
 
 nlohmann::json Panels() {
@@ -64,6 +73,7 @@ const std::vector<std::pair<std::string_view, FieldMaker>>& Fields() {
         {"tablesReady", [] { return nlohmann::json(ConfigData::Instance().AllTablesArrived()); }},
         {"timeScale", [] { return nlohmann::json(engine::Engine::Current().GetClock().TimeScale()); }},
         {"panels", &Panels},
+        {"focus", &Focus},
         {"tip", [] { return nlohmann::json(lastTip); }},
         {"save", [] { return nlohmann::json(engine::ToJson(UserDataManager::Instance().Record())); }},
     };

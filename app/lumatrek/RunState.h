@@ -1,5 +1,6 @@
 // The run as the driver reports it: the run controller's state, the level's progress, the song's play
-// position, which panels are open, the last tip text and the save record, as one JSON object.
+// position, which panels are open, the button the keys' focus is on, the last tip text and the save record,
+// as one JSON object.
 #pragma once
 
 #include <optional>

@@ -94,9 +94,20 @@ def mask_round():
     return c.sprite(border=(36, 36, 36, 36))
 
 
+def focus_ring():
+    """The ring round the button the keys or a pad have chosen: a bold warm outline edged in dark, so it shows
+    on light cards and dark bars alike, and nothing inside, so the button shows through."""
+    c = Canvas("Focus_Ring", 128, 128)
+    face, edge = PALETTE["yellow"]
+    c.add(rounded_rect(5, 5, 118, 118, 44, 'fill="none" stroke="#222C44" stroke-opacity="0.6" stroke-width="6"'))
+    c.add(rounded_rect(10, 10, 108, 108, 40, f'fill="none" stroke="{face}" stroke-width="9"'))
+    c.add(rounded_rect(15, 15, 98, 98, 35, f'fill="none" stroke="{edge}" stroke-width="2"'))
+    return c.sprite(border=(52, 52, 52, 52))
+
+
 def all_sprites():
     made = [panel_bg(), panel_header(), bar_bg(), bar_fill(), row_bg(), tab("Tab_On", True),
-            tab("Tab_Off", False), tile_bg(), mask_round()]
+            tab("Tab_Off", False), tile_bg(), mask_round(), focus_ring()]
     for colour in ("yellow", "green", "blue", "pink", "grey"):
         made.append(button(f"Btn_{colour.capitalize()}", colour))
     return made

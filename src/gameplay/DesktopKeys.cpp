@@ -52,7 +52,7 @@ void DesktopKeys::OnFrame() {
     if (keys.PressedThisFrame(muteKey)) AudioManager::Instance().ToggleMute();
     const GameState state = GameCtrl::Instance().GameState;
     const bool running = state == GameState::GameRunning || state == GameState::GameDiamond;
-    if (running && keys.PressedThisFrame(pauseKey))
+    if (running && (keys.PressedThisFrame(pauseKey) || keys.PressedThisFrame(padPauseKey)))
         MessageManager::BroadMessageIfHeard(BusMessages::OnHandlePauseKey);
     if (keys.PressedThisFrame(paintKey)) {
         if (!PaintManager::Exists()) {

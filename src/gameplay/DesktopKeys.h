@@ -1,6 +1,6 @@
 // The desktop's keys: one shows or hides the frame-rate and log overlay (made on the first press), one
-// switches finger painting on and off, one mutes and unmutes all sound, one pauses the run. The keys are
-// named in the settings.
+// switches finger painting on and off, one mutes and unmutes all sound, one (and a pad's start) pauses the
+// run. The keys are named in the settings.
 #pragma once
 
 #include <string>
@@ -34,6 +34,7 @@ private:
     std::string paintKey = "F2";
     std::string muteKey = "M";
     std::string pauseKey = "P";
+    static constexpr const char* padPauseKey = "PadStart";
     engine::Handle<engine::SceneObject> overlay;
 };
 

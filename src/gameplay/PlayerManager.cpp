@@ -129,7 +129,10 @@ void PlayerManager::PlayerMove() {
     engine::Engine& engine = engine::Engine::Current();
     const engine::PointerInput& pointer = engine.Pointer();
     // A held mouse button is no touch: steering takes exactly one finger.
-    if (!pointer.IsPressed() || pointer.TouchCount() != 1) return;
+    if (!pointer.IsPressed() || pointer.TouchCount() != 1) {
+        SlideByKeys();
+        return;
+    }
     const glm::vec3 position(pointer.Position(), 0.0f);
     if (pointer.PressedThisFrame()) {
         startPos = curPlayer->LocalPos();
@@ -148,6 +151,22 @@ void PlayerManager::PlayerMove() {
         mousePos = position;
         startPos = curPlayer->LocalPos();
     }
+}
+
+void PlayerManager::SlideByKeys() {
+    engine::Engine& engine = engine::Engine::Current();
+    const engine::KeyInput& keys = engine.Keys();
+    const auto held = [&keys](const auto& names) {
+        return std::any_of(names.begin(), names.end(),
+                           [&keys](std::string_view key) { return keys.IsHeld(key); });
+    };
+    const float direction = (held(RightKeys) ? 1.0f : 0.0f) - (held(LeftKeys) ? 1.0f : 0.0f);
+    if (direction == 0.0f) return;
+    const float pace = UserDataManager::Instance().Sensitivity() * KeySlideScreensPerSecond;
+    glm::vec3 local = curPlayer->LocalPos();
+    local.x = std::clamp(local.x + direction * pace * engine.GetClock().FrameDelta(), -MaxValue, MaxValue);
+    curPlayer->SetLocalPos(local);
+    targetPos = local;
 }
 
 void PlayerManager::CameraMove() {

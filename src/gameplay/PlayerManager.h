@@ -1,11 +1,14 @@
 // The character in a run and in the shop preview: its skin by id, sideways steering from a single finger's
-// drag, the camera that follows it, the pulse on a hit, the trail shown, and re-centring after a revive.
-// Forward movement is not here: the run controller moves the character's root.
+// drag or from held keys (arrows, A and D, a pad's d-pad or stick), the camera that follows it, the pulse on
+// a hit, the trail shown, and re-centring after a revive. Forward movement is not here: the run controller
+// moves the character's root.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -20,6 +23,10 @@ class PlayerManager final : public Singleton<PlayerManager> {
 public:
     // The largest sideways distance of the character from the middle of the track.
     static constexpr float MaxValue = 2.5f;
+    // A held steering key slides the character as a finger dragged this many screen widths a second would.
+    static constexpr float KeySlideScreensPerSecond = 1.0f;
+    static constexpr std::array<std::string_view, 4> LeftKeys = {"Left", "A", "PadLeft", "StickLeft"};
+    static constexpr std::array<std::string_view, 4> RightKeys = {"Right", "D", "PadRight", "StickRight"};
 
     // Camera and character root back to their start places, then the skin `id` (-1: the equipped one)
     // built anew as the run's character.
@@ -62,6 +69,8 @@ private:
     PlayerManager() = default;
 
     void PlayerMove();
+    // Steering by held keys while no finger steers.
+    void SlideByKeys();
     void CameraMove();
     // The game camera; taken again, with its start place, when the scene holding it was replaced.
     [[nodiscard]] engine::Transform* Camera() const;

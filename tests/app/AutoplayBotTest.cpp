@@ -1,4 +1,5 @@
-// The autoplay bot plays catalogue songs through the built game's driver, steering with the real pointer.
+// The autoplay bot plays catalogue songs through the built game's driver, steering with the real pointer,
+// or as a keyboard player with Space and held arrow keys.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +56,18 @@ TEST(AutoplayBotTest, TheBotTakesAWholeSongForThreeStarsAndTheBandsScore) {
     EXPECT_EQ(end["tip"], "") << "dropping the finished download inside a tick tells nobody of a failure";
     EXPECT_EQ(end["panels"]["TipPanel"], false);
     EXPECT_GE(end["totalTime"].get<double>(), ready["levelTime"].get<double>() + 3.0) << "the dash ran";
+}
+
+TEST(AutoplayBotTest, SpaceStartsARunAndHeldArrowKeysSteerItToThreeStars) {
+    const GameRun run = RunGame(
+        Ready(1090) + "autoplay keys\nstep 3\nstate\nuntil GameState=GameEnd 400\nstate\n", signedOut);
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+    EXPECT_EQ(run.answers[5]["GameState"], "GameRunning") << "the bot's Space tapped the run screen";
+    const nlohmann::json& end = run.answers.back();
+    EXPECT_EQ(end["StarCount"], 3);
+    EXPECT_GE(end["BloodValue"].get<int>(), 0) << "alive to the end";
+    EXPECT_GT(end["hits"].get<int>(), 0);
+    EXPECT_GT(end["diamonds"].get<int>(), 0) << "the arrows follow the dash too";
 }
 
 TEST(AutoplayBotTest, MissingEveryBlockDiesOnTheFourthMissAndAReviveGoesOnUntilTheNext) {
@@ -144,7 +157,7 @@ TEST(AutoplayBotTest, ItRefusesAnUnknownMode) {
     const GameRun run = RunGame("autoplay sometimes\n");
     EXPECT_EQ(run.exitCode, 1);
     ASSERT_EQ(run.answers.size(), 1u);
-    EXPECT_EQ(run.answers[0]["error"], "usage: autoplay on|miss|off, not sometimes");
+    EXPECT_EQ(run.answers[0]["error"], "usage: autoplay on|miss|keys|off, not sometimes");
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ Result<std::unique_ptr<Desktop>> Desktop::Open(Engine& engine, const DesktopOpti
     if (!renderer) return Failure(renderer.Error());
     desktop->renderer = std::move(renderer).Value();
     desktop->FitScreen();
+    // Pads are for a player at the window; a game drawing off screen has none.
+    if (!options.window.offscreen) {
+        if (const Result<void> started = desktop->pads.Start(); !started)
+            engine.GetLog().Warning("game pads cannot be used: " + started.Error());
+    }
     // Typed text arrives only while a field has the focus, so plain keys never open an input method.
     SDL_StopTextInput();
     engine.SetScreenReader([raw = desktop.get()](int x, int y, int width, int height) -> Result<PixelImage> {
@@ -107,6 +112,7 @@ void Desktop::PumpEvents() {
     const PointerSource mouseSource = options.mouseAsTouch ? PointerSource::Touch : PointerSource::Mouse;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (pads.Handle(event, engine.Keys())) continue;
         switch (event.type) {
             case SDL_QUIT:
                 engine.App().RequestQuit();

@@ -9,6 +9,7 @@
 #include "engine/Result.h"
 #include "engine/platform/sdl/DesktopWindow.h"
 #include "engine/platform/sdl/FrameRenderer.h"
+#include "engine/platform/sdl/GamePads.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    // Handles every waiting event: pointer, touch, keys (by their names, "Space", "F1"), typed text and its
+    // Handles every waiting event: pointer, touch, keys (by their names, "Space", "F1"), game pads (as keys),
+    // typed text and its
     // editing keys while a field has the focus (Esc then leaves the field), dropped files, resize and
     // closing the window, which asks to quit.
     void PumpEvents();
@@ -53,6 +55,7 @@ private:
     DesktopOptions options;
     std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<FrameRenderer> renderer;
+    GamePads pads;
     // The finger that steers while it is down; -1 when none.
     long long finger = -1;
     bool drawn = false;

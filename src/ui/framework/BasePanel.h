@@ -46,6 +46,8 @@ public:
     // The back key (Escape, Backspace, a pad's B) reached this panel, the topmost open one that has not
     // declined it: true when the panel took it a screen back, false to let the panels below it try.
     virtual bool OnBack() { return false; }
+    // As OnBack, for Space, Enter or a pad's A pressed while no button has the focus.
+    virtual bool OnConfirm() { return false; }
 
     // Copies the record and builds the scene objects; false (logged "the panel is null" + the type's name)
     // when the template gave none.

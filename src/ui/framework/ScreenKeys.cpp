@@ -3,20 +3,43 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "src/gameplay/GameCtrl.h"
 #include "src/ui/framework/UIPanelManager.h"
 
 namespace lumatrek {
 
+namespace {
+
+template <class Keys>
+bool AnyPressed(const engine::KeyInput& input, const Keys& keys) {
+    return std::any_of(keys.begin(), keys.end(),
+                       [&input](std::string_view key) { return input.PressedThisFrame(key); });
+}
+
+}  // namespace
+
 void ScreenKeys::OnFrame() {
     engine::Engine& engine = engine::Engine::Current();
-    // A text field takes these keys itself: Escape leaves it, Backspace erases.
+    if (engine.Pointer().PressedThisFrame()) focus.Clear();
+    // A text field takes these keys itself: Escape leaves it, Backspace erases, Enter submits.
     if (engine.TextEntry().IsOpen()) return;
     const engine::KeyInput& keys = engine.Keys();
-    if (std::none_of(backKeys.begin(), backKeys.end(),
-                     [&keys](std::string_view key) { return keys.PressedThisFrame(key); }))
-        return;
     UIPanelManager& panels = UIPanelManager::Instance();
-    if (!panels.Back()) panels.OpenPanel(PanelType::QuitPanel);
+    if (AnyPressed(keys, backKeys)) {
+        if (!panels.Back()) panels.OpenPanel(PanelType::QuitPanel);
+        return;
+    }
+    if (AnyPressed(keys, confirmKeys)) {
+        if (!focus.Press()) panels.Confirm();
+        return;
+    }
+    const GameState state = GameCtrl::Instance().GameState;
+    if (state != GameState::GameRunning && state != GameState::GameDiamond) {
+        for (const FocusKey& each : focusKeys) {
+            if (keys.PressedThisFrame(each.key)) focus.Move(each.direction);
+        }
+    }
+    focus.Follow();
 }
 
 }  // namespace lumatrek

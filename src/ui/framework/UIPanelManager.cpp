@@ -93,6 +93,14 @@ void UIPanelManager::RefreshLanguage() {
 }
 
 bool UIPanelManager::Back() {
+    return OfferTopDown(&BasePanel::OnBack);
+}
+
+bool UIPanelManager::Confirm() {
+    return OfferTopDown(&BasePanel::OnConfirm);
+}
+
+bool UIPanelManager::OfferTopDown(bool (BasePanel::*handler)()) {
     // Later layers draw above earlier ones, and in a layer the panel opened last is its last child.
     using Placed = std::tuple<PanelLayer, size_t, std::shared_ptr<BaseLogic>>;
     std::vector<Placed> open;
@@ -104,8 +112,9 @@ bool UIPanelManager::Back() {
     std::sort(open.begin(), open.end(), [](const Placed& a, const Placed& b) {
         return std::tie(std::get<0>(a), std::get<1>(a)) > std::tie(std::get<0>(b), std::get<1>(b));
     });
-    return std::any_of(open.begin(), open.end(),
-                       [](const Placed& placed) { return std::get<2>(placed)->uiPanel->OnBack(); });
+    return std::any_of(open.begin(), open.end(), [handler](const Placed& placed) {
+        return (*std::get<2>(placed)->uiPanel.*handler)();
+    });
 }
 
 void UIPanelManager::SetLanguage(int32_t index) {

@@ -25,6 +25,9 @@ public:
     // Offers the back key to the open panels from the topmost down; false when none took it (the top
     // screen, where the game asks before it ends).
     bool Back();
+    // Offers Space, Enter or a pad's A, when no button has the focus, to the open panels from the topmost
+    // down; false when none took it.
+    bool Confirm();
     void Dispose() override;
 
     // The logic of a created panel, or nullptr.
@@ -38,6 +41,8 @@ protected:
 private:
     friend class Singleton<UIPanelManager>;
     UIPanelManager() = default;
+    // Offers a key to the open panels' `handler` from the topmost down until one takes it.
+    bool OfferTopDown(bool (BasePanel::*handler)());
 
     std::map<PanelType, std::shared_ptr<BaseLogic>> panelDic;
     PanelConfigScriptObject* panelConfigScript = nullptr;

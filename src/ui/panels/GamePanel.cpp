@@ -497,6 +497,11 @@ bool GamePanel::OnBack() {
     return true;
 }
 
+bool GamePanel::OnConfirm() {
+    OnHandlePointDown({});
+    return true;
+}
+
 void GamePanel::OnHandlePauseBtn() {
     ClickSound();
     GameCtrl& run = GameCtrl::Instance();

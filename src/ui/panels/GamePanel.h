@@ -57,6 +57,8 @@ public:
     // The back key: a moving run pauses, a paused one counts down back in, the skin chooser closes, a run
     // not yet started leads back to the song list and one waiting after a revive ends.
     bool OnBack() override;
+    // Space, Enter or a pad's A tap the run screen: a run waiting for its tap starts.
+    bool OnConfirm() override;
 
     // The skin selected in the chooser, -1 before the first selection.
     [[nodiscard]] int32_t SelectItemID() const { return selectItemID; }

@@ -1,7 +1,7 @@
 """The small panels of the menus and the run: the sound and control dialog, the menu's top bar with its tabs,
-the sliding tip, the song download progress, the settings menu, the rating dialog and the question before
-quitting. Laid out at 1080 x 1920; bars stick to the screen's edges and dialogs to its centre, so taller and
-wider canvases still fit."""
+the sliding tip, the song download progress, the settings menu, the rating dialog, the question before quitting
+and the ring of the focused button. Laid out at 1080 x 1920; bars stick to the screen's edges and dialogs to
+its centre, so taller and wider canvases still fit."""
 
 from .. import ui
 
@@ -296,6 +296,12 @@ def quit_panel():
     ], [mask(), card])
 
 
+def focus_ring():
+    """Laid over the button the keys or a pad have chosen, a little larger than it; it takes no touches."""
+    return ui.element("FocusRing", "stretch", (36, 36),
+                      components=[ui.image(WHITE, common("Focus_Ring"), sliced=True)])
+
+
 def write_all(output):
     output.json("Panel/GameSettingPanel", ui.check_container(game_setting_panel()))
     output.json("Panel/CommonPanel", ui.check_container(common_panel()))
@@ -304,3 +310,4 @@ def write_all(output):
     output.json("Panel/SettingPanel", ui.check_container(setting_panel()))
     output.json("Panel/RatePanel", ui.check_container(rate_panel()))
     output.json("Panel/QuitPanel", ui.check_container(quit_panel()))
+    output.json("Panel/FocusRing", focus_ring())

@@ -89,4 +89,52 @@ TEST_F(DesktopInputTest, TypedTextAndEditingKeysReachTheTextStreamOnlyWhileSomeo
     EXPECT_FALSE(engine.App().QuitRequested());
 }
 
+TEST_F(DesktopInputTest, APadsButtonsAndStickAreHeldKeysByTheirNames) {
+    const auto button = [](Uint8 which, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.button = which;
+        SDL_PushEvent(&event);
+    };
+    const auto stick = [](Uint8 axis, Sint16 value) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = axis;
+        event.caxis.value = value;
+        SDL_PushEvent(&event);
+    };
+    const engine::KeyInput& keys = engine.Keys();
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    NextTick();
+    EXPECT_TRUE(keys.PressedThisFrame("PadA"));
+    EXPECT_TRUE(keys.IsHeld("PadLeft"));
+    button(SDL_CONTROLLER_BUTTON_A, false);
+    NextTick();
+    EXPECT_FALSE(keys.IsHeld("PadA"));
+    EXPECT_TRUE(keys.IsHeld("PadLeft"));
+
+    // Past half its travel the stick holds its direction; it lets go only back under about a third.
+    const struct {
+        Uint8 axis;
+        Sint16 value;
+        const char* key;
+        bool held;
+    } moves[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, 12000, "StickRight", false},
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, "StickRight", true},
+        {SDL_CONTROLLER_AXIS_LEFTX, 14000, "StickRight", true},
+        {SDL_CONTROLLER_AXIS_LEFTX, 9000, "StickRight", false},
+        {SDL_CONTROLLER_AXIS_LEFTY, -30000, "StickUp", true},
+        {SDL_CONTROLLER_AXIS_LEFTY, 30000, "StickUp", false},
+        {SDL_CONTROLLER_AXIS_LEFTY, 30000, "StickDown", true},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 30000, "StickRight", false},
+    };
+    for (const auto& move : moves) {
+        stick(move.axis, move.value);
+        NextTick();
+        EXPECT_EQ(keys.IsHeld(move.key), move.held) << move.key << " at " << move.value;
+    }
+}
+
 }  // namespace
