@@ -17,7 +17,7 @@ struct AnalyserOptions {
     int windowSize = 1024;
     int hopSize = 256;
     // Mel bands the spectrum is summed into, between these frequencies (capped at half the song's rate).
-    int bandCount = 120;
+    int bandCount = 160;
     float lowestHz = 30.0f;
     float highestHz = 16000.0f;
     // Band energies are compared as log(1 + compression x energy), so quiet sounds count too.
@@ -27,7 +27,7 @@ struct AnalyserOptions {
     int riseLagHops = 3;
     float recentMs = 30.0f;
     // An onset is a rise peak that stands this far above the rises around it...
-    float onsetThreshold = 5.0f;
+    float onsetThreshold = 6.0f;
     // ...is the largest within +-peakMs, measured against the mean from averageBeforeMs before it to
     // averageAfterMs after it...
     float peakMs = 17.0f;

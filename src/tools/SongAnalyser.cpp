@@ -55,6 +55,7 @@ SongAnalyser::SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const 
     recentHops = std::max(static_cast<size_t>(options.riseLagHops), HopsIn(options.recentMs, hopSeconds));
     history.assign(recentHops + 1, std::vector<float>(bands.size(), 0.0f));
     reference.assign(bands.size(), 0.0f);
+    levels.assign(bands.size(), 0.0f);
     rises.reserve(frameCount / hop + 1);
 }
 
@@ -96,25 +97,26 @@ void SongAnalyser::ProcessHop() {
 
     spectrum->Transform(window.data());
     SumBands(bands, spectrum->Magnitudes(), energies);
-    std::vector<float>& now = history[historyIndex];
     const float compression = options.compression * magnitudeScale;
-    for (size_t b = 0; b < bands.size(); ++b) now[b] = std::log1p(compression * energies[b]);
+    for (size_t b = 0; b < bands.size(); ++b) levels[b] = std::log1p(compression * energies[b]);
     // A rise counts against the loudest neighbouring band of the recent earlier frames, so a gliding or
     // wavering note, or an echo, does not look like a new one.
-    std::fill(reference.begin(), reference.end(), 0.0f);
     const size_t size = history.size();
-    for (size_t back = static_cast<size_t>(options.riseLagHops); back <= recentHops; ++back) {
+    reference = history[(historyIndex + size - static_cast<size_t>(options.riseLagHops)) % size];
+    for (size_t back = static_cast<size_t>(options.riseLagHops) + 1; back <= recentHops; ++back) {
         const std::vector<float>& before = history[(historyIndex + size - back) % size];
-        for (size_t b = 0; b < bands.size(); ++b) {
-            float level = before[b];
-            if (b > 0) level = std::max(level, before[b - 1]);
-            if (b + 1 < bands.size()) level = std::max(level, before[b + 1]);
-            reference[b] = std::max(reference[b], level);
-        }
+        for (size_t b = 0; b < bands.size(); ++b) reference[b] = std::max(reference[b], before[b]);
     }
     float rise = 0.0f;
-    for (size_t b = 0; b < bands.size(); ++b) rise += std::max(now[b] - reference[b], 0.0f);
+    for (size_t b = 0; b < bands.size(); ++b) rise += std::max(levels[b] - reference[b], 0.0f);
     rises.push_back(rises.size() < history.size() - 1 ? 0.0f : rise);
+    // Each frame is kept as the louder of every band and its neighbours, what later rises are measured
+    // against.
+    std::vector<float>& kept = history[historyIndex];
+    const size_t last = bands.size() - 1;
+    for (size_t b = 1; b < last; ++b) kept[b] = std::max({levels[b - 1], levels[b], levels[b + 1]});
+    kept[0] = std::max(levels[0], levels[std::min<size_t>(1, last)]);
+    kept[last] = std::max(levels[last], levels[last > 0 ? last - 1 : 0]);
     historyIndex = (historyIndex + 1) % history.size();
 }
 

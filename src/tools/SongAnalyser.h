@@ -53,7 +53,10 @@ private:
     double hopSeconds = 0.0;
     // The latest window of the song mixed to mono.
     std::vector<float> window;
-    // Log band energies of the latest recentHops + 1 frames, oldest first in ring order.
+    // The current frame's log band energies.
+    std::vector<float> levels;
+    // Of the latest recentHops + 1 frames, each band's log energy or its neighbours', whichever is higher,
+    // oldest first in ring order.
     std::vector<std::vector<float>> history;
     size_t historyIndex = 0;
     // How far back a rise looks: the larger of riseLagHops and recentMs in hops.
