@@ -50,7 +50,7 @@ def row_button(name, sprite, caption, *, icon=None, caption_name="Text", active=
     kids = []
     if icon is not None:
         kids.append(ui.element("Icon", "left", (64, 64), (20, 4), components=[ui.image(WHITE, common(icon))]))
-        kids.append(ui.label(caption_name, caption, "stretch", (-96, 0), (44, 4), font=40))
+        kids.append(ui.label(caption_name, caption, "stretch", (-112, 0), (40, 4), font=40))
     else:
         kids.append(ui.label(caption_name, caption, "stretch", (0, 0), (0, 4), font=46))
     return ui.element(name, "right", (236, 100), (-24, 0), active=active,
