@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "app/lumatrek/DataFolder.h"
@@ -14,13 +15,15 @@ namespace lumatrek {
 
 namespace {
 
-// Every leaf of `node` with its dotted key.
-void Leaves(const nlohmann::json& node, const std::string& prefix,
+// Every leaf of `node` with its dotted key; a setting whose shipped value is an empty object is a table of
+// the player's own keys (names that may hold dots), taken whole.
+void Leaves(const nlohmann::json& node, const std::string& prefix, const engine::Settings& shipped,
             std::vector<std::pair<std::string, const nlohmann::json*>>& out) {
     for (const auto& [name, value] : node.items()) {
         const std::string key = prefix.empty() ? name : prefix + "." + name;
-        if (value.is_object()) {
-            Leaves(value, key, out);
+        const std::optional<nlohmann::json> table = shipped.GetObject(key);
+        if (value.is_object() && !(table && table->empty())) {
+            Leaves(value, key, shipped, out);
         } else {
             out.emplace_back(key, &value);
         }
@@ -57,7 +60,7 @@ void PlayerSettings::ApplyTo(engine::Settings& settings, engine::Log& log, const
     }
     values = std::move(parsed);
     std::vector<std::pair<std::string, const nlohmann::json*>> leaves;
-    Leaves(values, "", leaves);
+    Leaves(values, "", settings, leaves);
     for (const auto& [key, value] : leaves) {
         if (const std::string problem = check(key, *value); !problem.empty()) {
             log.Warning("the player's settings " + file.string() + ": " + problem +

@@ -1,7 +1,8 @@
 // Driver commands of the desktop: "screenshot FILE" writes the current frame as a PNG (a window, or a
 // headless run with --render); "play SECONDS" runs that long in real time in a window, so a person can
 // watch a scripted run, and as fixed frame ticks headless; "audio" tells the sound card's output latency
-// and how far the run's real time is from the sound heard (both in seconds, 0 without a sound card).
+// and how far the run's real time is from the sound heard (both in seconds, 0 without a sound card), the
+// device's name and the offsets kept for it (offsetMs for the sound, displayOffsetMs for the picture).
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/loop/FrameLoop.h"
+#include "src/gameplay/DeviceOffsets.h"
 
 namespace lumatrek {
 
@@ -41,8 +43,13 @@ void RegisterScreenshotCommands(engine::ScriptDriver& driver, engine::Engine& en
     driver.Register("audio", [&driver](const std::vector<std::string>& arguments) -> Answer {
         if (!arguments.empty()) return engine::Failure("audio takes no arguments");
         const DesktopFrontEnd* frontEnd = DesktopFrontEnd::Active();
+        const std::string device = CurrentAudioDevice();
+        const DeviceOffsets offsets = OffsetsOf(driver.Loop().GetEngine().GetSettings(), device);
         return nlohmann::json{{"latency", frontEnd != nullptr ? frontEnd->AudioLatency() : 0.0},
-                              {"drift", driver.Loop().AudioDrift()}};
+                              {"drift", driver.Loop().AudioDrift()},
+                              {"device", device},
+                              {"offsetMs", offsets.audioMs},
+                              {"displayOffsetMs", offsets.displayMs}};
     });
 }
 

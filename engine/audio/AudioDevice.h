@@ -3,6 +3,8 @@
 // on the main thread once per frame tick, exactly the tick's real time worth of frames.
 #pragma once
 
+#include <string>
+
 #include "engine/Result.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ public:
     [[nodiscard]] virtual bool Listens() const { return true; }
     // Seconds of sound heard so far by the device's own clock; 0 for a device without one.
     [[nodiscard]] virtual double HeardSeconds() const { return 0.0; }
+    // The name the player knows the output by (offsets measured for one device are kept under it).
+    [[nodiscard]] virtual std::string Name() const { return {}; }
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ public:
     // Seconds heard by the output device's clock (0 without one). The device may be replaced when it cannot
     // open, so callers ask here instead of keeping the device.
     [[nodiscard]] double HeardSeconds() const { return device ? device->HeardSeconds() : 0.0; }
+    [[nodiscard]] std::string DeviceName() const { return device ? device->Name() : std::string(); }
 
     // The engine calls this at the start of every frame tick: sources hand over their settings and decode
     // their streams ahead, then the device has the tick's real time.

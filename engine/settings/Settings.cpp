@@ -98,6 +98,12 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
     return value != nullptr && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
+std::optional<nlohmann::json> Settings::GetObject(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr || !value->is_object()) return std::nullopt;
+    return *value;
+}
+
 std::filesystem::path Settings::GetPath(std::string_view key, const std::filesystem::path& fallback) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr || !value->is_string() || value->get<std::string>().empty()) return fallback;

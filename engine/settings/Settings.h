@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] int GetInt(std::string_view key, int fallback) const;
     [[nodiscard]] float GetFloat(std::string_view key, float fallback) const;
     [[nodiscard]] bool GetBool(std::string_view key, bool fallback) const;
+    // An object value as it stands; none when the key holds no object.
+    [[nodiscard]] std::optional<nlohmann::json> GetObject(std::string_view key) const;
     // A path value, relative ones taken from the settings file's folder.
     [[nodiscard]] std::filesystem::path GetPath(std::string_view key,
                                                 const std::filesystem::path& fallback) const;

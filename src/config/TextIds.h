@@ -59,6 +59,14 @@ constexpr int32_t AddBusy = 118;
 constexpr int32_t AddCannotStore = 119;
 constexpr int32_t AddDamaged = 120;
 constexpr int32_t AddFailed = 121;
+constexpr int32_t CalibrateSoundStep = 131;
+constexpr int32_t CalibratePictureStep = 132;
+// "{0}" stands for the milliseconds.
+constexpr int32_t SoundDelay = 133;
+constexpr int32_t PictureDelay = 134;
+constexpr int32_t CalibrateNext = 137;
+constexpr int32_t CalibrateDone = 138;
+constexpr int32_t CalibrateUneven = 139;
 // A skin's name is the row at this base plus the skin's id.
 constexpr int32_t SkinNames = 1000;
 

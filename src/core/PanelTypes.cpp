@@ -8,13 +8,14 @@ namespace lumatrek {
 
 namespace {
 
-constexpr std::array<std::string_view, 23> panelTypeNames = {
-    "None",        "GamePanel",        "CelebratePanel", "SettingPanel", "LoadingPanel",     "TipPanel",
-    "NovicePanel", "SongPanel",        "DiePanel",       "SignPanel",    "ShopPanel",        "IntroPanel",
-    "PlayerPanel", "GameSettingPanel", "DownLoadPanel",  "GiftPanel",    "AchievementPanel", "PausePanel",
-    "LackPanel",   "LuckPanel",        "CommonPanel",    "RatePanel",    "QuitPanel"};
+constexpr std::array<std::string_view, 24> panelTypeNames = {
+    "None",        "GamePanel",        "CelebratePanel", "SettingPanel",     "LoadingPanel",
+    "TipPanel",    "NovicePanel",      "SongPanel",      "DiePanel",         "SignPanel",
+    "ShopPanel",   "IntroPanel",       "PlayerPanel",    "GameSettingPanel", "DownLoadPanel",
+    "GiftPanel",   "AchievementPanel", "PausePanel",     "LackPanel",        "LuckPanel",
+    "CommonPanel", "RatePanel",        "QuitPanel",      "CalibratePanel"};
 
-constexpr std::array<std::pair<int32_t, std::string_view>, 23> btnTypeNames = {{
+constexpr std::array<std::pair<int32_t, std::string_view>, 24> btnTypeNames = {{
     {0, "None"},
     {100, "LoadingPanel"},
     {200, "SongPanel"},
@@ -38,6 +39,7 @@ constexpr std::array<std::pair<int32_t, std::string_view>, 23> btnTypeNames = {{
     {1900, "CommonPanel"},
     {2000, "RatePanel"},
     {2100, "QuitPanel"},
+    {2200, "CalibratePanel"},
 }};
 
 }  // namespace

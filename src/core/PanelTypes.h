@@ -31,6 +31,7 @@ enum class PanelType : int32_t {
     RatePanel = 21,
     // The question before the game ends, asked from the top screen.
     QuitPanel = 22,
+    CalibratePanel = 23,
 };
 
 // Button groups: a panel's buttons are numbered within a block of one hundred starting at its base.
@@ -58,6 +59,7 @@ enum class PanelBtnType : int32_t {
     CommonPanel = 1900,
     RatePanel = 2000,
     QuitPanel = 2100,
+    CalibratePanel = 2200,
 };
 
 enum class PanelLayer : int32_t { FirstLayer = 0, SeondLayer = 1, ThirdLayer = 2 };

@@ -63,6 +63,9 @@ public:
 
     void Dispose() override {}
 
+    // The effect clip `audio` (of Audio/), loaded once; nullptr (logged) when it cannot be.
+    [[nodiscard]] std::shared_ptr<engine::AudioClip> EffectClip(const std::string& audio);
+
 protected:
     void Init() override;
 
@@ -75,7 +78,6 @@ private:
     [[nodiscard]] static engine::AudioSource* bgmAudioSource();
     [[nodiscard]] static engine::AudioSource* clipSource();
     [[nodiscard]] static engine::AudioSource* soundSource();
-    [[nodiscard]] std::shared_ptr<engine::AudioClip> EffectClip(const std::string& audio);
     // Whether an answer for song `id` is the one the run waits for; logs the ones it is not.
     [[nodiscard]] bool StillWanted(int32_t id) const;
 

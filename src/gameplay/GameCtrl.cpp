@@ -1,5 +1,6 @@
 #include "src/gameplay/GameCtrl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "src/core/ShowTip.h"
 #include "src/gameplay/AudioManager.h"
 #include "src/gameplay/BlockManager.h"
+#include "src/gameplay/DeviceOffsets.h"
 #include "src/gameplay/EffectManager.h"
 #include "src/gameplay/PlayerManager.h"
 #include "src/gameplay/SceneManager.h"
@@ -52,7 +54,9 @@ void GameCtrl::GameReady(int32_t id, const CallBack& callBack) {
     score = 0;
     starCount = 0;
     gold = 0;
-    totalTime = 0.0f;
+    // Starting the clock behind by the device's delay makes every block arrive as late as its sound is heard.
+    totalTime = -static_cast<float>(
+        OffsetsOf(engine::Engine::Current().GetSettings(), CurrentAudioDevice()).RunDelaySeconds());
     GameState = ::lumatrek::GameState::GameReady;
     blockIndex = 0;
     speedScale = 1.0f;
@@ -320,7 +324,8 @@ void GameCtrl::UpdateProgerss() {
     if (!diamondTween.IsAlive()) PlaceRoot(BlockManager::Instance().Speed() * totalTime);
     const float levelTime = BlockManager::Instance().TotalTime();
     // A level whose only moment is 0 is over at once.
-    starProgress = levelTime > 0.0f ? totalTime / levelTime : ThreeStars;
+    // The clock starts below 0 on a device heard late; the progress bar starts empty all the same.
+    starProgress = levelTime > 0.0f ? std::max(0.0f, totalTime / levelTime) : ThreeStars;
     UpdateStarCount();
     MessageManager::BroadMessageIfHeard(BusMessages::OnHandleProgress, starProgress);
     // Only a running run enters the dash: a death in this frame (the last block is resolved during the

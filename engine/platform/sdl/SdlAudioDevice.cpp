@@ -12,6 +12,22 @@
 
 namespace engine {
 
+namespace {
+
+std::string DefaultOutputName() {
+    char* named = nullptr;
+    SDL_AudioSpec spec{};
+    if (SDL_GetDefaultAudioInfo(&named, &spec, 0) == 0 && named != nullptr) {
+        std::string name = named;
+        SDL_free(named);
+        return name;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr ? driver : "";
+}
+
+}  // namespace
+
 SdlAudioDevice::~SdlAudioDevice() {
     Close();
 }
@@ -40,6 +56,7 @@ Result<void> SdlAudioDevice::Open(AudioMixer& target) {
         return Failure(std::string("no sound device: ") + SDL_GetError());
     }
     bufferFrames = obtained.samples;
+    name = DefaultOutputName();
     SDL_PauseAudioDevice(device, 0);
     return {};
 }

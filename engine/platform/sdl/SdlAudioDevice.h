@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -26,6 +27,8 @@ public:
     // time since the last pull. Negative until the first buffers have played.
     [[nodiscard]] double HeardSeconds() const override;
     [[nodiscard]] bool IsOpen() const { return device != 0; }
+    // The default output's name where the sound driver tells it, else the driver's.
+    [[nodiscard]] std::string Name() const override { return name; }
 
 private:
     static void Pull(void* self, uint8_t* stream, int length);
@@ -35,6 +38,7 @@ private:
     AudioMixer* mixer = nullptr;
     int rate = 0;
     int bufferFrames = 0;
+    std::string name;
     std::atomic<int64_t> handedFrames{0};
     std::atomic<uint64_t> lastPullCounter{0};
 };

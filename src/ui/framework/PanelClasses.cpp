@@ -4,6 +4,7 @@
 
 #include "src/core/GameRoot.h"
 #include "src/ui/framework/PanelLogics.h"
+#include "src/ui/panels/CalibratePanel.h"
 #include "src/ui/panels/CelebratePanel.h"
 #include "src/ui/panels/CommonPanel.h"
 #include "src/ui/panels/DiePanel.h"
@@ -56,6 +57,7 @@ void FillDefaults(Tables& tables) {
     AddLogic<CommonLogic>(tables, "CommonLogic");
     AddLogic<RateLogic>(tables, "RateLogic");
     AddLogic<QuitLogic>(tables, "QuitLogic");
+    AddLogic<CalibrateLogic>(tables, "CalibrateLogic");
     AddPanel<GamePanel>(tables, PanelType::GamePanel);
     AddPanel<CelebratePanel>(tables, PanelType::CelebratePanel);
     AddPanel<SettingPanel>(tables, PanelType::SettingPanel);
@@ -71,6 +73,7 @@ void FillDefaults(Tables& tables) {
     AddPanel<CommonPanel>(tables, PanelType::CommonPanel);
     AddPanel<RatePanel>(tables, PanelType::RatePanel);
     AddPanel<QuitPanel>(tables, PanelType::QuitPanel);
+    AddPanel<CalibratePanel>(tables, PanelType::CalibratePanel);
 }
 
 // The tables of the game root, filled with the game's own classes when first asked for.

@@ -28,6 +28,7 @@ using ShopLogic = GroupLogic<PanelBtnType::ShopPanel>;
 using SignLogic = GroupLogic<PanelBtnType::SignPanel>;
 using CelebrateLogic = GroupLogic<PanelBtnType::CelebratePanel>;
 using GameSettingLogic = GroupLogic<PanelBtnType::GameSettingPanel>;
+using CalibrateLogic = GroupLogic<PanelBtnType::CalibratePanel>;
 using DownLoadLogic = GroupLogic<PanelBtnType::DownLoadPanel>;
 using LackLogic = GroupLogic<PanelBtnType::LackPanel>;
 using CommonLogic = GroupLogic<PanelBtnType::CommonPanel>;

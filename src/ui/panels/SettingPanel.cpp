@@ -35,6 +35,7 @@ void SettingPanel::OnAwaken() {
     settingItem = container->Get<engine::Button>("SettingItem");
     rateItem = container->Get<engine::Button>("RateItem");
     privacyItem = container->Get<engine::Button>("PrivacyItem");
+    calibrateItem = container->Get<engine::Button>("CalibrateItem");
     versionText = container->Get<engine::Text>("VersionText");
     if (engine::Button* button = privacyItem.Get())
         button->onClick.AddListener([this] { OnHandlePrivacyBtn(); });
@@ -44,6 +45,8 @@ void SettingPanel::OnAwaken() {
     if (engine::Button* button = rateItem.Get()) button->onClick.AddListener([this] { OnHandleRateBtn(); });
     if (engine::Button* button = settingItem.Get())
         button->onClick.AddListener([this] { OnHandleSettingBtn(); });
+    if (engine::Button* button = calibrateItem.Get())
+        button->onClick.AddListener([this] { OnHandleCalibrateBtn(); });
 }
 
 void SettingPanel::OnOpenPanel() {
@@ -70,6 +73,11 @@ void SettingPanel::OnHandlePrivacyBtn() {
 void SettingPanel::OnHandleSettingBtn() {
     PlayClickSound();
     UIPanelManager::Instance().OpenPanel(PanelType::GameSettingPanel);
+}
+
+void SettingPanel::OnHandleCalibrateBtn() {
+    PlayClickSound();
+    UIPanelManager::Instance().OpenPanel(PanelType::CalibratePanel);
 }
 
 void SettingPanel::OnHandleRateBtn() {

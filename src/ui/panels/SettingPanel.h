@@ -1,5 +1,6 @@
 // The settings menu of the top bar: shows the game's version and leads to the shop, the sound and control
-// dialog, the rating dialog and the privacy policy page. The banner shows while it is open.
+// dialog, the timing calibration, the rating dialog and the privacy policy page. The banner shows while it is
+// open.
 #pragma once
 
 #include "engine/object/Handle.h"
@@ -25,6 +26,7 @@ private:
     void OnHandlePrivacyBtn();
     void OnHandleSettingBtn();
     void OnHandleRateBtn();
+    void OnHandleCalibrateBtn();
     void OnHandleShopItemBtn();
     void OnHandleCloseBtn();
 
@@ -34,6 +36,7 @@ private:
     engine::Handle<engine::Button> settingItem;
     engine::Handle<engine::Button> rateItem;
     engine::Handle<engine::Button> privacyItem;
+    engine::Handle<engine::Button> calibrateItem;
     engine::Handle<engine::Text> versionText;
 };
 

@@ -239,11 +239,12 @@ def menu_item(name, icon, caption, top):
 
 
 def setting_panel():
-    card = dialog((880, 1160), SETTING_BLUE, "设置", [
+    card = dialog((880, 1345), SETTING_BLUE, "设置", [
         menu_item("ShopItem", "Icon_Shop", "皮肤商店", 200),
         menu_item("SettingItem", "Icon_Settings", "声音与操作", 385),
         menu_item("RateItem", "Icon_Rate", "给我们评分", 570),
         menu_item("PrivacyItem", "Icon_Privacy", "隐私政策", 755),
+        menu_item("CalibrateItem", "Icon_Music_Note", "节拍校准", 940),
         ui.label("VersionText", "", "bottom", (780, 70), (0, 50), font=36, colour_value=SOFT_INK),
     ])
     return ui.panel("SettingPanel", [
@@ -253,6 +254,7 @@ def setting_panel():
         ("SettingItem", "Dialog/SettingItem", "Button"),
         ("RateItem", "Dialog/RateItem", "Button"),
         ("PrivacyItem", "Dialog/PrivacyItem", "Button"),
+        ("CalibrateItem", "Dialog/CalibrateItem", "Button"),
         ("VersionText", "Dialog/VersionText", "Text"),
     ], [mask(), card])
 
