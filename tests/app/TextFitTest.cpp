@@ -104,6 +104,12 @@ Tour FirstLaunch(const std::string& language) {
     tour.Go({"click " + Ui + "SecondLayer/GameSettingPanel/Dialog/CloseBtn", "step 30",
              "click " + Menu + "RateItem", "step 30"})
         .Stop("rating");
+    tour.Go({"click " + Ui + "SecondLayer/RatePanel/Dialog/CloseBtn", "step 30",
+             "click " + Menu + "CalibrateItem", "step 30"})
+        .Stop("sound calibration");
+    tour.Go({"wait 13"}).Stop("uneven taps");
+    tour.Go({"click " + Ui + "SecondLayer/CalibratePanel/Dialog/NextBtn", "step 30"})
+        .Stop("picture calibration");
     return tour;
 }
 

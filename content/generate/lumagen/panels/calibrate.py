@@ -10,7 +10,7 @@ BLOCK = "#FFB347FF"
 
 
 def block(index):
-    return ui.element(f"Block{index}", "center", (110, 60), ((index - 1.5) * 150, -210), active=False,
+    return ui.element(f"Block{index}", "center", (110, 60), ((index - 1.5) * 150, -135), active=False,
                       components=[ui.image(BLOCK, common("Row_Bg"), sliced=True)])
 
 
