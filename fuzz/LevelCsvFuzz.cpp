@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::Engine engine;
     engine.GetLog().SetPrinting(false);
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const lumatrek::LevelReadResult read = lumatrek::ReadLevelCsv(text, "1081.csv");
-    if (read.Ok()) {
-        const lumatrek::LevelReadResult again =
-            lumatrek::ReadLevelCsv(lumatrek::CsvText(read.rows), "1081.csv");
+    const engine::Result<std::vector<lumatrek::SongConfig>> read = lumatrek::ReadLevelCsv(text, "1081.csv");
+    if (read) {
+        const engine::Result<std::vector<lumatrek::SongConfig>> again =
+            lumatrek::ReadLevelCsv(lumatrek::CsvText(read.Value()), "1081.csv");
         FUZZ_CHECK(again.Ok());
-        FUZZ_CHECK(again.rows == read.rows);
+        FUZZ_CHECK(again.Value() == read.Value());
     } else {
-        FUZZ_CHECK(read.problem.starts_with("1081.csv:"));
+        FUZZ_CHECK(read.Error().starts_with("1081.csv:"));
     }
 
     const std::filesystem::path folder = fuzzsupport::Scratch().Path() / "levels";

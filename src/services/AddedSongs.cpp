@@ -536,14 +536,14 @@ void AddedSongs::Adopt(std::vector<AddedSong> listed) {
     for (const AddedSong& song : listed) {
         if (playable.contains(song.id)) continue;
         const engine::Result<std::string> text = engine::ReadWholeFile(LevelPath(song.id));
-        const LevelReadResult level = text ? ReadLevelCsv(text.Value(), LevelPath(song.id).string())
-                                           : LevelReadResult{{}, text.Error()};
-        if (!level.Ok() || !std::filesystem::is_regular_file(Mp3Path(song.id), error)) {
+        const engine::Result<std::vector<SongConfig>> level =
+            text ? ReadLevelCsv(text.Value(), LevelPath(song.id).string()) : engine::Failure(text.Error());
+        if (!level || !std::filesystem::is_regular_file(Mp3Path(song.id), error)) {
             GameLog().Error("the added song cannot be played: " +
-                            (level.Ok() ? "its MP3 is missing" : level.problem) + " " + song.name);
+                            (level ? "its MP3 is missing" : level.Error()) + " " + song.name);
             continue;
         }
-        SongCatalogue::Instance().SetAddedFiles(song.id, {Mp3Path(song.id).string(), level.rows});
+        SongCatalogue::Instance().SetAddedFiles(song.id, {Mp3Path(song.id).string(), level.Value()});
         playable.insert(song.id);
     }
     songs = std::move(listed);

@@ -39,8 +39,8 @@ std::optional<int32_t> SongIdOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-LevelReadResult ReadLevelCsv(std::string_view text, const std::string& file) {
-    LevelReadResult result;
+engine::Result<std::vector<SongConfig>> ReadLevelCsv(std::string_view text, const std::string& file) {
+    std::vector<SongConfig> rows;
     int lineNumber = 0;
     float previousTime = 0.0f;
     size_t start = 0;
@@ -51,27 +51,22 @@ LevelReadResult ReadLevelCsv(std::string_view text, const std::string& file) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (lineNumber == 1) {
-            if (line != CsvHeader<SongConfig>()) {
-                result.problem = Where(file, lineNumber) + "the header is not " + CsvHeader<SongConfig>();
-                return result;
-            }
+            if (line != CsvHeader<SongConfig>())
+                return engine::Failure(Where(file, lineNumber) + "the header is not " +
+                                       CsvHeader<SongConfig>());
             continue;
         }
         const engine::Result<SongConfig> row = ParseCsvLine<SongConfig>(line);
         if (const std::string problem = row ? RowProblem(row.Value(), previousTime) : row.Error();
             !problem.empty()) {
-            result.problem = Where(file, lineNumber) + problem;
-            result.rows.clear();
-            return result;
+            return engine::Failure(Where(file, lineNumber) + problem);
         }
         previousTime = row.Value().time;
-        result.rows.push_back(row.Value());
+        rows.push_back(row.Value());
     }
-    if (lineNumber == 0)
-        result.problem = Where(file, 1) + "the file is empty";
-    else if (result.rows.empty())
-        result.problem = Where(file, lineNumber) + "the level has no block events";
-    return result;
+    if (lineNumber == 0) return engine::Failure(Where(file, 1) + "the file is empty");
+    if (rows.empty()) return engine::Failure(Where(file, lineNumber) + "the level has no block events");
+    return rows;
 }
 
 LevelBuildResult BuildLevels(const std::filesystem::path& folder) {
@@ -83,22 +78,19 @@ LevelBuildResult BuildLevels(const std::filesystem::path& folder) {
     for (const std::filesystem::path& file : files.ValueOr({})) {
         const std::string name = file.string();
         const std::optional<int32_t> songId = SongIdOf(file);
-        std::string problem;
-        LevelReadResult read;
-        if (!songId) {
-            problem = name + ": the file name is not a song id";
-        } else if (const engine::Result<std::string> text = engine::ReadWholeFile(file); !text) {
-            problem = name + ": the file cannot be read";
-        } else {
-            read = ReadLevelCsv(text.Value(), name);
-            problem = read.problem;
+        engine::Result<std::vector<SongConfig>> read =
+            engine::Failure(name + ": the file name is not a song id");
+        if (songId) {
+            const engine::Result<std::string> text = engine::ReadWholeFile(file);
+            read =
+                text ? ReadLevelCsv(text.Value(), name) : engine::Failure(name + ": the file cannot be read");
         }
-        if (!problem.empty()) {
-            result.problems.push_back(problem);
+        if (!read) {
+            result.problems.push_back(read.Error());
             ++result.songsLeftOut;
             continue;
         }
-        if (!levels.emplace(*songId, std::move(read.rows)).second) {
+        if (!levels.emplace(*songId, std::move(read).Value()).second) {
             result.problems.push_back(name + ": another file already holds song " + std::to_string(*songId));
             ++result.songsLeftOut;
         }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
 #include "src/config/SongConfig.h"
 #include "src/config/SongConfigScriptObject.h"
 
@@ -16,16 +17,9 @@ namespace lumatrek {
 // Blocks stand and move between x = -2 and 2.
 inline constexpr float kTrackHalfWidth = 2.0f;
 
-struct LevelReadResult {
-    std::vector<SongConfig> rows;
-    // "file:line: what is wrong"; empty when the level is sound.
-    std::string problem;
-
-    [[nodiscard]] bool Ok() const { return problem.empty(); }
-};
-
-// Reads and checks one song's CSV text; `file` names it in the problem.
-[[nodiscard]] LevelReadResult ReadLevelCsv(std::string_view text, const std::string& file);
+// Reads and checks one song's CSV text; a failure says "file:line: what is wrong", `file` naming it.
+[[nodiscard]] engine::Result<std::vector<SongConfig>> ReadLevelCsv(std::string_view text,
+                                                                   const std::string& file);
 
 struct LevelBuildResult {
     SongConfigScriptObject asset;

@@ -105,10 +105,10 @@ TEST_F(AddedSongsTest, AnAddedSongIsStoredAndRegisteredWithTheLevelTheCatalogueC
     // On disk: the MP3 as it came, the level as the catalogue's CSV, and the index.
     EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"100000.csv", "100000.mp3", "index.json"}));
     EXPECT_EQ(engine::ReadWholeFile(Folder() / "100000.mp3").Value(), SongMp3());
-    const lumatrek::LevelReadResult stored =
+    const auto stored =
         lumatrek::ReadLevelCsv(engine::ReadWholeFile(Folder() / "100000.csv").Value(), "100000.csv");
-    ASSERT_TRUE(stored.Ok()) << stored.problem;
-    EXPECT_EQ(stored.rows, expected);
+    ASSERT_TRUE(stored) << stored.Error();
+    EXPECT_EQ(stored.Value(), expected);
 
     // First in the song list, free, with its length, a random scene and the added cover.
     const lumatrek::ConfigData& config = lumatrek::ConfigData::Instance();

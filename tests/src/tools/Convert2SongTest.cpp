@@ -73,9 +73,9 @@ TEST_F(Convert2SongTest, SkipsASongWithALevelAndConvertsTheNext) {
     const std::string& text = read.Value();
     EXPECT_TRUE(text.starts_with("id,time,type,posx,strength,other\n1,"));
     EXPECT_EQ(text.back(), '\n');
-    const lumatrek::LevelReadResult level = lumatrek::ReadLevelCsv(text, "1082.csv");
-    ASSERT_TRUE(level.Ok()) << level.problem;
-    EXPECT_GT(level.rows.size(), song.onsets.size() / 2);
+    const auto level = lumatrek::ReadLevelCsv(text, "1082.csv");
+    ASSERT_TRUE(level) << level.Error();
+    EXPECT_GT(level.Value().size(), song.onsets.size() / 2);
 }
 
 TEST_F(Convert2SongTest, AnUnreadableSongIsReportedAndThePassGoesOn) {

@@ -10,18 +10,17 @@
 
 namespace {
 
-using lumatrek::LevelReadResult;
 using lumatrek::SongConfig;
 
 constexpr const char* kHeader = "id,time,type,posx,strength,other\n";
 
 TEST(LevelBuilderTest, ReadsASoundLevel) {
-    const LevelReadResult level = lumatrek::ReadLevelCsv(
+    const auto level = lumatrek::ReadLevelCsv(
         std::string(kHeader) + "1,0.25,11,0,0.4,0\n2,0.5,13,-1.8,1,-3\n3,0.5,21,2,0.2,1\n", "a.csv");
-    ASSERT_TRUE(level.Ok()) << level.problem;
-    EXPECT_EQ(level.rows, (std::vector<SongConfig>{{1, 0.25f, 11, 0.0f, 0.4f, 0},
-                                                   {2, 0.5f, 13, -1.8f, 1.0f, -3},
-                                                   {3, 0.5f, 21, 2.0f, 0.2f, 1}}));
+    ASSERT_TRUE(level) << level.Error();
+    EXPECT_EQ(level.Value(), (std::vector<SongConfig>{{1, 0.25f, 11, 0.0f, 0.4f, 0},
+                                                      {2, 0.5f, 13, -1.8f, 1.0f, -3},
+                                                      {3, 0.5f, 21, 2.0f, 0.2f, 1}}));
 }
 
 TEST(LevelBuilderTest, ReportsTheFileAndLineOfABadRow) {
@@ -43,12 +42,11 @@ TEST(LevelBuilderTest, ReportsTheFileAndLineOfABadRow) {
         {"", "x.csv:1: ", "no block events"},
     };
     for (const auto& each : cases) {
-        const LevelReadResult level = lumatrek::ReadLevelCsv(std::string(kHeader) + each.rows, "x.csv");
-        EXPECT_TRUE(level.problem.starts_with(each.where)) << each.rows << " -> " << level.problem;
-        EXPECT_NE(level.problem.find(each.what), std::string::npos) << each.rows << " -> " << level.problem;
-        EXPECT_TRUE(level.rows.empty()) << each.rows;
+        const auto level = lumatrek::ReadLevelCsv(std::string(kHeader) + each.rows, "x.csv");
+        EXPECT_TRUE(level.Error().starts_with(each.where)) << each.rows << " -> " << level.Error();
+        EXPECT_NE(level.Error().find(each.what), std::string::npos) << each.rows << " -> " << level.Error();
     }
-    EXPECT_EQ(lumatrek::ReadLevelCsv("id,time,kind,posx,strength,other\n1,0,11,0,0,0\n", "y.csv").problem,
+    EXPECT_EQ(lumatrek::ReadLevelCsv("id,time,kind,posx,strength,other\n1,0,11,0,0,0\n", "y.csv").Error(),
               "y.csv:1: the header is not id,time,type,posx,strength,other");
 }
 
