@@ -14,31 +14,41 @@ class Handle {
 public:
     Handle() = default;
     Handle(T* object) {  // NOLINT(google-explicit-constructor): handles stand in for pointers
-        if (object != nullptr) pointer = std::static_pointer_cast<T>(object->shared_from_this());
+        if (object != nullptr) {
+            pointer = std::static_pointer_cast<T>(object->shared_from_this());
+            raw = object;
+        }
     }
-    Handle(const std::shared_ptr<T>& object) : pointer(object) {}  // NOLINT(google-explicit-constructor)
+    Handle(const std::shared_ptr<T>& object)  // NOLINT(google-explicit-constructor)
+        : pointer(object), raw(object.get()) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
-        : pointer(other.Weak()) {}  // NOLINT(google-explicit-constructor)
+        : pointer(other.Weak()), raw(other.raw) {}  // NOLINT(google-explicit-constructor)
 
-    // The object, or nullptr once it has been destroyed.
+    // The object, or nullptr once it has been destroyed. The memory is the scene's, on this thread only,
+    // so asking whether it still exists needs no lock of the shared count (the frame walks ask often).
     [[nodiscard]] T* Get() const {
-        const std::shared_ptr<T> locked = pointer.lock();
-        if (!locked || locked->IsDestroyed()) return nullptr;
-        return locked.get();
+        if (raw == nullptr || pointer.expired() || raw->IsDestroyed()) return nullptr;
+        return raw;
     }
     [[nodiscard]] bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
     T* operator->() const { return Get(); }
-    void Reset() { pointer.reset(); }
-
-    [[nodiscard]] const std::weak_ptr<T>& Weak() const { return pointer; }
-    [[nodiscard]] bool Refers(const T* object) const {
-        return !pointer.expired() && pointer.lock().get() == object;
+    void Reset() {
+        pointer.reset();
+        raw = nullptr;
     }
 
+    [[nodiscard]] const std::weak_ptr<T>& Weak() const { return pointer; }
+    [[nodiscard]] bool Refers(const T* object) const { return !pointer.expired() && raw == object; }
+
 private:
+    template <class U>
+    friend class Handle;
+
     std::weak_ptr<T> pointer;
+    // What `pointer` points to, read only while it has not expired.
+    T* raw = nullptr;
 };
 
 }  // namespace engine
