@@ -66,6 +66,17 @@ TEST(PackageTest, TheInstalledGameFindsItsDataAndKeepsThePlayersFilesApart) {
         EXPECT_TRUE(std::filesystem::exists(log.string() + kept)) << kept;
     }
     EXPECT_FALSE(std::filesystem::exists(log.string() + ".4"));
+
+    // Offsets kept per sound device are taken whole, whatever dots the devices' names hold; the headless
+    // game plays through the unnamed one.
+    std::ofstream(folder.Path() / "config/lumatrek/settings.jsonc")
+        << R"({"audio": {"deviceOffsets": {"": {"audioMs": 40}, "card.analog-stereo": {"audioMs": 7}}}})";
+    std::ofstream(folder.Path() / "audio.txt") << "audio\n";
+    const testsupport::CommandRun offsets =
+        RunInstalled(game, folder.Path(), "--headless --script " + (folder.Path() / "audio.txt").string());
+    ASSERT_EQ(offsets.exitCode, 0) << offsets.output;
+    EXPECT_NE(offsets.output.find("\"offsetMs\":40"), std::string::npos) << offsets.output;
+    EXPECT_EQ(offsets.output.find("there is no setting"), std::string::npos) << offsets.output;
 }
 
 TEST(PackageTest, CpackMakesADebianPackageThatRuns) {
