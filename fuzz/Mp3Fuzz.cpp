@@ -14,12 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // A player's own file is looked at before it is decoded.
     static_cast<void>(engine::LooksLikeMp3(bytes));
-    const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(bytes, "fuzz");
-    if (!decoded.clip) {
-        FUZZ_CHECK(!decoded.error.empty());
+    const engine::Result<engine::DecodedMp3> decoded = engine::Mp3Decoder::Decode(bytes, "fuzz");
+    if (!decoded) {
+        FUZZ_CHECK(!decoded.Error().empty());
         return 0;
     }
-    const engine::AudioClip& clip = *decoded.clip;
+    FUZZ_CHECK(decoded.Value().clip != nullptr);
+    const engine::AudioClip& clip = *decoded.Value().clip;
     FUZZ_CHECK(clip.Channels() > 0 && clip.SampleRate() > 0);
     FUZZ_CHECK(clip.Samples().size() % static_cast<size_t>(clip.Channels()) == 0);
     FUZZ_CHECK(

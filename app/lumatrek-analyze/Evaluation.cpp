@@ -215,8 +215,10 @@ engine::Result<SongReport> MeasureSong(const std::filesystem::path& song,
     }
     // Timed from the bytes in memory: decoding, onsets and beats, as one pass.
     const auto start = std::chrono::steady_clock::now();
-    const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(bytes.Value(), report.name);
-    if (!decoded.clip) return engine::Failure(decoded.error);
+    const engine::Result<engine::DecodedMp3> decodedMp3 =
+        engine::Mp3Decoder::Decode(bytes.Value(), report.name);
+    if (!decodedMp3) return engine::Failure(decodedMp3.Error());
+    const engine::DecodedMp3& decoded = decodedMp3.Value();
     SongAnalyser analyser(decoded.clip, options);
     analyser.AdvanceToEnd();
     const MusicAnalysis analysis = analyser.TakeResult();

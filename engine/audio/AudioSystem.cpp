@@ -34,10 +34,9 @@ Result<std::shared_ptr<AudioClip>> AudioSystem::LoadClip(std::string_view resour
         if (!decoded) return Failure(decoded.Error() + ": " + resources.FileOf(resourcePath, "wav").string());
         clip = std::move(decoded).Value();
     } else {
-        Mp3DecodeResult decoded = Mp3Decoder::Decode(bytes.Value(), name);
-        if (!decoded.clip)
-            return Failure(decoded.error + ": " + resources.FileOf(resourcePath, "mp3").string());
-        clip = std::move(decoded.clip);
+        Result<DecodedMp3> decoded = Mp3Decoder::Decode(bytes.Value(), name);
+        if (!decoded) return Failure(decoded.Error() + ": " + resources.FileOf(resourcePath, "mp3").string());
+        clip = std::move(decoded.Value().clip);
     }
     clips.emplace(name, clip);
     return clip;

@@ -183,10 +183,6 @@ bool Mp3Decoding::IsDone() const {
     return state->done;
 }
 
-const std::string& Mp3Decoding::Error() const {
-    return state->error;
-}
-
 float Mp3Decoding::Progress() const {
     const State& s = *state;
     if (s.done || s.totalBytes == 0) return 1.0f;
@@ -203,17 +199,16 @@ double Mp3Decoding::ExpectedSeconds() const {
     return state->expectedSeconds;
 }
 
-Mp3DecodeResult Mp3Decoding::TakeResult() {
+Result<DecodedMp3> Mp3Decoding::TakeResult() {
     State& s = *state;
-    if (!s.done) return {nullptr, "the MP3 is not decoded yet", {}};
-    if (!s.error.empty()) return {nullptr, s.error, {}};
-    return {std::make_shared<AudioClip>(std::move(s.name), std::move(s.samples), s.channels,
-                                        static_cast<int>(s.rate)),
-            {},
-            s.title};
+    if (!s.done) return Failure("the MP3 is not decoded yet");
+    if (!s.error.empty()) return Failure(s.error);
+    return DecodedMp3{std::make_shared<AudioClip>(std::move(s.name), std::move(s.samples), s.channels,
+                                                  static_cast<int>(s.rate)),
+                      s.title};
 }
 
-Mp3DecodeResult Mp3Decoder::Decode(std::string_view bytes, std::string name) {
+Result<DecodedMp3> Mp3Decoder::Decode(std::string_view bytes, std::string name) {
     Mp3Decoding decoding(bytes, std::move(name));
     decoding.AdvanceToEnd();
     return decoding.TakeResult();

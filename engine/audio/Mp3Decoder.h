@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
 
-struct Mp3DecodeResult {
-    std::shared_ptr<AudioClip> clip;  // nullptr on failure
-    std::string error;
+struct DecodedMp3 {
+    std::shared_ptr<AudioClip> clip;  // never nullptr
     // The title tag (ID3v2, else ID3v1) in UTF-8; empty when the file has none.
     std::string title;
 };
@@ -34,8 +34,6 @@ public:
     bool Advance(double seconds);
     void AdvanceToEnd();
     [[nodiscard]] bool IsDone() const;
-    // The failure once done; empty while decoding and on success.
-    [[nodiscard]] const std::string& Error() const;
     // 0..1 of the bytes decoded.
     [[nodiscard]] float Progress() const;
     // Seconds of audio decoded so far.
@@ -44,7 +42,7 @@ public:
     // from the first frame's bitrate could be far off for a variable bitrate).
     [[nodiscard]] double ExpectedSeconds() const;
     // The clip once done without failure, the error otherwise; call once.
-    [[nodiscard]] Mp3DecodeResult TakeResult();
+    [[nodiscard]] Result<DecodedMp3> TakeResult();
 
 private:
     struct State;
@@ -53,7 +51,7 @@ private:
 
 class Mp3Decoder {
 public:
-    [[nodiscard]] static Mp3DecodeResult Decode(std::string_view bytes, std::string name);
+    [[nodiscard]] static Result<DecodedMp3> Decode(std::string_view bytes, std::string name);
 };
 
 }  // namespace engine

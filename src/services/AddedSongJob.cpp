@@ -159,10 +159,11 @@ void AddedSongJob::StepDecoding() {
         return Fail(std::string(AddRefusal::TooLong) + ": " + source.string());
     }
     if (!done) return;
-    engine::Mp3DecodeResult decoded = decoding->TakeResult();
+    engine::Result<engine::DecodedMp3> result = decoding->TakeResult();
     decoding.reset();
-    if (!decoded.clip)
-        return Fail(std::string(AddRefusal::Undecodable) + " (" + decoded.error + "): " + source.string());
+    if (!result)
+        return Fail(std::string(AddRefusal::Undecodable) + " (" + result.Error() + "): " + source.string());
+    engine::DecodedMp3& decoded = result.Value();
     seconds = decoded.clip->LengthSeconds();
     if (seconds > AddedSongs::MaxSeconds)
         return Fail(std::string(AddRefusal::TooLong) + ": " + source.string());

@@ -36,11 +36,11 @@ void DecodeAndAnalyseLongestSong(benchmark::State& state) {
     }
     double seconds = 0.0;
     for (auto _ : state) {
-        const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(*bytes, "song");
-        lumatrek::SongAnalyser analyser(decoded.clip, lumatrek::AnalyserOptions{});
+        const engine::Result<engine::DecodedMp3> decoded = engine::Mp3Decoder::Decode(*bytes, "song");
+        lumatrek::SongAnalyser analyser(decoded.Value().clip, lumatrek::AnalyserOptions{});
         analyser.AdvanceToEnd();
         benchmark::DoNotOptimize(analyser.TakeResult());
-        seconds = decoded.clip->LengthSeconds();
+        seconds = decoded.Value().clip->LengthSeconds();
     }
     state.counters["realTime"] = benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -52,7 +52,7 @@ void AnalyseLongestSong(benchmark::State& state) {
         state.SkipWithError("no song in data/synth: build the content first");
         return;
     }
-    const std::shared_ptr<engine::AudioClip> clip = engine::Mp3Decoder::Decode(*bytes, "song").clip;
+    const std::shared_ptr<engine::AudioClip> clip = engine::Mp3Decoder::Decode(*bytes, "song").Value().clip;
     for (auto _ : state) {
         lumatrek::SongAnalyser analyser(clip, lumatrek::AnalyserOptions{});
         analyser.AdvanceToEnd();

@@ -105,12 +105,12 @@ TEST_F(Mp3WriterTest, StartsWithAConstantRateFrameCarryingTheDelayTag) {
 }
 
 TEST_F(Mp3WriterTest, GaplessDecodeKeepsLengthAndOnsetTimes) {
-    const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(
+    const engine::Result<engine::DecodedMp3> decoded = engine::Mp3Decoder::Decode(
         std::string_view(reinterpret_cast<const char*>(mp3.bytes.data()), mp3.bytes.size()), "short");
-    ASSERT_NE(decoded.clip, nullptr) << decoded.error;
-    EXPECT_EQ(decoded.clip->SampleRate(), kSampleRate);
-    EXPECT_EQ(decoded.clip->Channels(), 2);
-    const std::vector<float> left = LeftChannel(*decoded.clip);
+    ASSERT_TRUE(decoded) << decoded.Error();
+    EXPECT_EQ(decoded.Value().clip->SampleRate(), kSampleRate);
+    EXPECT_EQ(decoded.Value().clip->Channels(), 2);
+    const std::vector<float> left = LeftChannel(*decoded.Value().clip);
     EXPECT_EQ(left.size(), audio.Frames());
     // The first loud sample of the decode is where the render has it, and where the ground truth says.
     const size_t decodedStart = FirstLoudSample(left);

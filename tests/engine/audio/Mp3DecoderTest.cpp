@@ -17,15 +17,15 @@ TEST(Mp3DecoderTest, DecodesExactlyTheEncodedFramesWithChannelsAndRate) {
     for (const auto& each : cases) {
         SCOPED_TRACE(std::to_string(each.channels) + " channels at " + std::to_string(each.rate));
         const std::vector<float> input = testsupport::SineFrames(each.frames, each.channels, each.rate);
-        const engine::Mp3DecodeResult result =
+        const engine::Result<engine::DecodedMp3> result =
             engine::Mp3Decoder::Decode(testsupport::EncodeMp3(input, each.channels, each.rate), "1090");
-        ASSERT_NE(result.clip, nullptr) << result.error;
-        EXPECT_EQ(result.clip->Name(), "1090");
-        EXPECT_EQ(result.clip->Channels(), each.channels);
-        EXPECT_EQ(result.clip->SampleRate(), each.rate);
+        ASSERT_TRUE(result) << result.Error();
+        EXPECT_EQ(result.Value().clip->Name(), "1090");
+        EXPECT_EQ(result.Value().clip->Channels(), each.channels);
+        EXPECT_EQ(result.Value().clip->SampleRate(), each.rate);
         // Gapless: no encoder delay in front, no padding behind.
-        EXPECT_EQ(result.clip->FrameCount(), static_cast<size_t>(each.frames));
-        const std::vector<float>& samples = result.clip->Samples();
+        EXPECT_EQ(result.Value().clip->FrameCount(), static_cast<size_t>(each.frames));
+        const std::vector<float>& samples = result.Value().clip->Samples();
         const float peak = *std::max_element(samples.begin(), samples.end());
         EXPECT_NEAR(peak, 0.5f, 0.05f);
         // The tone starts at once: the first milliseconds are not silence.
@@ -38,14 +38,15 @@ TEST(Mp3DecoderTest, DataThatIsNoMp3GivesAnErrorAndNoClip) {
     const std::string good = testsupport::EncodeMp3(testsupport::SineFrames(4410, 1, 44100), 1, 44100);
     for (const std::string& bad :
          {std::string(), std::string(5000, '\0'), std::string("<html>404</html>"), std::string(1000, 'x')}) {
-        const engine::Mp3DecodeResult result = engine::Mp3Decoder::Decode(bad, "bad");
-        EXPECT_EQ(result.clip, nullptr);
-        EXPECT_FALSE(result.error.empty());
+        const engine::Result<engine::DecodedMp3> result = engine::Mp3Decoder::Decode(bad, "bad");
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.Error().empty());
     }
     // A file cut short is shorter than its tag says: damaged, not a shorter song.
-    const engine::Mp3DecodeResult cut = engine::Mp3Decoder::Decode(good.substr(0, good.size() / 2), "cut");
-    EXPECT_EQ(cut.clip, nullptr);
-    EXPECT_EQ(cut.error, "the MP3 data ends early");
+    const engine::Result<engine::DecodedMp3> cut =
+        engine::Mp3Decoder::Decode(good.substr(0, good.size() / 2), "cut");
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(cut.Error(), "the MP3 data ends early");
 }
 
 TEST(Mp3DecoderTest, ATagClaimingAnEndlessSongIsDamagedDataNotAnAllocation) {
@@ -55,16 +56,16 @@ TEST(Mp3DecoderTest, ATagClaimingAnEndlessSongIsDamagedDataNotAnAllocation) {
     if (tag == std::string::npos) tag = file.find("Xing");
     ASSERT_NE(tag, std::string::npos);
     file.replace(tag + 8, 4, "\x7f\xff\xff\xff");
-    const engine::Mp3DecodeResult result = engine::Mp3Decoder::Decode(file, "endless");
-    EXPECT_EQ(result.clip, nullptr);
-    EXPECT_EQ(result.error, "the MP3 data ends early");
+    const engine::Result<engine::DecodedMp3> result = engine::Mp3Decoder::Decode(file, "endless");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Error(), "the MP3 data ends early");
 }
 
 TEST(Mp3DecoderTest, ADecodeInSlicesGivesTheSameClipAsAWholeOne) {
     const std::string mp3 =
         testsupport::EncodeMp3(testsupport::SineFrames(44100 * 3 + 17, 2, 44100), 2, 44100);
-    const engine::Mp3DecodeResult whole = engine::Mp3Decoder::Decode(mp3, "whole");
-    ASSERT_NE(whole.clip, nullptr) << whole.error;
+    const engine::Result<engine::DecodedMp3> whole = engine::Mp3Decoder::Decode(mp3, "whole");
+    ASSERT_TRUE(whole) << whole.Error();
     engine::Mp3Decoding sliced(mp3, "sliced");
     EXPECT_EQ(sliced.Progress(), 0.0f);
     float progress = 0.0f;
@@ -76,9 +77,9 @@ TEST(Mp3DecoderTest, ADecodeInSlicesGivesTheSameClipAsAWholeOne) {
         ++slices;
     }
     EXPECT_GT(slices, 4);
-    const engine::Mp3DecodeResult result = sliced.TakeResult();
-    ASSERT_NE(result.clip, nullptr) << result.error;
-    EXPECT_EQ(result.clip->Samples(), whole.clip->Samples());
+    const engine::Result<engine::DecodedMp3> result = sliced.TakeResult();
+    ASSERT_TRUE(result) << result.Error();
+    EXPECT_EQ(result.Value().clip->Samples(), whole.Value().clip->Samples());
 }
 
 TEST(Mp3DecoderTest, OnlyBytesThatStartAsAnMp3LookLikeOne) {

@@ -28,8 +28,8 @@ TEST(Mp3StreamTest, AStreamedClipHasTheWholeDecodesLengthAndSamplesAndSeeksToAny
     for (const auto& each : cases) {
         SCOPED_TRACE(std::to_string(each.channels) + " channels at " + std::to_string(each.rate));
         const std::string mp3 = Tone(each.frames, each.channels, each.rate);
-        const engine::Mp3DecodeResult whole = engine::Mp3Decoder::Decode(mp3, "whole");
-        ASSERT_NE(whole.clip, nullptr) << whole.error;
+        const engine::Result<engine::DecodedMp3> whole = engine::Mp3Decoder::Decode(mp3, "whole");
+        ASSERT_TRUE(whole) << whole.Error();
         const std::shared_ptr<AudioClip> streamed = Opened(mp3);
         ASSERT_NE(streamed, nullptr);
         EXPECT_TRUE(streamed->IsStreamed());
@@ -37,7 +37,7 @@ TEST(Mp3StreamTest, AStreamedClipHasTheWholeDecodesLengthAndSamplesAndSeeksToAny
         EXPECT_EQ(streamed->FrameCount(), static_cast<size_t>(each.frames));
         EXPECT_EQ(streamed->Channels(), each.channels);
         EXPECT_EQ(streamed->SampleRate(), each.rate);
-        EXPECT_EQ(streamed->ReadAll(), whole.clip->Samples());
+        EXPECT_EQ(streamed->ReadAll(), whole.Value().clip->Samples());
         for (const int64_t frame :
              {int64_t{0}, int64_t{1}, int64_t{1151}, int64_t{2000}, int64_t{each.frames - 3}}) {
             const std::unique_ptr<engine::ClipStream> stream = streamed->OpenStream();
@@ -47,7 +47,8 @@ TEST(Mp3StreamTest, AStreamedClipHasTheWholeDecodesLengthAndSamplesAndSeeksToAny
             // The decoder warms up again before the frame it seeks to, so the samples agree closely, the
             // position exactly.
             for (size_t i = 0; i < read.size(); ++i)
-                EXPECT_NEAR(read[i], whole.clip->Samples()[static_cast<size_t>(frame * each.channels) + i],
+                EXPECT_NEAR(read[i],
+                            whole.Value().clip->Samples()[static_cast<size_t>(frame * each.channels) + i],
                             1e-3f)
                     << frame;
         }
@@ -66,7 +67,7 @@ TEST(Mp3StreamTest, DataThatIsNoMp3OrIsCutShortIsRefusedAsAWholeDecodeRefusesIt)
           good.substr(0, good.size() / 2), good.substr(0, good.size() - 100), endless}) {
         const engine::Result<std::shared_ptr<AudioClip>> opened = engine::OpenMp3Clip(bad, "bad");
         ASSERT_FALSE(opened) << bad.size() << " bytes";
-        EXPECT_EQ(opened.Error(), engine::Mp3Decoder::Decode(bad, "bad").error) << bad.size() << " bytes";
+        EXPECT_EQ(opened.Error(), engine::Mp3Decoder::Decode(bad, "bad").Error()) << bad.size() << " bytes";
     }
 }
 
@@ -76,7 +77,7 @@ TEST(Mp3StreamTest, AVoiceFedAheadMixesAStreamedClipAsTheClipInMemory) {
     const std::string mp3 = Tone(30000, 2, 44100);
     const std::shared_ptr<AudioClip> streamed = Opened(mp3);
     ASSERT_NE(streamed, nullptr);
-    const std::shared_ptr<AudioClip> held = engine::Mp3Decoder::Decode(mp3, "held").clip;
+    const std::shared_ptr<AudioClip> held = engine::Mp3Decoder::Decode(mp3, "held").Value().clip;
     ASSERT_NE(held, nullptr);
     engine::AudioMixer fromStream;
     engine::AudioMixer fromMemory;

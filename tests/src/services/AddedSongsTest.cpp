@@ -88,8 +88,8 @@ TEST_F(AddedSongsTest, AnAddedSongIsStoredAndRegisteredWithTheLevelTheCatalogueC
     EXPECT_EQ(reported.back(), 1.0f);
 
     // The level is what the catalogue's tool makes of the same audio with the same draws.
-    const engine::Mp3DecodeResult decoded = engine::Mp3Decoder::Decode(SongMp3(), "song");
-    lumatrek::SongAnalyser analyser(decoded.clip,
+    const engine::Result<engine::DecodedMp3> decoded = engine::Mp3Decoder::Decode(SongMp3(), "song");
+    lumatrek::SongAnalyser analyser(decoded.Value().clip,
                                     lumatrek::AnalyserOptions::FromSettings(engine.GetSettings()));
     analyser.AdvanceToEnd();
     const lumatrek::MusicAnalysis analysis = analyser.TakeResult();

@@ -31,7 +31,7 @@ protected:
     }
 
     static std::shared_ptr<engine::AudioClip> DecodedSong() {
-        return engine::Mp3Decoder::Decode(song->mp3, "short").clip;
+        return engine::Mp3Decoder::Decode(song->mp3, "short").Value().clip;
     }
 
     static inline testsupport::ShortSong* song = nullptr;
@@ -196,7 +196,7 @@ TEST(SongAnalyserTempoTest, ProbeSongsReadTheirScoresTempo) {
             synth::EncodeMp3(synth::Render(*parsed.score, synth::BuildSequence(*parsed.score)));
         ASSERT_TRUE(mp3.Ok()) << each.score;
         const std::string bytes(mp3.bytes.begin(), mp3.bytes.end());
-        SongAnalyser analyser(engine::Mp3Decoder::Decode(bytes, each.score).clip, AnalyserOptions{});
+        SongAnalyser analyser(engine::Mp3Decoder::Decode(bytes, each.score).Value().clip, AnalyserOptions{});
         analyser.AdvanceToEnd();
         const MusicAnalysis analysis = analyser.TakeResult();
         ASSERT_GT(analysis.beats.size(), 1u) << each.score;
