@@ -221,9 +221,10 @@ engine::Result<SongReport> MeasureSong(const std::filesystem::path& song,
     const engine::DecodedMp3& decoded = decodedMp3.Value();
     SongAnalyser analyser(decoded.clip, options);
     analyser.AdvanceToEnd();
-    const MusicAnalysis analysis = analyser.TakeResult();
+    const engine::Result<MusicAnalysis> analysed = analyser.TakeResult();
     report.ourSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!analyser.Error().empty()) return engine::Failure(analyser.Error());
+    if (!analysed) return engine::Failure(analysed.Error());
+    const MusicAnalysis& analysis = analysed.Value();
     if (timePeer) report.peerSeconds = TimeAubioTools(song);
 
     std::vector<double> trueTimes;

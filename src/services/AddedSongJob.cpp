@@ -181,14 +181,14 @@ void AddedSongJob::StepDecoding() {
 
 void AddedSongJob::StepAnalysing() {
     if (!analyser->Advance(kSliceSeconds)) return;
-    if (!analyser->Error().empty())
-        return Fail(std::string(AddRefusal::Unanalysable) + ": " + analyser->Error());
+    engine::Result<MusicAnalysis> result = analyser->TakeResult();
+    analyser.reset();
+    if (!result) return Fail(std::string(AddRefusal::Unanalysable) + ": " + result.Error());
+    analysis = std::move(result).Value();
     stage = Stage::Building;
 }
 
 void AddedSongJob::Build() {
-    const MusicAnalysis analysis = analyser->TakeResult();
-    analyser.reset();
     // Without onsets there are no blocks, and without a tempo no half-beat rule.
     if (static_cast<float>(analysis.onsets.size()) < seconds * kMinOnsetsPerSecond ||
         analysis.beats.empty() || analysis.beats.back().bpm <= 0.0f)

@@ -80,6 +80,7 @@ private:
     Stage stage = Stage::Decoding;
     std::unique_ptr<engine::Mp3Decoding> decoding;
     std::unique_ptr<SongAnalyser> analyser;
+    MusicAnalysis analysis;
     float seconds = 0.0f;
     float bpm = 0.0f;
     std::vector<SongConfig> rows;

@@ -19,8 +19,11 @@ void MusicAnalyzerManager::OnFrame() {
 
 void MusicAnalyzerManager::Continue(double seconds) {
     if (!analyser->Advance(seconds)) return;
-    error = analyser->Error();
-    if (error.empty()) analysis = std::make_shared<MusicAnalysis>(analyser->TakeResult());
+    engine::Result<MusicAnalysis> result = analyser->TakeResult();
+    if (result)
+        analysis = std::make_shared<MusicAnalysis>(std::move(result).Value());
+    else
+        error = result.Error();
     analyser.reset();
     // A copy: the action may start the next analysis, which replaces the stored one.
     const CallBack done = completion;

@@ -172,7 +172,8 @@ void SongAnalyser::Finish() {
     }
 }
 
-MusicAnalysis SongAnalyser::TakeResult() {
+engine::Result<MusicAnalysis> SongAnalyser::TakeResult() {
+    if (!error.empty()) return engine::Failure(error);
     return std::move(result);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Result.h"
 #include "engine/audio/AudioClip.h"
 #include "src/tools/AnalyserOptions.h"
 #include "src/tools/MelBands.h"
@@ -19,7 +20,7 @@ namespace lumatrek {
 
 class SongAnalyser {
 public:
-    // Options that cannot run (AnalyserOptions::Problem) show in Error() and the pass is done at once.
+    // Options that cannot run (AnalyserOptions::Problem) end the pass at once with the failure as its result.
     SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const AnalyserOptions& options);
     ~SongAnalyser();
     SongAnalyser(const SongAnalyser&) = delete;
@@ -29,12 +30,11 @@ public:
     bool Advance(double seconds);
     void AdvanceToEnd();
     [[nodiscard]] bool IsDone() const { return done; }
-    [[nodiscard]] const std::string& Error() const { return error; }
     // 0..1 of the clip analysed.
     [[nodiscard]] float Progress() const;
-    // The onsets (strengths scaled over the whole song) and the beats of the song's tempo; call once the
-    // pass is done.
-    [[nodiscard]] MusicAnalysis TakeResult();
+    // The onsets (strengths scaled over the whole song) and the beats of the song's tempo, or why the clip
+    // could not be analysed; call once the pass is done.
+    [[nodiscard]] engine::Result<MusicAnalysis> TakeResult();
 
 private:
     void ProcessHop();

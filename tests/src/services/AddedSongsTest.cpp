@@ -92,7 +92,7 @@ TEST_F(AddedSongsTest, AnAddedSongIsStoredAndRegisteredWithTheLevelTheCatalogueC
     lumatrek::SongAnalyser analyser(decoded.Value().clip,
                                     lumatrek::AnalyserOptions::FromSettings(engine.GetSettings()));
     analyser.AdvanceToEnd();
-    const lumatrek::MusicAnalysis analysis = analyser.TakeResult();
+    const lumatrek::MusicAnalysis analysis = analyser.TakeResult().Value();
     engine::Random random(5);
     const std::vector<lumatrek::SongConfig> expected =
         lumatrek::ConvertOnsets(analysis.onsets, analysis.beats.back(), random);

@@ -43,8 +43,9 @@ TEST_F(SongAnalyserTest, FindsTheSynthesisedOnsetsOfADecodedSong) {
     ASSERT_NE(clip, nullptr);
     SongAnalyser analyser(clip, AnalyserOptions{});
     analyser.AdvanceToEnd();
-    ASSERT_EQ(analyser.Error(), "");
-    const MusicAnalysis analysis = analyser.TakeResult();
+    const engine::Result<MusicAnalysis> result = analyser.TakeResult();
+    ASSERT_TRUE(result) << result.Error();
+    const MusicAnalysis& analysis = result.Value();
 
     std::vector<double> detected;
     for (const lumatrek::OnsetInfo& onset : analysis.onsets) detected.push_back(onset.timestamp);
@@ -75,8 +76,8 @@ TEST_F(SongAnalyserTest, SlicedPassGivesTheSameOnsetsAsOnePass) {
         progress = sliced.Progress();
     }
     EXPECT_EQ(sliced.Progress(), 1.0f);
-    const MusicAnalysis a = whole.TakeResult();
-    const MusicAnalysis b = sliced.TakeResult();
+    const MusicAnalysis a = whole.TakeResult().Value();
+    const MusicAnalysis b = sliced.TakeResult().Value();
     ASSERT_EQ(a.onsets.size(), b.onsets.size());
     for (size_t i = 0; i < a.onsets.size(); ++i) EXPECT_EQ(a.onsets[i].timestamp, b.onsets[i].timestamp);
     EXPECT_EQ(a.beats.size(), b.beats.size());
@@ -126,7 +127,7 @@ std::shared_ptr<engine::AudioClip> Roll(int rate) {
 size_t OnsetCount(std::shared_ptr<engine::AudioClip> clip) {
     SongAnalyser analyser(std::move(clip), AnalyserOptions{});
     analyser.AdvanceToEnd();
-    return analyser.TakeResult().onsets.size();
+    return analyser.TakeResult().Value().onsets.size();
 }
 
 // A file made at 22.05 or 48 kHz holds the same music as one at 44.1 kHz: the analyser hears about as many
@@ -171,10 +172,9 @@ TEST_F(SongAnalyserTest, RefusesOptionsThatCannotRun) {
         EXPECT_NE(options.Problem(), "") << each.what;
         SongAnalyser analyser(DecodedSong(), options);
         EXPECT_TRUE(analyser.IsDone()) << each.what;
-        EXPECT_NE(analyser.Error(), "") << each.what;
-        const MusicAnalysis analysis = analyser.TakeResult();
-        EXPECT_TRUE(analysis.onsets.empty()) << each.what;
-        EXPECT_TRUE(analysis.beats.empty()) << each.what;
+        const engine::Result<MusicAnalysis> result = analyser.TakeResult();
+        EXPECT_FALSE(result) << each.what;
+        EXPECT_NE(result.Error().find(options.Problem()), std::string::npos) << result.Error();
     }
     EXPECT_EQ(AnalyserOptions{}.Problem(), "");
 }
@@ -198,7 +198,7 @@ TEST(SongAnalyserTempoTest, ProbeSongsReadTheirScoresTempo) {
         const std::string bytes(mp3.bytes.begin(), mp3.bytes.end());
         SongAnalyser analyser(engine::Mp3Decoder::Decode(bytes, each.score).Value().clip, AnalyserOptions{});
         analyser.AdvanceToEnd();
-        const MusicAnalysis analysis = analyser.TakeResult();
+        const MusicAnalysis analysis = analyser.TakeResult().Value();
         ASSERT_GT(analysis.beats.size(), 1u) << each.score;
         EXPECT_NEAR(analysis.beats.back().bpm, each.bpm, each.bpm * 0.02) << each.score;
         const double spacing = analysis.beats[1].timestamp - analysis.beats[0].timestamp;
@@ -212,8 +212,9 @@ TEST(SongAnalyserTempoTest, SilenceGivesNeitherOnsetsNorBeats) {
         std::make_shared<engine::AudioClip>("silence", std::vector<float>(44100 * 2 * 30, 0.0f), 2, 44100);
     SongAnalyser analyser(silence, AnalyserOptions{});
     analyser.AdvanceToEnd();
-    EXPECT_EQ(analyser.Error(), "");
-    const MusicAnalysis analysis = analyser.TakeResult();
+    const engine::Result<MusicAnalysis> result = analyser.TakeResult();
+    ASSERT_TRUE(result) << result.Error();
+    const MusicAnalysis& analysis = result.Value();
     EXPECT_TRUE(analysis.onsets.empty());
     EXPECT_TRUE(analysis.beats.empty());
 }
