@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,12 +113,17 @@ public:
     [[nodiscard]] static std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& arr);
     [[nodiscard]] static std::optional<std::vector<uint8_t>> Decrypt(const std::vector<uint8_t>& byteArr);
 
+    // The wall clock a capture is named by, in seconds since 1970.
+    using WallClock = std::time_t (*)();
     // Waits for the end of the frame, then writes the screen pixels of `rect` (min: the top-left corner, in
-    // pixels from the screen's top-left) as a 24-bit PNG to "<data folder>/<yyyy_MM_dd_HH_mm_ss>.png".
-    static engine::Task CaptureScreen(engine::Rect rect);
+    // pixels from the screen's top-left) as a 24-bit PNG to "<data folder>/<yyyy_MM_dd_HH_mm_ss>.png", the
+    // local time `wallClock` reads then.
+    static engine::Task CaptureScreen(
+        engine::Rect rect, WallClock wallClock = [] { return std::time(nullptr); });
     // The sprite's own texture when the sprite covers all of it, else a new texture of the sprite's size
     // with its pixels; nullptr (logged) for a sprite without a texture or reaching outside it.
-    [[nodiscard]] static std::shared_ptr<const engine::Texture> TextureFromSprite(const engine::Sprite& sprite);
+    [[nodiscard]] static std::shared_ptr<const engine::Texture> TextureFromSprite(
+        const engine::Sprite& sprite);
     // The clip's first n interleaved samples (n: its sample count per channel) as 16-bit integers, little
     // endian, no header, in "<data folder>/1.bytes".
     static void SaveAudioClip(const engine::AudioClip& audioClip);

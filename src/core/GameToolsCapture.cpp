@@ -14,9 +14,8 @@ namespace lumatrek {
 
 namespace {
 
-// The local time to the second, "yyyy_MM_dd_HH_mm_ss".
-std::string SecondStamp() {
-    const std::time_t now = std::time(nullptr);
+// The local time of `now` to the second, "yyyy_MM_dd_HH_mm_ss".
+std::string SecondStamp(std::time_t now) {
     std::tm local{};
     localtime_r(&now, &local);
     std::array<char, 32> text{};
@@ -35,7 +34,7 @@ uint16_t SixteenBits(float sample) {
 
 }  // namespace
 
-engine::Task GameTools::CaptureScreen(engine::Rect rect) {
+engine::Task GameTools::CaptureScreen(engine::Rect rect, WallClock wallClock) {
     co_await engine::WaitEndOfFrame{};
     engine::Engine& engine = engine::Engine::Current();
     const glm::ivec2 min(glm::round(rect.min));
@@ -45,7 +44,8 @@ engine::Task GameTools::CaptureScreen(engine::Rect rect) {
         engine.GetLog().Error("the screen cannot be captured: " + pixels.Error());
         co_return;
     }
-    const std::filesystem::path file = engine.App().PersistentDataPath() / (SecondStamp() + ".png");
+    const std::filesystem::path file =
+        engine.App().PersistentDataPath() / (SecondStamp(wallClock()) + ".png");
     if (const engine::Result<void> written = engine::WritePng(file, pixels.Value(), false); !written)
         engine.GetLog().Error(written.Error());
 }

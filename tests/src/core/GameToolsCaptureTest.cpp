@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,23 +52,46 @@ TEST_F(GameToolsCaptureTest, AudioClipsBecomeLittleEndianSixteenBitSamples) {
     }
 }
 
+// Fixed local times a second apart, so that the naming does not hang on when the test runs.
+std::time_t LocalMoment(int second) {
+    std::tm local{};
+    local.tm_year = 2027 - 1900;
+    local.tm_mon = 0;
+    local.tm_mday = 3;
+    local.tm_hour = 16;
+    local.tm_min = 47;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+std::time_t FirstSecond() {
+    return LocalMoment(9);
+}
+std::time_t NextSecond() {
+    return LocalMoment(10);
+}
+
 TEST_F(GameToolsCaptureTest, AScreenRegionBecomesAPictureNamedAfterTheSecond) {
     engine::DesktopOptions options;
     options.window = {200, 100, true, "capture"};
     engine::Result<std::unique_ptr<engine::Desktop>> desktop = engine::Desktop::Open(engine, options);
     ASSERT_TRUE(desktop) << desktop.Error();
     const engine::Rect region{{50.0f, 25.0f}, {150.0f, 75.0f}};
-    engine.Tasks().Start(GameTools::CaptureScreen(region));
-    engine.Tasks().Start(GameTools::CaptureScreen(region));
+    engine.Tasks().Start(GameTools::CaptureScreen(region, &FirstSecond));
+    engine.Tasks().Start(GameTools::CaptureScreen(region, &FirstSecond));
     EXPECT_TRUE(Pictures().empty()) << "the capture waits for the end of the frame";
     engine.Tick(1.0 / 90.0);
     const std::vector<std::filesystem::path> pictures = Pictures();
     ASSERT_EQ(pictures.size(), 1u) << "two captures in one second write one file";
-    EXPECT_EQ(pictures[0].stem().string().size(), std::string("yyyy_MM_dd_HH_mm_ss").size());
+    EXPECT_EQ(pictures[0].filename().string(), "2027_01_03_16_47_09.png");
     const engine::Result<engine::PixelImage> read = engine::ReadPng(pictures[0]);
     ASSERT_TRUE(read) << read.Error();
     EXPECT_EQ(read.Value().width, 100);
     EXPECT_EQ(read.Value().height, 50);
+
+    engine.Tasks().Start(GameTools::CaptureScreen(region, &NextSecond));
+    engine.Tick(1.0 / 90.0);
+    EXPECT_EQ(Pictures().size(), 2u) << "the next second writes a picture of its own";
 }
 
 TEST_F(GameToolsCaptureTest, WithoutAScreenOrOutsideItNothingIsWritten) {
