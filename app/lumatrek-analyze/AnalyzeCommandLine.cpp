@@ -7,8 +7,18 @@ namespace lumatrek {
 engine::Result<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std::string>& arguments) {
     AnalyzeCommandLine commandLine;
     std::vector<std::string> folders;
+    bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+            folders.push_back(argument);
+            continue;
+        }
+        // What follows are folders, even those named like an option.
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (argument == "--help" || argument == "-h") {
             commandLine.help = true;
             continue;
@@ -17,10 +27,9 @@ engine::Result<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std
             commandLine.timePeer = false;
             continue;
         }
-        if (!argument.starts_with("--")) {
-            folders.push_back(argument);
-            continue;
-        }
+        const bool takesValue = argument == "--evaluate" || argument == "--settings" ||
+                                argument == "--seed" || argument == "--threshold";
+        if (!takesValue) return engine::Failure("unknown option " + argument);
         if (i + 1 >= arguments.size()) return engine::Failure(argument + " needs a value");
         const std::string& value = arguments[++i];
         if (argument == "--evaluate") {
@@ -31,12 +40,10 @@ engine::Result<AnalyzeCommandLine> ParseAnalyzeCommandLine(const std::vector<std
             const std::optional<unsigned long long> seed = engine::ParseNumber<unsigned long long>(value);
             if (!seed) return engine::Failure("--seed needs a whole number, not " + value);
             commandLine.seed = *seed;
-        } else if (argument == "--threshold") {
+        } else {
             const std::optional<float> threshold = engine::ParseNumber<float>(value);
             if (!threshold) return engine::Failure("--threshold needs a number, not " + value);
             commandLine.onsetThreshold = *threshold;
-        } else {
-            return engine::Failure("unknown option " + argument);
         }
     }
     if (commandLine.help) return commandLine;
@@ -64,7 +71,8 @@ const char* AnalyzeUsageText() {
            "  --seed N           seed of the random block choices (default: the settings' engine.seed)\n"
            "  --settings FILE    settings file (default: settings.jsonc beside the program)\n"
            "  --threshold T      onset threshold (default: the settings' analyzer.onsetThreshold)\n"
-           "  --no-peer-time     do not time aubio's tools on each song\n";
+           "  --no-peer-time     do not time aubio's tools on each song\n"
+           "  --                 the words after it are folders, even one that starts with -\n";
 }
 
 }  // namespace lumatrek

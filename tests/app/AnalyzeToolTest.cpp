@@ -1,7 +1,8 @@
-// The analysis tool's evaluation mode with nothing to compare against: it fails, with its reasons on
-// standard error and no score on standard output.
+// The analysis tool run as a program: the evaluation mode with nothing to compare against fails, with its
+// reasons on standard error and no score on standard output; a word it cannot take as an option is refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -37,6 +38,31 @@ TEST(AnalyzeToolTest, EvaluationWithoutGroundTruthFailsOnStandardError) {
         EXPECT_EQ(run.output.find("total"), std::string::npos) << run.output;
         EXPECT_NE(errors.find(each.says), std::string::npos) << errors;
     }
+}
+
+// A word starting with a dash is an option, and one the tool does not know is refused with the usage; a
+// folder named with a leading dash is still reached after "--" or through its path.
+TEST(AnalyzeToolTest, AnUnknownShortOptionIsRefusedAndADashedFolderStaysReachable) {
+    const testsupport::ScratchFolder folder;
+    std::filesystem::create_directories(folder.Path() / "-x");
+    const struct {
+        std::string arguments;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"-x", 2, "lumatrek-analyze: unknown option -x\nusage: lumatrek-analyze "},
+        {"-x out", 2, "lumatrek-analyze: unknown option -x\nusage: lumatrek-analyze "},
+        {"--fly", 2, "lumatrek-analyze: unknown option --fly\nusage: lumatrek-analyze "},
+        {"--evaluate . -- -x", 1, "no *.mp3 in -x\n"},
+        {"./-x --evaluate .", 1, "no *.mp3 in ./-x\n"},
+    };
+    for (const auto& each : cases) {
+        const testsupport::CommandRun run = testsupport::RunCommand(
+            "cd " + folder.Path().string() + " && " + analyzeTool + " " + each.arguments + " 2>&1");
+        EXPECT_EQ(run.exitCode, each.exitCode) << each.arguments;
+        EXPECT_TRUE(run.output.starts_with(each.says)) << each.arguments << ": " << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out"));
 }
 
 }  // namespace
