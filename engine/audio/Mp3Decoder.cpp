@@ -16,8 +16,6 @@ namespace {
 // No MP3 frame yields more than a few dozen sample frames per byte (the thinnest, 8 kbit/s at 8 kHz,
 // gives 8); with room to spare.
 constexpr size_t maxFramesPerByte = 64;
-// Encoders may pad between the ID3v2 tag and the first frame; a real file's first frame is near.
-constexpr size_t maxSyncSearch = 64 * 1024;
 // No layer III frame is longer (320 kbit/s at 32 kHz gives 1441 bytes).
 constexpr size_t maxFrameBytes = 2048;
 
@@ -49,17 +47,11 @@ std::string TitleOf(mpg123_handle* handle) {
 }  // namespace
 
 bool LooksLikeMp3(std::string_view bytes) {
-    const size_t start = AudioStart(bytes);
-    if (start >= bytes.size()) return false;
-    const size_t searchEnd = std::min(bytes.size(), start + maxSyncSearch);
-    for (size_t at = start; at < searchEnd; ++at) {
-        const std::optional<size_t> size = LayerThreeFrameSize(bytes.substr(at));
-        if (!size) continue;
-        // A second header right after the first, or the file ending with that one frame.
-        const size_t next = at + *size;
-        return next == bytes.size() || (next < bytes.size() && LayerThreeFrameSize(bytes.substr(next)));
-    }
-    return false;
+    const std::optional<size_t> first = FirstFrameStart(bytes);
+    if (!first) return false;
+    // A second header right after the first, or the file ending with that one frame.
+    const size_t next = *first + *LayerThreeFrameSize(bytes.substr(*first));
+    return next == bytes.size() || (next < bytes.size() && LayerThreeFrameSize(bytes.substr(next)));
 }
 
 struct Mp3Decoding::State {

@@ -1,5 +1,6 @@
 #include "engine/audio/Mp3Handle.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -55,6 +56,15 @@ size_t AudioStart(std::string_view bytes) {
     for (size_t i = 6; i < id3HeaderSize; ++i) size = (size << 7) | (static_cast<uint8_t>(bytes[i]) & 0x7F);
     const bool footer = (static_cast<uint8_t>(bytes[5]) & 0x10) != 0;
     return id3HeaderSize + size + (footer ? id3HeaderSize : 0);
+}
+
+std::optional<size_t> FirstFrameStart(std::string_view bytes) {
+    constexpr size_t maxSyncSearch = 64 * 1024;
+    const size_t start = AudioStart(bytes);
+    const size_t searchEnd = std::min(bytes.size(), start + maxSyncSearch);
+    for (size_t at = start; at < searchEnd; ++at)
+        if (LayerThreeFrameSize(bytes.substr(at))) return at;
+    return std::nullopt;
 }
 
 bool EndsEarly(mpg123_handle* handle, off_t announced, off_t frames) {

@@ -1,5 +1,6 @@
 // What the whole-file MP3 decoder and the streamed MP3 clip share: the libmpg123 handle set up for float
-// output at the stream's own rate, the layer III frame arithmetic, and the test for a file cut short.
+// output at the stream's own rate, the layer III frame arithmetic with the search for the first frame, and
+// the test for a file cut short.
 #pragma once
 
 #include <mpg123.h>
@@ -31,6 +32,9 @@ private:
 [[nodiscard]] std::optional<size_t> LayerThreeFrameSize(std::string_view bytes);
 // Where the audio starts: after an ID3v2 tag (and its footer) when there is one.
 [[nodiscard]] size_t AudioStart(std::string_view bytes);
+// Where the first layer III frame header is: the first one within 64 KiB of AudioStart (encoders may pad
+// after the tag, but a real file's first frame is near), or nothing.
+[[nodiscard]] std::optional<size_t> FirstFrameStart(std::string_view bytes);
 
 // A stream whose encoder tag states its exact length must deliver all of it; one whose length comes from a
 // frame count or a length frame alone, nearly all. `announced` is what the stream said before it was read.

@@ -39,12 +39,12 @@ off_t SeekMemory(void* file, off_t offset, int whence) {
 
 // Whether the last frame's header promises more bytes than the file holds: a file cut mid-frame, which
 // no length tag tells. Frames are walked by their headers from the first one; anything that is no frame
-// header (a trailing tag) ends the walk.
+// header (a trailing tag) ends the walk. Without a first frame there is nothing to walk, and the decoder
+// alone judges the data.
 bool LastFrameCut(std::string_view bytes) {
-    size_t at = AudioStart(bytes);
-    constexpr size_t maxSyncSearch = 64 * 1024;
-    const size_t searchEnd = std::min(bytes.size(), at + maxSyncSearch);
-    while (at < searchEnd && !LayerThreeFrameSize(bytes.substr(at))) ++at;
+    const std::optional<size_t> first = FirstFrameStart(bytes);
+    if (!first) return false;
+    size_t at = *first;
     while (at < bytes.size()) {
         const std::optional<size_t> size = LayerThreeFrameSize(bytes.substr(at));
         if (!size) return false;

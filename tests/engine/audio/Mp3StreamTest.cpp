@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Mp3Decoder.h"
+#include "engine/audio/Mp3Handle.h"
+#include "support/Mp3Frames.h"
 #include "support/TestMp3.h"
 
 namespace {
@@ -68,6 +70,35 @@ TEST(Mp3StreamTest, DataThatIsNoMp3OrIsCutShortIsRefusedAsAWholeDecodeRefusesIt)
         const engine::Result<std::shared_ptr<AudioClip>> opened = engine::OpenMp3Clip(bad, "bad");
         ASSERT_FALSE(opened) << bad.size() << " bytes";
         EXPECT_EQ(opened.Error(), engine::Mp3Decoder::Decode(bad, "bad").Error()) << bad.size() << " bytes";
+    }
+}
+
+// Padding after the tag that ends on the first-frame search's last byte still finds the frame, for the quick
+// look and for the stream alike: the stream notices a cut last frame and decodes the whole song (a packaged
+// song is opened without the quick look). One byte more and the first frame is not found.
+TEST(Mp3StreamTest, TheQuickLookAndTheCutCheckFindTheSameFirstFrameAtTheSearchsEdge) {
+    // A minute long, so that the padding is too little of the file to spoil the decoder's length estimate.
+    const std::string plain = testsupport::Repeated(Tone(44100, 2, 44100), 60);
+    // An ID3v2 tag of 20 bytes in front of the padding.
+    const std::string tag = std::string("ID3\x04\x00\x00\x00\x00\x00\x14", 10) + std::string(20, '\0');
+    const std::shared_ptr<AudioClip> unpadded = Opened(plain);
+    ASSERT_NE(unpadded, nullptr);
+    constexpr size_t searched = 64 * 1024;
+    for (const size_t padding : {searched - 1, searched}) {
+        SCOPED_TRACE(padding);
+        const bool inside = padding < searched;
+        const std::string whole = tag + std::string(padding, '\0') + plain;
+        const std::string cut = whole.substr(0, whole.size() - 100);
+        EXPECT_EQ(engine::FirstFrameStart(cut),
+                  inside ? std::optional<size_t>(tag.size() + padding) : std::nullopt);
+        EXPECT_EQ(engine::LooksLikeMp3(cut), inside);
+        if (!inside) continue;
+        const engine::Result<std::shared_ptr<AudioClip>> opened = engine::OpenMp3Clip(cut, "cut");
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.Error(), "the MP3 data ends early");
+        const std::shared_ptr<AudioClip> song = Opened(whole);
+        ASSERT_NE(song, nullptr);
+        EXPECT_EQ(song->FrameCount(), unpadded->FrameCount());
     }
 }
 
