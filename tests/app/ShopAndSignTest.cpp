@@ -115,6 +115,28 @@ TEST(ShopAndSignTest, AnAdvertUnlocksASkinOnlyWhenWatchedToTheEnd) {
     }
 }
 
+// The shop opened over a result replaces it, so that the result's card does not cover the preview model;
+// going back from the shop leads home to the song list, not to the old result.
+TEST(ShopAndSignTest, TheShopOpenedFromAResultReplacesItAndBackLeadsHome) {
+    const GameRun run =
+        RunGame(ShopStart +
+                    "autoplay on\ngame start\nstep 90\ngame end\nuntil panels.CelebratePanel=true "
+                    "60\nshop open\nstep 20\nstate\nshop\nkey Escape\nstep 30\nstate\n",
+                ShopOptions);
+    ASSERT_NO_FATAL_FAILURE(ExpectFinished(run));
+    const std::vector<nlohmann::json> states = AnswersOf(run, "state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["panels"]["ShopPanel"], true);
+    EXPECT_EQ(states[0]["panels"]["CelebratePanel"], false) << "no result card over the preview";
+    const nlohmann::json shop = AnswersOf(run, "shop").back()["shop"];
+    EXPECT_EQ(shop["displayCamera"], true);
+    EXPECT_EQ(shop["preview"], nlohmann::json({"Player1"}));
+    EXPECT_EQ(states[1]["panels"]["ShopPanel"], false);
+    EXPECT_EQ(states[1]["panels"]["CelebratePanel"], false);
+    EXPECT_EQ(states[1]["panels"]["SongPanel"], true);
+    EXPECT_EQ(states[1]["panels"]["CommonPanel"], true);
+}
+
 // Pixels of the rectangle (fractions of the picture) whose hue is `colour`'s, lit or shaded.
 int Matching(const std::filesystem::path& file, const glm::vec3& colour, glm::vec2 min, glm::vec2 max) {
     const engine::Result<engine::PixelImage> read = engine::ReadPng(file);

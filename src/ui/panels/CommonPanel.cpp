@@ -87,8 +87,12 @@ void CommonPanel::SetBtnState(int tab) {
 
 void CommonPanel::SelectShop() {
     SetBtnState(ShopTab);
-    UIPanelManager::Instance().ClosePanel(PanelType::SongPanel);
-    UIPanelManager::Instance().OpenPanel(PanelType::ShopPanel);
+    UIPanelManager& panels = UIPanelManager::Instance();
+    // The shop is a page of the menu: a result left up would cover the preview model, and going home
+    // would land on it again.
+    panels.ClosePanel(PanelType::CelebratePanel);
+    panels.ClosePanel(PanelType::SongPanel);
+    panels.OpenPanel(PanelType::ShopPanel);
 }
 
 void CommonPanel::OnHandleHomeBtn() {

@@ -31,7 +31,8 @@ public:
 
     // Shows `tab` (HomeTab or ShopTab) as the selected one: icons, button sizes and the highlight.
     void SetBtnState(int tab);
-    // What the shop tab does, without its click sound: selects it, closes the song list, opens the shop.
+    // What the shop tab does, without its click sound: selects it, closes a result still shown and the song
+    // list, opens the shop.
     void SelectShop();
 
     float posValue = 270.0f;
