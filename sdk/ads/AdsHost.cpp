@@ -94,10 +94,22 @@ engine::SceneObject& AdsHost::OverlayCanvas() {
 
 void AdsHost::Track(std::shared_ptr<Advert> advert) {
     showing.push_back(std::move(advert));
+    HideBannersUnderCover();
 }
 
 void AdsHost::Untrack(const Advert& advert) {
     std::erase_if(showing, [&advert](const std::shared_ptr<Advert>& each) { return each.get() == &advert; });
+    HideBannersUnderCover();
+}
+
+void AdsHost::HideBannersUnderCover() {
+    const bool covered = std::any_of(showing.begin(), showing.end(), [](const std::shared_ptr<Advert>& each) {
+        return each->Kind() != AdvertKind::Banner;
+    });
+    for (const std::shared_ptr<Advert>& advert : showing) {
+        engine::SceneObject* strip = advert->Kind() == AdvertKind::Banner ? advert->Overlay() : nullptr;
+        if (strip != nullptr) strip->SetActiveFlag(!covered);
+    }
 }
 
 void AdsHost::RecordLoad(AdvertKind kind, const PlacementRequest& placement) {

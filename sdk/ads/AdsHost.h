@@ -76,6 +76,8 @@ protected:
 private:
     // Why the set-up cannot start, or empty.
     [[nodiscard]] std::string SetupProblem() const;
+    // A full-screen advert covers everything, banner strips too; they come back once no cover is up.
+    void HideBannersUnderCover();
 
     std::optional<SetupOptions> setup;
     bool started = false;

@@ -226,4 +226,26 @@ TEST(ResultScreensTest, TheFreeGoldDialogPaysFiveHundredOnlyForAWatchedAdvert) {
     EXPECT_EQ(run.answers[wrapped]["PlayingID"], 1081) << "after the last song comes the first";
 }
 
+// The third run ends with a full-screen advert before its result; the run's banner, still up beneath it, is
+// covered until the advert ends, and then leaves with the run screen as after any run.
+TEST(ResultScreensTest, TheAdvertAfterTheThirdRunCoversTheBannerWhileItShows) {
+    const std::string banner = "dump AdsSdk/Overlay/Banner";
+    NumberedScript script;
+    script.Start();
+    script.Add("autoplay on");
+    for (int replay = 0; replay < 2; ++replay)
+        script.Add("game start\nstep 30\ngame end\nuntil panels.CelebratePanel=true 60\nwait 1.5\nclick " +
+                   Result + "Card/ReplayBtn\nuntil panels.GamePanel=true 30");
+    const size_t running = script.Add("game start\nstep 30\n" + banner);
+    const size_t advert = script.Add("game end\nstep 5\nads\n" + banner);
+    const size_t result = script.Add("until panels.CelebratePanel=true 60\nads");
+    const GameRun run = script.Run();
+    ASSERT_EQ(run.exitCode, 0) << run.answers.back().dump();
+
+    EXPECT_EQ(run.answers[running]["object"]["activeInTree"], true);
+    EXPECT_EQ(run.answers[advert - 1]["sdk"]["showing"], nlohmann::json({"Banner", "FullScreenVideo"}));
+    EXPECT_EQ(run.answers[advert]["object"]["activeInTree"], false) << "nothing shows through the advert";
+    EXPECT_EQ(run.answers[result]["sdk"]["showing"], nlohmann::json::array());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AdsFixture.h"
+#include "sdk/ads/FullScreenAdvert.h"
 
 namespace {
 
@@ -81,6 +82,34 @@ TEST_F(BannerAdvertTest, UnderTheErrorOutcomeTheBannerFailsToRenderAndStaysOffSc
     Tick();
     EXPECT_EQ(journal, Journal{"renderFailed"});
     EXPECT_EQ(OnScreen("Banner"), nullptr);
+}
+
+// A full-screen advert covers the strip while it is up, whether the strip was there first or came while it
+// was up; the strip comes back when the cover ends.
+TEST_F(BannerAdvertTest, AFullScreenAdvertHidesTheStripUntilItEnds) {
+    const auto stripShown = [this] {
+        const engine::SceneObject* strip = OnScreen("Banner");
+        return strip != nullptr && strip->ActiveInTree();
+    };
+    for (const bool stripFirst : {true, false}) {
+        SCOPED_TRACE(stripFirst ? "strip first" : "cover first");
+        sdk::ads::CreateLoader().LoadFullScreenVideo(adstest::Slot(), recorder);
+        Tick();
+        const std::shared_ptr<sdk::ads::FullScreenAdvert> cover = recorder->fullScreen;
+        ASSERT_NE(cover, nullptr);
+        if (stripFirst) banner->Show(0.0f, 1720.0f);
+        cover->Show();
+        if (!stripFirst) banner->Show(0.0f, 1720.0f);
+        Tick();
+        ASSERT_NE(OnScreen("FullScreenVideo"), nullptr);
+        EXPECT_NE(OnScreen("Banner"), nullptr) << "still showing, only covered";
+        EXPECT_FALSE(stripShown());
+        TickSeconds(1.0f);
+        EXPECT_EQ(OnScreen("FullScreenVideo"), nullptr);
+        EXPECT_TRUE(stripShown());
+        banner->Dispose();
+        banner = std::make_shared<sdk::ads::BannerAdvert>(adstest::Slot(), &Host());
+    }
 }
 
 }  // namespace
