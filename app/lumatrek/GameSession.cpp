@@ -35,23 +35,23 @@ constexpr NumberSetting numberSettings[] = {
     {"demo.seconds", 0, engine::maxRunSeconds, false, "a number of seconds from 0 to 86400"},
 };
 
-// Why `value` does not suit the setting `key`; empty when it does or when `key` is not checked.
-std::string NumberSettingProblem(std::string_view key, const nlohmann::json& value) {
+// Fails when `value` does not suit the setting `key`; a key that is not checked passes.
+engine::Result<void> CheckNumberSetting(std::string_view key, const nlohmann::json& value) {
     for (const NumberSetting& setting : numberSettings) {
         if (setting.key != key) continue;
         const bool number = setting.whole ? value.is_number_integer() : value.is_number();
         const double held = number ? value.get<double>() : 0.0;
         if (number && held >= setting.lowest && held <= setting.highest) return {};
-        return std::string(key) + " takes " + std::string(setting.takes) + ", not " +
-               value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return engine::Failure(std::string(key) + " takes " + std::string(setting.takes) + ", not " +
+                               value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     return {};
 }
 
-// Why `value` cannot be used for `key`, wherever it comes from; empty when it can.
-std::string SettingProblem(std::string_view key, const nlohmann::json& value) {
-    if (!IsKnownSetting(key)) return "there is no setting " + std::string(key);
-    return NumberSettingProblem(key, value);
+// Fails when `value` cannot be used for `key`, wherever it comes from.
+engine::Result<void> CheckSetting(std::string_view key, const nlohmann::json& value) {
+    if (!IsKnownSetting(key)) return engine::Failure("there is no setting " + std::string(key));
+    return CheckNumberSetting(key, value);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void GameSession::OpenPlayerFiles(engine::Settings& settings) {
         log.Warning(opened.Error());
     }
     playerSettings = std::make_unique<PlayerSettings>(DefaultConfigFolder() / "settings.jsonc");
-    playerSettings->ApplyTo(settings, log, SettingProblem);
+    playerSettings->ApplyTo(settings, log, CheckSetting);
     settings.SetKeeper([this](std::string_view key, const nlohmann::json& value) {
         if (const engine::Result<void> stored = playerSettings->Store(key, value); !stored) {
             engine.GetLog().Warning("the changed setting " + std::string(key) +
@@ -86,8 +86,8 @@ engine::Result<void> GameSession::Configure() {
     for (const auto& [key, text] : commandLine.overrides) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
         if (value.is_discarded()) value = text;
-        if (const std::string problem = SettingProblem(key, value); !problem.empty())
-            return engine::Failure("--set " + key + "=" + text + ": " + problem);
+        if (const engine::Result<void> usable = CheckSetting(key, value); !usable)
+            return engine::Failure("--set " + key + "=" + text + ": " + usable.Error());
         settings.Set(key, std::move(value));
     }
     // The values as they are read (a value of the wrong kind in the file gives the default).
@@ -96,8 +96,8 @@ engine::Result<void> GameSession::Configure() {
             setting.whole
                 ? nlohmann::json(settings.GetInt(setting.key, static_cast<int>(setting.lowest)))
                 : nlohmann::json(settings.GetFloat(setting.key, static_cast<float>(setting.lowest)));
-        if (const std::string problem = NumberSettingProblem(setting.key, held); !problem.empty())
-            return engine::Failure("the settings: " + problem);
+        if (const engine::Result<void> usable = CheckNumberSetting(setting.key, held); !usable)
+            return engine::Failure("the settings: " + usable.Error());
     }
     engine::Application& application = engine.App();
     application.SetStreamingAssetsPath(settings.GetPath("paths.streamingAssets", "../data/StreamingAssets"));

@@ -62,8 +62,8 @@ void PlayerSettings::ApplyTo(engine::Settings& settings, engine::Log& log, const
     std::vector<std::pair<std::string, const nlohmann::json*>> leaves;
     Leaves(values, "", settings, leaves);
     for (const auto& [key, value] : leaves) {
-        if (const std::string problem = check(key, *value); !problem.empty()) {
-            log.Warning("the player's settings " + file.string() + ": " + problem +
+        if (const engine::Result<void> usable = check(key, *value); !usable) {
+            log.Warning("the player's settings " + file.string() + ": " + usable.Error() +
                         "; the shipped value holds");
             continue;
         }

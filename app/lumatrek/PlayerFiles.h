@@ -24,8 +24,8 @@ namespace lumatrek {
 // defaults and a new version's defaults reach the player.
 class PlayerSettings {
 public:
-    // Why a value cannot be used (empty when it can).
-    using Check = std::function<std::string(std::string_view key, const nlohmann::json& value)>;
+    // Fails, saying why, when a value cannot be used.
+    using Check = std::function<engine::Result<void>(std::string_view key, const nlohmann::json& value)>;
 
     explicit PlayerSettings(std::filesystem::path file) : file(std::move(file)) {}
 
