@@ -20,16 +20,17 @@ std::string Where(const std::string& file, int line) {
 }
 
 // The row's own checks, beyond being six numbers.
-std::string RowProblem(const SongConfig& row, float previousTime) {
-    if (row.time < 0.0f) return "the time " + std::to_string(row.time) + " is before the song starts";
+engine::Result<void> CheckRow(const SongConfig& row, float previousTime) {
+    if (row.time < 0.0f)
+        return engine::Failure("the time " + std::to_string(row.time) + " is before the song starts");
     if (row.time < previousTime) {
-        return "the time " + std::to_string(row.time) + " comes before the previous row's " +
-               std::to_string(previousTime);
+        return engine::Failure("the time " + std::to_string(row.time) + " comes before the previous row's " +
+                               std::to_string(previousTime));
     }
-    if (!IsKnownBlockKind(row.type)) return "the block kind " + std::to_string(row.type) + " is unknown";
-    if (std::abs(row.posx) > kTrackHalfWidth) {
-        return "the position " + std::to_string(row.posx) + " is off the track";
-    }
+    if (!IsKnownBlockKind(row.type))
+        return engine::Failure("the block kind " + std::to_string(row.type) + " is unknown");
+    if (std::abs(row.posx) > kTrackHalfWidth)
+        return engine::Failure("the position " + std::to_string(row.posx) + " is off the track");
     return {};
 }
 
@@ -57,10 +58,9 @@ engine::Result<std::vector<SongConfig>> ReadLevelCsv(std::string_view text, cons
             continue;
         }
         const engine::Result<SongConfig> row = ParseCsvLine<SongConfig>(line);
-        if (const std::string problem = row ? RowProblem(row.Value(), previousTime) : row.Error();
-            !problem.empty()) {
-            return engine::Failure(Where(file, lineNumber) + problem);
-        }
+        if (!row) return engine::Failure(Where(file, lineNumber) + row.Error());
+        if (const engine::Result<void> sound = CheckRow(row.Value(), previousTime); !sound)
+            return engine::Failure(Where(file, lineNumber) + sound.Error());
         previousTime = row.Value().time;
         rows.push_back(row.Value());
     }
