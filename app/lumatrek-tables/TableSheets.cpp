@@ -57,8 +57,8 @@ engine::Result<void> DumpTable(const std::string& sheet, std::span<const uint8_t
             out << engine::ToJson(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                 << '\n';
         }
-        const std::string damaged = NonUtf8Fields(table.Value());
-        if (!damaged.empty()) return engine::Failure(origin + ": " + damaged);
+        const engine::Result<void> text = CheckUtf8Fields(table.Value());
+        if (!text) return engine::Failure(origin + ": " + text.Error());
         return {};
     });
 }

@@ -68,8 +68,8 @@ public:
             LogError(table.Error() + ": ", TablePath(T::excelInfo.Sheet));
             return false;
         }
-        if (const std::string bad = NonUtf8Fields(table.Value()); !bad.empty()) {
-            LogError("the table file is damaged (" + bad + "): ", TablePath(T::excelInfo.Sheet));
+        if (const engine::Result<void> text = CheckUtf8Fields(table.Value()); !text) {
+            LogError("the table file is damaged (" + text.Error() + "): ", TablePath(T::excelInfo.Sheet));
             return false;
         }
         configDic[std::type_index(typeid(T))] =

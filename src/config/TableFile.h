@@ -45,10 +45,10 @@ template <TableRecord T>
     return std::move(table).Value();
 }
 
-// Names the text fields (entries of text lists by index) that are not UTF-8: "text that is not UTF-8 in
-// record 1 name, record 2 arr[0]"; empty when all are.
+// Fails when a text field (or an entry of a text list) is not UTF-8, naming each: "text that is not UTF-8
+// in record 1 name, record 2 arr[0]".
 template <TableRecord T>
-[[nodiscard]] std::string NonUtf8Fields(const ConfigTable<T>& table) {
+[[nodiscard]] engine::Result<void> CheckUtf8Fields(const ConfigTable<T>& table) {
     std::string bad;
     const auto add = [&](size_t number, const std::string& field) {
         bad += (bad.empty() ? "" : ", ") + ("record " + std::to_string(number) + " " + field);
@@ -68,7 +68,8 @@ template <TableRecord T>
             }
         });
     }
-    return bad.empty() ? bad : "text that is not UTF-8 in " + bad;
+    if (bad.empty()) return {};
+    return engine::Failure("text that is not UTF-8 in " + bad);
 }
 
 }  // namespace lumatrek
