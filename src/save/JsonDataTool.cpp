@@ -20,20 +20,21 @@ engine::Log& GameLog() {
     return engine::Engine::Current().GetLog();
 }
 
-// Deciphers and parses `text` into the caller's record; returns why that failed, or empty.
-std::string Decode(const std::string& text, const std::string& where,
-                   const std::function<std::string(const nlohmann::ordered_json&)>& parse) {
-    if (text.empty()) return where + " is empty";
+// Deciphers and parses `text` into the caller's record, or fails saying where and why.
+engine::Result<void> Decode(const std::string& text, const std::string& where,
+                            const std::function<engine::Result<void>(const nlohmann::ordered_json&)>& parse) {
+    if (text.empty()) return engine::Failure(where + " is empty");
     const std::optional<std::string> json = GameTools::Decrypt(text);
-    if (!json) return where + " cannot be deciphered";
+    if (!json) return engine::Failure(where + " cannot be deciphered");
     nlohmann::ordered_json parsed;
     try {
         parsed = nlohmann::ordered_json::parse(*json);
     } catch (const nlohmann::ordered_json::exception& error) {
-        return where + " is not JSON: " + error.what();
+        return engine::Failure(where + " is not JSON: " + error.what());
     }
-    const std::string problem = parse(parsed);
-    return problem.empty() ? problem : where + " does not hold a record: " + problem;
+    if (const engine::Result<void> filled = parse(parsed); !filled)
+        return engine::Failure(where + " does not hold a record: " + filled.Error());
+    return {};
 }
 
 // The save's name + ".damaged-" + local date and time, with "-2", "-3", ... when that is taken.
@@ -107,8 +108,9 @@ JsonDataTool::Outcome JsonDataTool::LoadText(const std::string& path, const Pars
         failure = "the save file is missing: " + file.string();
     } else if (const engine::Result<std::string> read = engine::ReadWholeFile(file)) {
         fileText = read.Value();
-        failure = Decode(fileText, "the save file " + file.string(), parse);
-        if (failure.empty()) return Outcome::FromFile;
+        const engine::Result<void> decoded = Decode(fileText, "the save file " + file.string(), parse);
+        if (decoded) return Outcome::FromFile;
+        failure = decoded.Error();
     } else {
         failure = "the save file cannot be read: " + file.string();
     }
@@ -121,8 +123,8 @@ JsonDataTool::Outcome JsonDataTool::LoadText(const std::string& path, const Pars
     // damaged text is kept.
     GameLog().Info(failure + "; parsing the key-value copy of " + std::to_string(copy.size()) +
                    " characters");
-    const std::string copyFailure = Decode(copy, "the key-value copy " + path, parse);
-    if (copyFailure.empty()) {
+    const engine::Result<void> fromCopy = Decode(copy, "the key-value copy " + path, parse);
+    if (fromCopy) {
         // The restored record is stored over the file next: what was there is kept aside first.
         for (const std::string& kept : KeepAside(file, fileExists, fileText, std::string())) {
             GameLog().Warning("the damaged save file is kept as " + kept);
@@ -134,7 +136,8 @@ JsonDataTool::Outcome JsonDataTool::LoadText(const std::string& path, const Pars
     for (const std::string& each : KeepAside(file, fileExists, fileText, copy)) {
         names += (names.empty() ? "" : ", ") + each;
     }
-    GameLog().Error("the save cannot be read (" + failure + "; " + copyFailure + "), a new record starts" +
+    GameLog().Error("the save cannot be read (" + failure + "; " + fromCopy.Error() +
+                    "), a new record starts" +
                     (names.empty() ? std::string() : "; the damaged save is kept as " + names));
     return Outcome::Default;
 }

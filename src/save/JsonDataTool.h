@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Result.h"
 #include "engine/reflect/JsonFields.h"
 #include "src/save/IData.h"
 
@@ -35,12 +36,13 @@ public:
     template <StoredRecord T>
     [[nodiscard]] static T ReadJson(const std::string& path) {
         T record;
-        const Outcome outcome = LoadText(path, [&record](const nlohmann::ordered_json& json) {
-            engine::Result<T> parsed = engine::FromJson<T>(json);
-            if (!parsed) return parsed.Error();
-            record = std::move(parsed).Value();
-            return std::string();
-        });
+        const Outcome outcome =
+            LoadText(path, [&record](const nlohmann::ordered_json& json) -> engine::Result<void> {
+                engine::Result<T> parsed = engine::FromJson<T>(json);
+                if (!parsed) return engine::Failure(parsed.Error());
+                record = std::move(parsed).Value();
+                return {};
+            });
         // A record saved from the key-value copy puts a sound file back in place.
         if (outcome != Outcome::FromFile) WriteJson(path, record);
         return record;
@@ -48,8 +50,8 @@ public:
 
 private:
     enum class Outcome { FromFile, FromCopy, Default };
-    // Fills the caller's record from a deciphered JSON text; returns the failure, or empty on success.
-    using Parse = std::function<std::string(const nlohmann::ordered_json&)>;
+    // Fills the caller's record from a deciphered JSON text, or fails saying why.
+    using Parse = std::function<engine::Result<void>(const nlohmann::ordered_json&)>;
 
     static void StoreText(const std::string& path, const std::string& json);
     static Outcome LoadText(const std::string& path, const Parse& parse);
