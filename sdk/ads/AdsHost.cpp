@@ -62,20 +62,20 @@ std::string AdsHost::Text(OverlayText text) const {
     return ShownText(setup ? setup->texts : OverlayTextSource(), text);
 }
 
-std::string AdsHost::SetupProblem() const {
-    if (!setup) return "the ad SDK was started before it was set up";
-    if (!IsDigits(setup->appId)) return "the app id is not a decimal number";
+engine::Result<void> AdsHost::CheckSetup() const {
+    if (!setup) return engine::Failure("the ad SDK was started before it was set up");
+    if (!IsDigits(setup->appId)) return engine::Failure("the app id is not a decimal number");
     if (!IsEncipheredConfiguration(setup->mediation.localConfiguration))
-        return "the local mediation configuration is not an enciphered configuration";
-    if (!CurrentSimulation().sdkStart) return "the ad SDK refused to start (simulated)";
-    return {};
+        return engine::Failure("the local mediation configuration is not an enciphered configuration");
+    if (!CurrentSimulation().sdkStart) return engine::Failure("the ad SDK refused to start (simulated)");
+    return engine::Result<void>::Success();
 }
 
 void AdsHost::Start(StartCompletion completion) {
-    const std::string problem = SetupProblem();
-    started = problem.empty();
-    Post(0.0f, [completion = std::move(completion), problem] {
-        if (completion) completion(problem.empty(), problem.empty() ? "started" : problem);
+    const engine::Result<void> ready = CheckSetup();
+    started = ready.Ok();
+    Post(0.0f, [completion = std::move(completion), ready] {
+        if (completion) completion(ready.Ok(), ready.Ok() ? "started" : ready.Error());
     });
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
 #include "engine/object/Component.h"
 #include "sdk/ads/NoticeQueue.h"
 #include "sdk/ads/PlacementRequest.h"
@@ -74,8 +75,8 @@ protected:
     void OnFrame() override;
 
 private:
-    // Why the set-up cannot start, or empty.
-    [[nodiscard]] std::string SetupProblem() const;
+    // Fails with the reason the set-up cannot start.
+    [[nodiscard]] engine::Result<void> CheckSetup() const;
     // A full-screen advert covers everything, banner strips too; they come back once no cover is up.
     void HideBannersUnderCover();
 

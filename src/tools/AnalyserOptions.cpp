@@ -25,24 +25,25 @@ AnalyserOptions AnalyserOptions::FromSettings(const engine::Settings& settings) 
     return options;
 }
 
-std::string AnalyserOptions::Problem() const {
+engine::Result<void> AnalyserOptions::Check() const {
     const bool powerOfTwo = windowSize > 0 && (windowSize & (windowSize - 1)) == 0;
     if (!powerOfTwo || hopSize <= 0 || hopSize > windowSize) {
-        return "the window must be a power of two and the hop no longer than it";
+        return engine::Failure("the window must be a power of two and the hop no longer than it");
     }
     if (bandCount <= 0 || lowestHz < 0.0f || highestHz <= lowestHz) {
-        return "the bands need a count and a rising frequency range";
+        return engine::Failure("the bands need a count and a rising frequency range");
     }
     if (compression <= 0.0f || riseLagHops <= 0 || recentMs < 0.0f || onsetThreshold < 0.0f) {
-        return "compression and rise lag must be positive, the recent stretch and the threshold not negative";
+        return engine::Failure(
+            "compression and rise lag must be positive, the recent stretch and the threshold not negative");
     }
     if (peakMs < 0.0f || averageBeforeMs < 0.0f || averageAfterMs < 0.0f || minInterOnsetMs < 0.0f) {
-        return "the peak windows cannot be negative";
+        return engine::Failure("the peak windows cannot be negative");
     }
     if (slowestBpm <= 0.0f || fastestBpm < 2.0f * slowestBpm) {
-        return "the tempo range must be positive and span at least an octave";
+        return engine::Failure("the tempo range must be positive and span at least an octave");
     }
-    return {};
+    return engine::Result<void>::Success();
 }
 
 }  // namespace lumatrek

@@ -3,7 +3,7 @@
 // read from the "analyzer" settings.
 #pragma once
 
-#include <string>
+#include "engine/Result.h"
 
 namespace engine {
 class Settings;
@@ -40,8 +40,8 @@ struct AnalyserOptions {
     float fastestBpm = 220.0f;
 
     [[nodiscard]] static AnalyserOptions FromSettings(const engine::Settings& settings);
-    // Empty when the options can run, else what is wrong with them.
-    [[nodiscard]] std::string Problem() const;
+    // Fails with what is wrong when the options cannot run together.
+    [[nodiscard]] engine::Result<void> Check() const;
 };
 
 }  // namespace lumatrek

@@ -32,8 +32,8 @@ SongAnalyser::SongAnalyser(std::shared_ptr<const engine::AudioClip> clip, const 
         done = true;
         return;
     }
-    if (const std::string problem = options.Problem(); !problem.empty()) {
-        error = "the analyser's options do not fit together: " + problem;
+    if (const engine::Result<void> usable = options.Check(); !usable) {
+        error = "the analyser's options do not fit together: " + usable.Error();
         done = true;
         return;
     }

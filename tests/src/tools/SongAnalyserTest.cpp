@@ -169,14 +169,15 @@ TEST_F(SongAnalyserTest, RefusesOptionsThatCannotRun) {
     for (const auto& each : cases) {
         AnalyserOptions options;
         each.spoil(options);
-        EXPECT_NE(options.Problem(), "") << each.what;
+        const engine::Result<void> usable = options.Check();
+        EXPECT_FALSE(usable) << each.what;
         SongAnalyser analyser(DecodedSong(), options);
         EXPECT_TRUE(analyser.IsDone()) << each.what;
         const engine::Result<MusicAnalysis> result = analyser.TakeResult();
         EXPECT_FALSE(result) << each.what;
-        EXPECT_NE(result.Error().find(options.Problem()), std::string::npos) << result.Error();
+        EXPECT_NE(result.Error().find(usable.Error()), std::string::npos) << result.Error();
     }
-    EXPECT_EQ(AnalyserOptions{}.Problem(), "");
+    EXPECT_TRUE(AnalyserOptions{}.Check());
 }
 
 // The tempo decides the level's half-beat rule, so reading half or double the tempo changes the level:
