@@ -1,13 +1,35 @@
 #include "app/lumatrek/DesktopFrontEnd.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/settings/Settings.h"
 
 namespace lumatrek {
 
 namespace {
 
 DesktopFrontEnd* active = nullptr;
+
+constexpr std::string_view placeSetting = "desktop.windowPlace";
+
+std::optional<engine::WindowPlace> RememberedPlace(const engine::Settings& settings) {
+    const std::optional<nlohmann::json> kept = settings.GetObject(placeSetting);
+    if (!kept) return std::nullopt;
+    engine::WindowPlace place;
+    for (const auto& [name, field] : {std::pair{"x", &place.x}, std::pair{"y", &place.y},
+                                      std::pair{"width", &place.width}, std::pair{"height", &place.height}}) {
+        const auto found = kept->find(name);
+        if (found == kept->end() || !found->is_number_integer()) return std::nullopt;
+        *field = found->get<int>();
+    }
+    return place;
+}
 
 }  // namespace
 
@@ -18,6 +40,7 @@ engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Start(engine::
     options.window.offscreen = start.offscreen;
     options.window.width = start.width.value_or(settings.GetInt("desktop.windowWidth", 540));
     options.window.height = start.height.value_or(settings.GetInt("desktop.windowHeight", 960));
+    if (!start.offscreen && !start.width) options.rememberedPlace = RememberedPlace(settings);
     options.fontFile = settings.GetString("desktop.fontFile", options.fontFile);
     options.mouseAsTouch = settings.GetBool("desktop.mouseAsTouch", true);
     std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, start));
@@ -41,6 +64,12 @@ engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Start(engine::
 }
 
 DesktopFrontEnd::~DesktopFrontEnd() {
+    // The player's window opens where it was left next time.
+    if (!offscreen) {
+        const engine::WindowPlace place = desktop->Window().Place();
+        engine.GetSettings().Change(
+            placeSetting, {{"x", place.x}, {"y", place.y}, {"width", place.width}, {"height", place.height}});
+    }
     engine.SetFrameEndHook(nullptr);
     if (active == this) active = nullptr;
 }

@@ -67,4 +67,38 @@ TEST(WindowTest, OnALowDisplayTheWindowOpensWithinItsHeightAtThePortraitAspect) 
     EXPECT_NEAR(shot["width"].get<double>() / height, 540.0 / 960.0, 0.01);
 }
 
+// The window is left where the player put it, in the player's settings, and opens there next time, unless
+// that place is no longer on a display.
+TEST(WindowTest, TheWindowOpensWhereItWasLeftUnlessThatPlaceIsOffTheDisplays) {
+    const testsupport::ScratchFolder folder;
+    const std::filesystem::path settingsFile = folder.Path() / "config" / "lumatrek" / "settings.jsonc";
+    const auto runAndReadPlace = [&] {
+        const testsupport::CommandRun ran =
+            testsupport::RunCommand("cd " + folder.Path().string() +
+                                    " && XDG_CONFIG_HOME=config XDG_DATA_HOME=data XDG_STATE_HOME=state " +
+                                    "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run "
+                                    "-a -s '-screen 0 1366x768x24' " +
+                                    std::string(LUMATREK_EXE) + " --seconds 1 2>&1; echo \"exit $?\"");
+        EXPECT_NE(ran.output.find("exit 0"), std::string::npos) << ran.output;
+        std::ifstream file(settingsFile);
+        const nlohmann::json kept = nlohmann::json::parse(file, nullptr, false, true);
+        return kept.is_object() ? kept["desktop"]["windowPlace"] : nlohmann::json();
+    };
+    const auto remember = [&](const nlohmann::json& place) {
+        std::ofstream(settingsFile) << nlohmann::json{{"desktop", {{"windowPlace", place}}}}.dump();
+    };
+
+    const nlohmann::json centred = runAndReadPlace();
+    ASSERT_TRUE(centred.is_object()) << "a first window keeps its place";
+    EXPECT_LE(centred["height"].get<int>(), 768 * 9 / 10);
+    EXPECT_EQ(centred["x"].get<int>() * 2 + centred["width"].get<int>(), 1366) << "centred";
+
+    const nlohmann::json moved{{"x", 30}, {"y", 40}, {"width", 300}, {"height", 533}};
+    remember(moved);
+    EXPECT_EQ(runAndReadPlace(), moved);
+
+    remember({{"x", 5000}, {"y", 40}, {"width", 300}, {"height", 533}});
+    EXPECT_EQ(runAndReadPlace(), centred) << "a place off every display is passed over";
+}
+
 }  // namespace

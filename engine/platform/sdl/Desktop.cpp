@@ -14,7 +14,8 @@ Result<std::unique_ptr<Desktop>> Desktop::Open(Engine& engine, const DesktopOpti
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<Desktop> desktop(new Desktop(engine, options));
-    Result<std::unique_ptr<DesktopWindow>> window = DesktopWindow::Open(options.window);
+    Result<std::unique_ptr<DesktopWindow>> window =
+        DesktopWindow::Open(options.window, options.rememberedPlace);
     if (!window) return Failure(window.Error());
     desktop->window = std::move(window).Value();
     Result<std::unique_ptr<FrameRenderer>> renderer = FrameRenderer::Create(options.fontFile);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Result.h"
@@ -17,6 +18,8 @@ class Engine;
 
 struct DesktopOptions {
     WindowOptions window;
+    // Where the window was last closed, if it was.
+    std::optional<WindowPlace> rememberedPlace;
     std::string fontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     // The mouse's left button acts as one finger on the screen.
     bool mouseAsTouch = true;

@@ -48,9 +48,22 @@ SDL_Rect FittedPlace(int width, int height) {
             fittedHeight};
 }
 
+bool LiesOnADisplay(const WindowPlace& place) {
+    if (place.width <= 0 || place.height <= 0) return false;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0) continue;
+        if (place.x >= usable.x && place.y >= usable.y && place.x + place.width <= usable.x + usable.w &&
+            place.y + place.height <= usable.y + usable.h)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& options) {
+Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& options,
+                                                           const std::optional<WindowPlace>& remembered) {
     if (options.width <= 0 || options.height <= 0) {
         return Failure("the window size " + std::to_string(options.width) + "x" +
                        std::to_string(options.height) + " is not positive");
@@ -77,9 +90,11 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    const SDL_Rect place = options.offscreen ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                        options.width, options.height}
-                                             : FittedPlace(options.width, options.height);
+    SDL_Rect place = options.offscreen ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                  options.width, options.height}
+                                       : FittedPlace(options.width, options.height);
+    if (!options.offscreen && remembered && LiesOnADisplay(*remembered))
+        place = {remembered->x, remembered->y, remembered->width, remembered->height};
     result->window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (result->window == nullptr) {
         StopSdlSubsystem(SDL_INIT_VIDEO);
@@ -111,6 +126,13 @@ ScreenSize DesktopWindow::DrawableSize() const {
 
 uint32_t DesktopWindow::WindowId() const {
     return SDL_GetWindowID(window);
+}
+
+WindowPlace DesktopWindow::Place() const {
+    WindowPlace place;
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.width, &place.height);
+    return place;
 }
 
 std::string DesktopWindow::VideoDriver() const {

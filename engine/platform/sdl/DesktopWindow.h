@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ struct SDL_Window;
 
 namespace engine {
 
+// A window's place on the displays and its size, in the display's coordinates.
+struct WindowPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct WindowOptions {
     int width = 540;
     int height = 960;
@@ -25,7 +34,10 @@ struct WindowOptions {
 
 class DesktopWindow {
 public:
-    [[nodiscard]] static Result<std::unique_ptr<DesktopWindow>> Open(const WindowOptions& options);
+    // `remembered` is where the window was last closed; it is taken when it still lies wholly on a display,
+    // so a display that went away or shrank does not leave the window out of reach.
+    [[nodiscard]] static Result<std::unique_ptr<DesktopWindow>> Open(
+        const WindowOptions& options, const std::optional<WindowPlace>& remembered = std::nullopt);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -34,6 +46,7 @@ public:
     [[nodiscard]] ScreenSize DrawableSize() const;
     [[nodiscard]] bool Offscreen() const { return offscreen; }
     [[nodiscard]] uint32_t WindowId() const;
+    [[nodiscard]] WindowPlace Place() const;
     // SDL's name of the video driver in use ("x11", "wayland", "offscreen", ...).
     [[nodiscard]] std::string VideoDriver() const;
     // Shows the frame just drawn (waits for the display's refresh in a window).
