@@ -11,11 +11,15 @@ namespace {
 
 constexpr std::string_view offsetsKey = "audio.deviceOffsets";
 
+int Bounded(int ms) {
+    return std::clamp(ms, -DeviceOffsets::largestMs, DeviceOffsets::largestMs);
+}
+
 // A hand-edited value of the wrong kind counts as no offset.
 int Milliseconds(const nlohmann::json& device, const char* field) {
     const auto found = device.find(field);
     if (found == device.end() || !found->is_number_integer()) return 0;
-    return std::clamp(found->get<int>(), -DeviceOffsets::largestMs, DeviceOffsets::largestMs);
+    return Bounded(found->get<int>());
 }
 
 }  // namespace
@@ -29,11 +33,8 @@ DeviceOffsets OffsetsOf(const engine::Settings& settings, std::string_view devic
 
 void KeepOffsets(engine::Settings& settings, std::string_view device, const DeviceOffsets& offsets) {
     nlohmann::json all = settings.GetObject(offsetsKey).value_or(nlohmann::json::object());
-    const auto clamped = [](int ms) {
-        return std::clamp(ms, -DeviceOffsets::largestMs, DeviceOffsets::largestMs);
-    };
-    all[std::string(device)] = {{"audioMs", clamped(offsets.audioMs)},
-                                {"displayMs", clamped(offsets.displayMs)}};
+    all[std::string(device)] = {{"audioMs", Bounded(offsets.audioMs)},
+                                {"displayMs", Bounded(offsets.displayMs)}};
     settings.Change(offsetsKey, all);
 }
 
