@@ -27,13 +27,6 @@ namespace engine {
 
 namespace {
 
-std::string PathOf(const SceneObject& object) {
-    std::string path = object.Name();
-    for (const Transform* above = object.GetTransform().Parent(); above != nullptr; above = above->Parent())
-        path = above->Owner().Name() + "/" + path;
-    return path;
-}
-
 const char* const uiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -297,7 +290,7 @@ void UiDrawer::DrawText(Text& text, const glm::mat4& toPixels, float alpha) {
                                    glm::any(glm::greaterThan(drawn.max, box.max + 1.0f)));
     if (outside || layout.wordBroken)
         misfits.push_back(
-            {PathOf(text.Owner()), text.Value(), box, inked ? drawn : Rect{}, layout.wordBroken});
+            {text.Owner().Path(), text.Value(), box, inked ? drawn : Rect{}, layout.wordBroken});
 }
 
 void UiDrawer::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
