@@ -34,9 +34,8 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     // Handles every waiting event: pointer, touch, keys (by their names, "Space", "F1"), game pads (as keys),
-    // typed text and its
-    // editing keys while a field has the focus (Esc then leaves the field), dropped files, resize and
-    // closing the window, which asks to quit.
+    // typed text and its editing keys while a field has the focus (Esc then leaves the field), dropped
+    // files, resize and closing the window, which asks to quit.
     void PumpEvents();
     // Draws the scene as it is now into the back buffer.
     void Draw();
