@@ -8,7 +8,6 @@
 
 #include "app/lumatrek/DriverExtension.h"
 #include "engine/driver/ScriptDriver.h"
-#include "engine/object/SceneObject.h"
 #include "src/ui/framework/UIPanelManager.h"
 #include "src/ui/panels/CalibratePanel.h"
 
@@ -23,8 +22,8 @@ CalibratePanel* FindCalibratePanel() {
 
 nlohmann::json Report() {
     const CalibratePanel* panel = FindCalibratePanel();
-    const engine::SceneObject* root = panel != nullptr ? panel->panelObj.Get() : nullptr;
-    if (root == nullptr || !root->ActiveInTree()) return nlohmann::json{{"open", false}};
+    if (panel == nullptr || !UIPanelManager::Instance().IsOpen(PanelType::CalibratePanel))
+        return nlohmann::json{{"open", false}};
     const DeviceOffsets kept = panel->Offsets();
     const std::optional<int> measured = panel->MeasuredMs();
     return nlohmann::json{{"open", true},
@@ -47,8 +46,7 @@ void RegisterCalibrateCommands(engine::ScriptDriver& driver, engine::Engine&) {
                 return engine::Failure("usage: calibrate start|result");
             if (arguments[0] == "start") {
                 CalibratePanel* panel = FindCalibratePanel();
-                const engine::SceneObject* root = panel != nullptr ? panel->panelObj.Get() : nullptr;
-                if (root != nullptr && root->ActiveInTree()) {
+                if (panel != nullptr && UIPanelManager::Instance().IsOpen(PanelType::CalibratePanel)) {
                     panel->Measure(CalibrationStep::Sound);
                 } else {
                     UIPanelManager::Instance().OpenPanel(PanelType::CalibratePanel);
