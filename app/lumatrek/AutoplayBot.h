@@ -50,8 +50,8 @@ private:
     void Lift();
     // Puts the finger down at its resting place.
     void Touch();
-    // The keys mode's tick: a tap on Space while the run waits, the arrow towards `wanted` held while it
-    // moves.
+    // The keys mode's tick: a tap on Space while the run waits, the arrow towards the chosen place held
+    // while it moves.
     void PlayByKeys(GameState state);
     void HoldArrow(std::string_view key);
 
