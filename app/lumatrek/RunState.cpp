@@ -40,7 +40,7 @@ nlohmann::json Focus() {
 nlohmann::json Panels() {
     nlohmann::json panels = nlohmann::json::object();
     for (int32_t value = static_cast<int32_t>(PanelType::GamePanel);
-         value <= static_cast<int32_t>(PanelType::QuitPanel); ++value) {
+         value <= static_cast<int32_t>(PanelType::CalibratePanel); ++value) {
         const auto type = static_cast<PanelType>(value);
         panels[NameOf(type)] = IsOpen(type);
     }
