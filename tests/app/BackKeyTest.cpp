@@ -16,6 +16,7 @@
 namespace {
 
 const std::string MenuBar = "Game/UIRoot/SecondLayer/CommonPanel/";
+const std::string SettingsMenu = "Game/UIRoot/SecondLayer/SettingPanel/Dialog/";
 const std::string QuitDialog = "Game/UIRoot/ThirdLayer/QuitPanel/Dialog/";
 
 // One screen reached and the back key pressed there: what is open (or not) after it, and the run's state.
@@ -35,7 +36,11 @@ TEST(BackKeyTest, EachScreenGoesOneBackARunPausesAndTheTopScreenAsksBeforeQuitti
          "Escape",
          {{"GamePanel", false}, {"SongPanel", true}, {"CommonPanel", true}},
          "None"},
-        {"click " + MenuBar + "TopBar/SettingBtn\nstep 30", "Backspace", {{"SettingPanel", false}}, "None"},
+        {"click " + MenuBar + "TopBar/SettingBtn\nstep 30\nclick " + SettingsMenu + "CalibrateItem\nstep 30",
+         "Escape",
+         {{"CalibratePanel", false}, {"SettingPanel", true}},
+         "None"},
+        {"step 1", "Backspace", {{"SettingPanel", false}}, "None"},
         {"click " + MenuBar + "TopBar/SignBtn\nstep 30", "PadB", {{"SignPanel", false}}, "None"},
         {"click " + MenuBar + "TabBar/Tabs/ShopBtn\nstep 30",
          "Escape",

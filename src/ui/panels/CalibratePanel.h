@@ -35,6 +35,11 @@ public:
     void OnOpenPanel() override;
     void RefreshPanel() override;
     void ClosePanel() override;
+    // The back key closes the calibration as its close button does, leaving the settings menu under it.
+    bool OnBack() override {
+        OnHandleCloseBtn();
+        return true;
+    }
 
     // Measures `step` afresh from its first beat.
     void Measure(CalibrationStep step);
